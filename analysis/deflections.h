@@ -1,0 +1,9 @@
+#pragma once
+#include "core/results.h"
+
+namespace kambrel {
+
+void CalcDeflStiffness();
+void CheckDeflections(TResults& results);
+
+}  // namespace kambrel

@@ -1,0 +1,60 @@
+#pragma once
+// The working state of one calculation. One context per thread; every
+// operation of the calculation reaches it through Ctx().
+#include <string>
+#include <vector>
+
+#include "analysis/fem.h"
+#include "core/input.h"
+#include "core/results.h"
+#include "section/section.h"
+
+namespace kambrel {
+
+struct TCalcContext {
+  // Report state
+  std::vector<std::string>* ReportLines = nullptr;  // the caller's list, not owned
+  std::vector<std::string> CheckRows;               // rows of "Pregled dokaza"
+  double EtaMax = 0;
+
+  TInput Inp;          // copy of the input; Inp.g holds gk once the self-weight is added
+  int nSpans = 0;
+  TDoubleArr SpanL;    // [m]
+  TDoubleArr SpanLe;   // [m]
+  TDoubleArr SupLe;    // [m]
+  TDoubleArr SpanBeff; // [mm]
+  TDoubleArr SupBeff;  // [mm]
+  std::vector<TSec> SpanSec;  // sagging
+  std::vector<TSec> SupSec;   // hogging (built upright; analyses flip a copy)
+
+  TDoubleArr SpanEI;   // [kNm²]
+  TDoubleArr EIInst, EIFin, EIFinQ;  // [kNm²]
+  TBeamResult ResG;
+  std::vector<TBeamResult> ResQ;
+  TBeamResult ResGInst, ResGFin;
+  std::vector<TBeamResult> ResQInst, ResQFin;
+
+  int nStations = 0;
+  TDoubleArr MEdMax, MEdMin, VEdMax, VEdMin;  // design envelopes [kNm], [kN]
+  TDoubleArr MkMax, MkMin;                    // characteristic
+  TDoubleArr MqpMax, MqpMin;                  // quasi-permanent
+  TDoubleArr MgSt, MqPos;                     // permanent case, Σ positive variable
+  TDoubleArr VEdAbs;
+  TIntArr SpanMaxSt;
+
+  TDoubleArr sMinSpan, sMaxSpan, sEfSpan;  // fastener spacings [mm]
+  std::vector<TZone> Zones;
+
+  // Counts full analyses (CalcEnvelopes calls) of the current calculation.
+  int AnalysisCount = 0;
+};
+
+TCalcContext& Ctx();
+
+// Decimal separator of every number writer and reader of the core.
+// The window sets it from the system locale, kambrel-cli from the C locale
+// or --decimal; tests set it explicitly.
+void SetDecimalSeparator(char sep);
+char DecimalSeparator();
+
+}  // namespace kambrel

@@ -1,0 +1,215 @@
+#include "core/driver.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analysis/deflections.h"
+#include "analysis/envelopes.h"
+#include "analysis/fem.h"
+#include "core/context.h"
+#include "core/report.h"
+#include "core/report_frame.h"
+#include "core/stations.h"
+#include "design/concrete_concrete/concrete_concrete.h"
+#include "design/steel_concrete/steel_concrete.h"
+#include "design/timber_concrete/timber_concrete.h"
+#include "section/section.h"
+
+namespace kambrel {
+
+namespace {
+
+// The driver's own input checks; "" when the input may be calculated.
+std::string InputMessage(const TInput& in) {
+  if (in.Rasponi.empty()) return "Nema raspona.";
+  for (std::size_t i = 0; i < in.Rasponi.size(); ++i)
+    if (!(in.Rasponi[i] > 0.1))
+      return "Raspon " + std::to_string(i + 1) + " mora biti veći od 0,1 m.";
+  if (!(in.hc > 0 && in.B > 0 && in.q >= 0 && in.g >= 0))
+    return "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).";
+  if (in.Tip == 0) return CheckSteelConcreteInput(in);
+  if (in.Tip == 1) return CheckConcreteConcreteInput(in);
+  return CheckTimberConcreteInput(in);
+}
+
+void EffectiveLengthsAndWidths() {
+  auto& c = Ctx();
+  const int n = c.nSpans;
+  c.SpanLe.assign(n, 0.0);
+  c.SpanBeff.assign(n, 0.0);
+  c.SupLe.assign(n + 1, 0.0);
+  c.SupBeff.assign(n + 1, 0.0);
+  for (int i = 0; i < n; ++i) {
+    const bool l = SpanLeftRestrained(i), r = SpanRightRestrained(i);
+    const double f = (l && r) ? 0.7 : (l || r) ? 0.85 : 1.0;
+    c.SpanLe[i] = f * c.SpanL[i];
+    c.SpanBeff[i] = EffWidth(c.SpanLe[i]);
+  }
+  for (int i = 0; i <= n; ++i) {
+    if (i == 0)
+      c.SupLe[i] = 0.25 * c.SpanL[0];
+    else if (i == n)
+      c.SupLe[i] = 0.25 * c.SpanL[n - 1];
+    else
+      c.SupLe[i] = 0.25 * (c.SpanL[i - 1] + c.SpanL[i]);
+    c.SupBeff[i] = EffWidth(c.SupLe[i]);
+  }
+}
+
+void BuildSections() {
+  auto& c = Ctx();
+  c.SpanSec.resize(c.nSpans);
+  c.SupSec.resize(c.nSpans + 1);
+  for (int i = 0; i < c.nSpans; ++i) BuildSection(c.SpanSec[i], c.SpanBeff[i]);
+  for (int i = 0; i <= c.nSpans; ++i) BuildSection(c.SupSec[i], c.SupBeff[i]);
+}
+
+// Self-weight [kN/m] from dimensions in mm: steel 78.5, concrete 25 kN/m³.
+double SelfWeight() {
+  const auto& c = Ctx();
+  const TInput& in = c.Inp;
+  if (!in.VlTezina) return 0;
+  const double slab = in.B * in.hc * 2.5e-5;
+  if (in.Tip == 0) return AreaOfKind(c.SpanSec[0], kStructuralSteel) * 7.85e-5 + slab;
+  if (in.Tip == 1) return (in.bw * in.hp + in.B * in.hc) * 2.5e-5;
+  return in.bt * in.ht * in.gamDrvo * 1e-6 + slab;
+}
+
+void Analyse() {
+  auto& c = Ctx();
+  c.sMinSpan.assign(c.nSpans, 150.0);
+  c.sMaxSpan.assign(c.nSpans, 300.0);
+  c.sEfSpan.assign(c.nSpans, 187.5);
+  CalcSpanEI();
+  CalcEnvelopes();
+  if (c.Inp.Tip != 0 && c.Inp.Tip != 1) {
+    // The stiffness depends on the fastener spacing, which is sized from the forces.
+    for (int pass = 0; pass < 2; ++pass) {
+      CalcConnectorSpacing();
+      CalcSpanEI();
+      CalcEnvelopes();
+    }
+  }
+}
+
+void WriteClosingSections(TResults& results) {
+  auto& c = Ctx();
+  RepLine("%PROGIB");
+  RepH2("Plan sprezanja");
+  RepLine("%SPREZANJE");
+  RepH2("Pregled dokaza");
+  RepRow("Dokaz|{eta} = Ed/Rd|Ocjena");
+  for (const auto& row : c.CheckRows) RepRow(row);
+  RepEnd();
+  if (c.EtaMax <= kEtaLimit)
+    RepLine("ZAKLJUČAK: svi dokazi su zadovoljeni, najveća iskoristivost {eta}max = " +
+            FmtNum(c.EtaMax, 3) + ".");
+  else
+    RepLine("ZAKLJUČAK: NISU zadovoljeni svi dokazi, najveća iskoristivost {eta}max = " +
+            FmtNum(c.EtaMax, 3) + " - potrebno je promijeniti presjek ili sprezanje.");
+  (void)results;
+}
+
+void FillResults(TResults& results) {
+  const auto& c = Ctx();
+  results.nSpans = c.nSpans;
+  results.Ltot = SumArr(c.SpanL);
+  SecCopy(c.SpanSec[0], results.Sec);
+  results.beff = c.SpanBeff[0];
+  results.nStations = c.nStations;
+  results.X = c.ResG.x;
+  results.SpanIdx = c.ResG.span;
+  results.MEdMax = c.MEdMax;
+  results.MEdMin = c.MEdMin;
+  results.VEdMax = c.VEdMax;
+  results.VEdMin = c.VEdMin;
+  results.Zones = c.Zones;
+  results.ConnText = ConnTextOf(c.Inp);
+  results.EtaMax = c.EtaMax;
+  results.Ok = true;
+}
+
+// Releases the summary rows on every path out of the calculation.
+struct CheckRowsGuard {
+  ~CheckRowsGuard() {
+    Ctx().CheckRows.clear();
+    Ctx().CheckRows.shrink_to_fit();
+  }
+};
+
+}  // namespace
+
+double EffWidth(double Le) {
+  const TInput& in = Ctx().Inp;
+  const double B = in.B;
+  const double LeMm = Le * 1000;
+  double beff;
+  if (in.Tip == 0) {
+    // EN 1994-1-1, 5.4.1.2 with b0 = 0
+    beff = 2 * std::min(B / 2, LeMm / 8);
+  } else {
+    // EN 1992-1-1, 5.3.2.1 (T-beam)
+    const double b = in.Tip == 1 ? in.bw : in.bt;
+    const double b1 = std::max((B - b) / 2, 0.0);
+    const double beff1 = std::min({b1, 0.2 * b1 + 0.1 * LeMm, 0.2 * LeMm});
+    beff = b + 2 * beff1;
+  }
+  return std::min(beff, B);
+}
+
+std::string ConnTextOf(const TInput& in) {
+  if (in.Tip == 0)
+    return "Moždanici {fi}" + FmtNum(in.dStud, 0) + "/" + FmtNum(in.hStud, 0) + ", " +
+           std::to_string(in.nStud) + " u redu";
+  if (in.Tip == 1)
+    return "Spojna armatura {fi}" + FmtNum(in.dSpoj, 0) + ", " + std::to_string(in.nSpojLeg) +
+           "-rezna";
+  return "Spajala " + std::to_string(in.nConn) + " u redu, Fv,Rk = " +
+         FmtNum(in.FvRk / 1000, 1) + " kN";
+}
+
+void RunCalculation(const TInput& input, TResults& results, std::vector<std::string>& lines) {
+  auto& c = Ctx();
+  CheckRowsGuard guard;
+  c.Inp = input;
+  c.ReportLines = &lines;
+  lines.clear();
+  c.CheckRows.clear();
+  c.EtaMax = 0;
+  c.AnalysisCount = 0;
+  results.Ok = false;
+  results.Msg.clear();
+  results.Inp = input;
+
+  const std::string msg = InputMessage(input);
+  if (!msg.empty()) {
+    results.Msg = msg;
+    return;
+  }
+  c.nSpans = static_cast<int>(input.Rasponi.size());
+  c.SpanL = input.Rasponi;
+
+  EffectiveLengthsAndWidths();
+  BuildSections();
+  const double g0 = SelfWeight();
+  results.g0 = g0;
+  results.gk = input.g + g0;
+  c.Inp.g = input.g + g0;
+
+  Analyse();
+
+  WriteReportFrame(input, results);
+  c.Zones.clear();
+  if (c.Inp.Tip == 0)
+    DesignSteelConcrete();
+  else if (c.Inp.Tip == 1)
+    DesignConcreteConcrete();
+  else
+    DesignTimberConcrete();
+  if (c.Inp.Tip == 1) RepH2("Granično stanje uporabljivosti - progibi");
+  CheckDeflections(results);
+  WriteClosingSections(results);
+  FillResults(results);
+}
+
+}  // namespace kambrel

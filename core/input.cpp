@@ -1,0 +1,102 @@
+#include "core/input.h"
+
+namespace kambrel {
+
+const std::array<const char*, 3> TypeNames = {"čelik-beton", "beton-beton", "drvo-beton"};
+
+const char* TypeName(int tip) { return (tip == 0 || tip == 1) ? TypeNames[tip] : TypeNames[2]; }
+
+namespace {
+
+void SetCommonDefaults(TInput& in) {
+  in.Naziv = "Spregnuta greda POS 1";
+  in.ClampL = false;
+  in.ClampR = false;
+  in.VlTezina = true;
+  in.gG = 1.35;
+  in.gQ = 1.5;
+  in.psi1 = 0.5;
+  in.psi2 = 0.3;
+  in.fckP = 30;
+  in.AsTop = 565;
+  in.AsBot = 393;
+  in.dsTop = 12;
+  in.cTop = 25;
+  in.phi = 2.5;
+  in.limTot = 250;
+  in.limQ = 300;
+  in.fyk = 500;
+  in.ha = 400;
+  in.bft = 180;
+  in.tft = 13.5;
+  in.bfb = 180;
+  in.tfb = 13.5;
+  in.tw = 8.6;
+  in.fy = 355;
+  in.dStud = 19;
+  in.hStud = 100;
+  in.fuStud = 450;
+  in.nStud = 2;
+  in.bw = 300;
+  in.hp = 450;
+  in.fckG = 40;
+  in.nBar = 4;
+  in.dBar = 20;
+  in.cBot = 30;
+  in.dSw = 8;
+  in.nLeg = 2;
+  in.Hrap = 2;
+  in.dSpoj = 8;
+  in.nSpojLeg = 2;
+  in.bt = 160;
+  in.ht = 360;
+  in.fmk = 24;
+  in.ft0k = 19.2;
+  in.fc0k = 24;
+  in.fvk = 3.5;
+  in.E0mean = 11500;
+  in.gamDrvo = 4.2;
+  in.kmod = 0.8;
+  in.gMt = 1.25;
+  in.kdef = 0.6;
+  in.Kser = 12000;
+  in.FvRk = 9000;
+  in.gMc = 1.3;
+  in.nConn = 2;
+  in.sRatio = 2.0;
+  in.tInter = 0;
+  in.sUser = 0;
+}
+
+}  // namespace
+
+void SetDefaults(TInput& in, int tip) {
+  SetCommonDefaults(in);
+  in.Tip = tip;
+  if (tip == 0) {
+    in.Rasponi = {8, 10, 8};
+    in.B = 2500;
+    in.hc = 120;
+    in.g = 5.0;
+    in.q = 7.5;
+  } else if (tip == 1) {
+    in.Rasponi = {7, 8, 7};
+    in.B = 2500;
+    in.hc = 150;
+    in.g = 5.0;
+    in.q = 7.5;
+  } else {
+    in.Rasponi = {5.5, 5.5};
+    in.B = 800;
+    in.hc = 80;
+    in.g = 1.2;
+    in.q = 2.4;
+    in.fckP = 25;
+    in.AsTop = 188;
+    in.AsBot = 0;
+    in.dsTop = 6;
+    in.cTop = 20;
+  }
+}
+
+}  // namespace kambrel

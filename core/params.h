@@ -1,0 +1,30 @@
+#pragma once
+// The parameter table: one row per numeric input shown in an edit box, in the
+// order the window registers them. The window, the project file and the
+// command-line tool all walk this one table.
+#include <array>
+#include <string_view>
+
+#include "core/input.h"
+
+namespace kambrel {
+
+enum class ParamPage { System, Slab, Steel, Precast, Timber };
+
+struct TParamDesc {
+  const char* Key;          // TInput field name, project-file key, word of error messages
+  const char* Caption;      // label beside the edit box (exact, double blanks included)
+  double TInput::*PDouble;  // set for a real parameter, else nullptr
+  int TInput::*PInt;        // set for an integer parameter, else nullptr
+  ParamPage Page;           // sheet or group box of the window
+  int Left;                 // column: 16 or 366
+  int Top;                  // top of the row in its sheet or group [px]
+};
+
+inline constexpr int kParamCount = 56;
+extern const std::array<TParamDesc, kParamCount> ParamTable;
+
+// The row of a key (exact, case-sensitive) or nullptr.
+const TParamDesc* FindParam(std::string_view key);
+
+}  // namespace kambrel

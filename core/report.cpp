@@ -1,0 +1,121 @@
+#include "core/report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/calc_error.h"
+#include "core/context.h"
+
+namespace kambrel {
+
+const std::array<TMarkupToken, kTokenCount> MarkupTokens = {{
+    {"{<=}", "<=", "≤"},
+    {"{>=}", ">=", "≥"},
+    {"{eta}", "eta", "η"},
+    {"{gamma}", "gama", "γ"},
+    {"{sigma}", "sigma", "σ"},
+    {"{tau}", "tau", "τ"},
+    {"{rho}", "rho", "ρ"},
+    {"{phi}", "fi", "φ"},
+    {"{psi}", "psi", "ψ"},
+    {"{alpha}", "alfa", "α"},
+    {"{beta}", "beta", "β"},
+    {"{mu}", "mi", "μ"},
+    {"{nu}", "ni", "ν"},
+    {"{eps}", "eps", "ε"},
+    {"{Delta}", "Delta", "Δ"},
+    {"{theta}", "theta", "θ"},
+    {"{zeta}", "zeta", "ζ"},
+    {"{pi}", "pi", "π"},
+    {"{Sigma}", "Suma", "Σ"},
+    {"{deg}", " st.", "°"},
+    {"{OK}", "ZADOVOLJAVA", "ZADOVOLJAVA"},
+    {"{NOK}", "NE ZADOVOLJAVA", "NE ZADOVOLJAVA"},
+    {"{sqrt}", "sqrt", "√"},
+    {"{inf}", "beskonačno", "∞"},
+    {"{2}", "2", "²"},
+    {"{3}", "3", "³"},
+    {"{fi}", "fi", "Ø"},
+}};
+
+namespace {
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+  std::size_t pos = 0;
+  while ((pos = s.find(from, pos)) != std::string::npos) {
+    s.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+}
+
+bool AllZeroDigits(const char* s) {
+  for (; *s; ++s)
+    if (*s >= '1' && *s <= '9') return false;
+  return true;
+}
+
+void Append(std::string line) { Ctx().ReportLines->push_back(std::move(line)); }
+
+}  // namespace
+
+std::string FmtNum(double x, int n) {
+  if (!std::isfinite(x))
+    throw CalcError("neodređena vrijednost u proračunu (dijeljenje nulom ili preljev); "
+                    "provjerite ulazne podatke");
+  if (n < 0) n = 0;
+  char buf[64];
+  if (std::fabs(x) >= 1e15) {
+    // More than 15 integer digits: scientific notation, 15 significant digits.
+    std::snprintf(buf, sizeof buf, "%.14E", x);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.*f", n, x);
+    if (buf[0] == '-' && AllZeroDigits(buf + 1)) {
+      // -0,0 after rounding reads as zero
+      std::string s(buf + 1);
+      for (char& c : s)
+        if (c == '.') c = DecimalSeparator();
+      return s;
+    }
+  }
+  std::string s(buf);
+  for (char& c : s)
+    if (c == '.') c = DecimalSeparator();
+  return s;
+}
+
+std::string MarkupToPlain(std::string_view line) {
+  std::string s(line);
+  if (s.find('{') == std::string::npos) return s;
+  for (const auto& t : MarkupTokens) ReplaceAll(s, t.Token, t.Plain);
+  return s;
+}
+
+void RepH1(const std::string& text) { Append("#1 " + text); }
+void RepH2(const std::string& text) { Append("#2 " + text); }
+void RepH3(const std::string& text) { Append("#3 " + text); }
+void RepLine(const std::string& text) { Append(text); }
+void RepRow(const std::string& cells) { Append("|" + cells); }
+void RepEnd() { Append(std::string()); }
+
+const char* VerdictToken(double eta) { return eta <= kEtaLimit ? "{OK}" : "{NOK}"; }
+
+void AddCheckRow(const std::string& name, double eta) {
+  auto& c = Ctx();
+  c.CheckRows.push_back(name + "|" + FmtNum(eta, 3) + "|" + VerdictToken(eta));
+  if (eta > c.EtaMax) c.EtaMax = eta;
+}
+
+double RepCheck(const std::string& name, const std::string& edSym, const std::string& rdSym,
+                double Ed, double Rd, const std::string& unit, int n) {
+  Ed = std::fabs(Ed);
+  const double eta = Rd <= 1e-12 ? 99.0 : Ed / Rd;
+  Append(name + ": " + edSym + " = " + FmtNum(Ed, n) + " " + unit + " {<=} " + rdSym + " = " +
+         FmtNum(Rd, n) + " " + unit + "   {eta} = " + FmtNum(eta, 3) + "  " + VerdictToken(eta));
+  AddCheckRow(name, eta);
+  return eta;
+}
+
+const char* SupportWord(bool clamped) { return clamped ? "upet" : "zglobno oslonjen"; }
+
+}  // namespace kambrel

@@ -1,0 +1,135 @@
+#include "core/report_frame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analysis/fem.h"
+#include "core/context.h"
+#include "core/report.h"
+#include "core/spans_text.h"
+#include "core/stations.h"
+
+namespace kambrel {
+
+namespace {
+
+std::string F0(double x) { return FmtNum(x, 0); }
+std::string F1(double x) { return FmtNum(x, 1); }
+std::string F2(double x) { return FmtNum(x, 2); }
+
+void WriteInputData(const TInput& caller, const TResults& results) {
+  const auto& c = Ctx();
+  const TInput& in = c.Inp;
+  RepH2("Ulazni podaci");
+  RepLine("Statički sustav: kontinuirani nosač, broj raspona n = " + std::to_string(c.nSpans) +
+          ", rasponi L = " + SpansToText(c.SpanL) + " m, ukupna duljina " + F2(SumArr(c.SpanL)) +
+          " m");
+  if (in.ClampL || in.ClampR)
+    RepLine(std::string("Rubni uvjeti: lijevi kraj ") + SupportWord(in.ClampL) + ", desni kraj " +
+            SupportWord(in.ClampR));
+  else
+    RepLine("Rubni uvjeti: krajnji ležajevi zglobni");
+  RepLine("Opterećenje: dodatno stalno g = " + F2(caller.g) + " kN/m, vlastita težina g0 = " +
+          F2(results.g0) + " kN/m, ukupno stalno gk = " + F2(results.gk) +
+          " kN/m, promjenjivo qk = " + F2(in.q) + " kN/m");
+  RepLine("Parcijalni faktori: {gamma}G = " + F2(in.gG) + " (povoljno 1,00), {gamma}Q = " + F2(in.gQ) + ", {psi}1 = " + F2(in.psi1) + ", {psi}2 = " +
+          F2(in.psi2));
+  RepLine("Promjenjivo opterećenje postavljeno je po rasponima u najnepovoljniji raspored "
+          "(anvelopa).");
+  RepLine("Ploča: hc = " + F0(in.hc) + " mm, beton C" + F0(in.fckP) + ", razmak greda B = " +
+          F0(in.B) + " mm, armatura gore " + F0(in.AsTop) + " mm{2}/m, dolje " + F0(in.AsBot) +
+          " mm{2}/m ({fi}" + F0(in.dsTop) + ", c = " + F0(in.cTop) + " mm), B" + F0(in.fyk) +
+          ", {phi} = " + F2(in.phi));
+  if (in.Tip == 0)
+    RepLine("Čelični profil: ha = " + F1(in.ha) + ", gornja pojasnica " + F1(in.bft) + "×" +
+            F1(in.tft) + ", donja pojasnica " + F1(in.bfb) + "×" + F1(in.tfb) +
+            ", hrbat tw = " + F1(in.tw) + " mm, fy = " + F0(in.fy) + " MPa");
+  else if (in.Tip == 1)
+    RepLine("Predgotovljena greda: bw×hp = " + F0(in.bw) + "×" + F0(in.hp) + " mm, C" +
+            F0(in.fckG) + ", armatura " + std::to_string(in.nBar) + "{fi}" + F0(in.dBar) +
+            ", c = " + F0(in.cBot) + " mm, spone {fi}" + F0(in.dSw) + " (" +
+            std::to_string(in.nLeg) + "-rezne)");
+  else
+    RepLine("Drvena greda: b×h = " + F0(in.bt) + "×" + F0(in.ht) + " mm, međusloj t = " +
+            F0(in.tInter) + " mm, {gamma}drvo = " + F1(in.gamDrvo) + " kN/m{3}");
+}
+
+void WriteEffectiveWidths() {
+  const auto& c = Ctx();
+  RepLine("%PRESJEK");
+  RepLine("Sudjelujuća širina ploče: polja beff = " + F0(c.SpanBeff[0]) +
+          " mm (raspon 1), nad ležajevima prema 0,25(L1+L2).");
+  RepRow("Raspon|L [m]|Le [m]|beff [mm]");
+  for (int i = 0; i < c.nSpans; ++i)
+    RepRow(std::to_string(i + 1) + "|" + F2(c.SpanL[i]) + "|" + F2(c.SpanLe[i]) + "|" +
+           F0(c.SpanBeff[i]));
+  RepEnd();
+}
+
+void WriteInternalForces() {
+  const auto& c = Ctx();
+  RepLine("%SUSTAV");
+  RepH2("Unutarnje sile i reakcije");
+  RepLine("Proračun metodom konačnih elemenata (" + std::to_string(kElemsPerSpan) +
+          " elemenata po rasponu), linearno-elastično, krutost raspona prema neraspucanom "
+          "spregnutom presjeku (kratkotrajno).");
+  RepLine("%MOMENT");
+  RepLine("%POPRECNA");
+  RepRow(
+      "Raspon|MEd,max polje [kNm]|x [m]|MEd,min lijevo [kNm]|MEd,min desno [kNm]|VEd,max [kN]");
+  for (int i = 0; i < c.nSpans; ++i) {
+    const int m = c.SpanMaxSt[i];
+    RepRow(std::to_string(i + 1) + "|" + F1(c.MEdMax[m]) + "|" + F2(c.ResG.x[m]) + "|" +
+           F1(c.MEdMin[StRightOfSupport(i)]) + "|" + F1(c.MEdMin[StLeftOfSupport(i + 1)]) + "|" +
+           F1(ZoneMaxShear(i, 0, 1)));
+  }
+  RepEnd();
+}
+
+void WriteReactions(TResults& results) {
+  const auto& c = Ctx();
+  const TInput& in = c.Inp;
+  const int nSup = c.nSpans + 1;
+  for (TDoubleArr* a :
+       {&results.Rgk, &results.RqkMax, &results.RqkMin, &results.REdMax, &results.REdMin})
+    a->assign(nSup, 0.0);
+  RepH3("Reakcije");
+  RepRow("Ležaj|x [m]|Rg,k [kN]|Rq,k max [kN]|Rq,k min [kN]|REd,max [kN]|REd,min [kN]");
+  for (int i = 0; i < nSup; ++i) {
+    const double Rg = c.ResG.R[i];
+    double qPos = 0, qNeg = 0;
+    for (const auto& rq : c.ResQ) {
+      qPos += std::max(rq.R[i], 0.0);
+      qNeg += std::min(rq.R[i], 0.0);
+    }
+    // favourable permanent factor 1.0
+    const double edMax = std::max(in.gG * Rg + in.gQ * qPos, Rg + in.gQ * qPos);
+    const double edMin = std::min(in.gG * Rg + in.gQ * qNeg, Rg + in.gQ * qNeg);
+    results.Rgk[i] = Rg;
+    results.RqkMax[i] = qPos;
+    results.RqkMin[i] = qNeg;
+    results.REdMax[i] = edMax;
+    results.REdMin[i] = edMin;
+    RepRow(std::to_string(i + 1) + "|" + F2(XSupport(i)) + "|" + F1(Rg) + "|" + F1(qPos) + "|" +
+           F1(qNeg) + "|" + F1(edMax) + "|" + F1(edMin));
+  }
+  RepEnd();
+  // Printed with reversed sign: the usual hogging clamping moment reads positive.
+  if (in.ClampL) RepLine("Moment upetosti lijevo: Mg,k = " + F1(-c.ResG.M[0]) + " kNm");
+  if (in.ClampR)
+    RepLine("Moment upetosti desno: Mg,k = " + F1(-c.ResG.M[c.nStations - 1]) + " kNm");
+  RepLine("%REAKCIJE");
+}
+
+}  // namespace
+
+void WriteReportFrame(const TInput& callerInput, TResults& results) {
+  const auto& c = Ctx();
+  RepH1(c.Inp.Naziv + " - spregnuta greda " + TypeName(c.Inp.Tip));
+  WriteInputData(callerInput, results);
+  WriteEffectiveWidths();
+  WriteInternalForces();
+  WriteReactions(results);
+}
+
+}  // namespace kambrel

@@ -1,0 +1,61 @@
+#include "core/stations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/fem.h"
+#include "core/context.h"
+
+namespace kambrel {
+
+double XSupport(int i) {
+  const auto& c = Ctx();
+  double x = 0;
+  for (int k = 0; k < i && k < static_cast<int>(c.SpanL.size()); ++k) x += c.SpanL[k];
+  return x;
+}
+
+int StLeftOfSupport(int i) { return i == 0 ? 0 : kStationsPerSpan * i - 1; }
+
+int StRightOfSupport(int i) {
+  const auto& c = Ctx();
+  return i == c.nSpans ? c.nStations - 1 : kStationsPerSpan * i;
+}
+
+bool SpanLeftRestrained(int i) { return i > 0 || Ctx().Inp.ClampL; }
+
+bool SpanRightRestrained(int i) { return i < Ctx().nSpans - 1 || Ctx().Inp.ClampR; }
+
+bool SupportRestrained(int i) {
+  const auto& c = Ctx();
+  if (i == 0) return c.Inp.ClampL;
+  if (i == c.nSpans) return c.Inp.ClampR;
+  return i > 0 && i < c.nSpans;
+}
+
+double SupportMin(const TDoubleArr& arr, int i) {
+  return std::min(arr[StLeftOfSupport(i)], arr[StRightOfSupport(i)]);
+}
+
+double SupportShear(int i) {
+  const auto& c = Ctx();
+  return std::max(c.VEdAbs[StLeftOfSupport(i)], c.VEdAbs[StRightOfSupport(i)]);
+}
+
+double ZoneMaxShear(int i, double a, double b) {
+  // Only the stations of span i: they are 80·i … 80·i + 79.
+  const auto& c = Ctx();
+  const double x0 = XSupport(i);
+  const double L = c.SpanL[i];
+  double m = 0;
+  const int first = kStationsPerSpan * i;
+  const int last = std::min(first + kStationsPerSpan, c.nStations);
+  for (int s = first; s < last; ++s) {
+    if (c.ResG.span[s] != i) continue;
+    const double r = (c.ResG.x[s] - x0) / L;
+    if (r >= a - 1e-9 && r <= b + 1e-9) m = std::max(m, c.VEdAbs[s]);
+  }
+  return m;
+}
+
+}  // namespace kambrel

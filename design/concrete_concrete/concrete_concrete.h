@@ -1,0 +1,18 @@
+#pragma once
+// Precast concrete beam with a cast slab (EN 1992-1-1). Works on the calculation context.
+#include <string>
+
+#include "core/input.h"
+
+namespace kambrel {
+
+// Input that makes the concrete-concrete design meaningless: the message, or "".
+std::string CheckConcreteConcreteInput(const TInput& inp);
+
+void DesignConcreteConcrete();
+
+// Effective stiffness of span i [kNm²] for the moment M [kNm], interpolated
+// between the uncracked and cracked states (EN 1992-1-1, 7.4.3).
+double CcEffectiveEI(int i, double M, double creepFactor, double beta);
+
+}  // namespace kambrel

@@ -1,0 +1,35 @@
+#pragma once
+// Timber-concrete beams: gamma method of EN 1995-1-1, Annex B. Works on the calculation context.
+#include <string>
+
+#include "core/input.h"
+
+namespace kambrel {
+
+struct TGammaSec {
+  double gamma1 = 0;
+  double a1 = 0;    // [mm]
+  double a2 = 0;    // [mm]
+  double EIef = 0;  // [N·mm²]
+  double E1 = 0;    // [MPa]
+  double E2 = 0;    // [MPa]
+  double A1 = 0;    // [mm²]
+  double A2 = 0;    // [mm²]
+  double I1 = 0;    // [mm⁴]
+  double I2 = 0;    // [mm⁴]
+};
+
+// Input that makes the timber-concrete design meaningless: the message, or "".
+std::string CheckTimberConcreteInput(const TInput& inp);
+
+double GammaLength(int i);  // [mm]
+void GammaProps(int i, bool uls, TGammaSec& out, double s, double kc, double kt, double kk);
+// States: 0 ULS t=0, 1 ULS t=∞, 2 SLS instantaneous, 3 SLS permanent t=∞, 4 SLS variable t=∞.
+void GammaSection(int i, int state, TGammaSec& out, double s);
+double ConnectorForce(const TGammaSec& g, double V, double s);  // [N]
+double ConnectorUtilisation(int i, double smin);
+void CalcConnectorSpacing();
+
+void DesignTimberConcrete();
+
+}  // namespace kambrel

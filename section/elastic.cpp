@@ -1,0 +1,87 @@
+#include "section/elastic.h"
+
+#include <algorithm>
+
+namespace kambrel {
+
+TElasticSums ElasticSums(const TSec& s, bool cracked, double level, double Eref) {
+  TElasticSums r;
+  for (const auto& l : s.Layers) {
+    const TMat& m = s.Mats[l.Mat];
+    const double n = m.E / Eref;
+    const double ylo = (cracked && m.Kind == kConcrete) ? std::max(level, l.y0) : l.y0;
+    const double h = l.y1 - ylo;
+    if (h <= 0) continue;
+    const double c = (ylo + l.y1) / 2 - level;
+    r.A += n * l.b * h;
+    r.Sy += n * l.b * h * c;
+    r.I += n * l.b * (h * h * h / 12 + h * c * c);
+  }
+  for (const auto& b : s.Bars) {
+    const double n = s.Mats[b.Mat].E / Eref;
+    const double d = b.y - level;
+    r.A += n * b.As;
+    r.Sy += n * b.As * d;
+    r.I += n * b.As * d * d;
+  }
+  return r;
+}
+
+void ElasticProps(const TSec& s, bool cracked, TSecProps& p, double Eref) {
+  p.Eref = Eref;
+  if (!cracked) {
+    const TElasticSums t = ElasticSums(s, false, 0, Eref);
+    p.z = t.Sy / t.A;
+  } else {
+    // The axis where the first moment of the effective section vanishes.
+    double lo = 0, hi = s.H;
+    for (int k = 0; k < 80; ++k) {
+      const double mid = (lo + hi) / 2;
+      if (ElasticSums(s, true, mid, Eref).Sy > 0)
+        lo = mid;
+      else
+        hi = mid;
+    }
+    p.z = (lo + hi) / 2;
+  }
+  const TElasticSums t = ElasticSums(s, cracked, p.z, Eref);
+  p.A = t.A;
+  p.I = t.I;
+}
+
+double StressAt(const TSec& s, const TSecProps& p, int mat, double M, double y) {
+  return (y - p.z) * M / p.I * s.Mats[mat].E / p.Eref;
+}
+
+double FirstMomentAbove(const TSec& s, const TSecProps& p, bool cracked, double level) {
+  double S = 0;
+  for (const auto& l : s.Layers) {
+    const TMat& m = s.Mats[l.Mat];
+    const double n = m.E / p.Eref;
+    double ylo = std::max(level, l.y0);
+    if (cracked && m.Kind == kConcrete) ylo = std::max(p.z, ylo);
+    const double h = l.y1 - ylo;
+    if (h > 0) S += n * l.b * h * ((ylo + l.y1) / 2 - p.z);
+  }
+  for (const auto& b : s.Bars)
+    if (b.y > level) S += s.Mats[b.Mat].E / p.Eref * b.As * (b.y - p.z);
+  return S;
+}
+
+double SlabCentroid(const TSec& s, double& Aslab) {
+  Aslab = 0;
+  double moment = 0;
+  for (const auto& l : s.Layers) {
+    if (s.Mats[l.Mat].Kind != kConcrete || l.Tag != kTagSlab) continue;
+    const double a = (l.y1 - l.y0) * l.b;
+    Aslab += a;
+    moment += a * (l.y0 + l.y1) / 2;
+  }
+  if (!(Aslab > 0)) {
+    Aslab = 0;
+    return 0;
+  }
+  return moment / Aslab;
+}
+
+}  // namespace kambrel
