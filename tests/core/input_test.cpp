@@ -1,14 +1,114 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/input.h"
 #include "core/params.h"
 
 using namespace kambrel;
 
-TEST(Defaults, TimberKind) {
+TEST(SetDefaults, SteelConcrete) {
+  TInput in;
+  SetDefaults(in, 0);
+  EXPECT_EQ(in.Tip, 0);
+  EXPECT_EQ(in.Naziv, "Spregnuta greda POS 1");
+  EXPECT_EQ(in.Rasponi, (TDoubleArr{8, 10, 8}));
+  EXPECT_EQ(in.B, 2500);
+  EXPECT_EQ(in.hc, 120);
+  EXPECT_EQ(in.g, 5.0);
+  EXPECT_EQ(in.q, 7.5);
+  EXPECT_TRUE(in.VlTezina);
+  EXPECT_FALSE(in.ClampL || in.ClampR);
+  EXPECT_EQ(in.Hrap, 2);
+  EXPECT_EQ(in.nStud, 2);
+  EXPECT_EQ(in.tw, 8.6);
+}
+
+TEST(SetDefaults, ConcreteConcreteDiffersFromSteelOnlyInKindSpansAndSlab) {
+  TInput a, b;
+  SetDefaults(a, 0);
+  SetDefaults(b, 1);
+  EXPECT_EQ(b.Rasponi, (TDoubleArr{7, 8, 7}));
+  EXPECT_EQ(b.hc, 150);
+  b.Tip = a.Tip;
+  b.Rasponi = a.Rasponi;
+  b.hc = a.hc;
+  EXPECT_EQ(a, b);
+}
+
+TEST(SetDefaults, TimberColumnKeepsTheOtherKindsCommonValues) {
   TInput in;
   SetDefaults(in, 2);
   EXPECT_EQ(in.Tip, 2);
   EXPECT_EQ(in.Rasponi, (TDoubleArr{5.5, 5.5}));
   EXPECT_EQ(in.B, 800);
+  EXPECT_EQ(in.hc, 80);
+  EXPECT_EQ(in.g, 1.2);
+  EXPECT_EQ(in.q, 2.4);
+  EXPECT_EQ(in.fckP, 25);
+  EXPECT_EQ(in.AsTop, 188);
+  EXPECT_EQ(in.AsBot, 0);
+  EXPECT_EQ(in.dsTop, 6);
+  EXPECT_EQ(in.cTop, 20);
+  EXPECT_EQ(in.ha, 400);   // steel and precast fields keep their common defaults
+  EXPECT_EQ(in.fckG, 40);
+  EXPECT_EQ(in.Kser, 12000);
+  // Any other kind takes the last column.
+  TInput other;
+  SetDefaults(other, 7);
+  EXPECT_EQ(other.Tip, 7);
+  other.Tip = 2;
+  EXPECT_EQ(other, in);
+}
+
+TEST(SetDefaults, OverwritesEveryField) {
+  TInput in;
+  SetDefaults(in, 2);
+  in.Naziv = "x";
+  in.nConn = 9;
+  in.ClampL = true;
+  in.Rasponi = {1};
+  SetDefaults(in, 2);
+  TInput fresh;
+  SetDefaults(fresh, 2);
+  EXPECT_EQ(in, fresh);
+}
+
+TEST(TypeNames, ReportNames) {
+  EXPECT_STREQ(TypeNames[0], "čelik-beton");
+  EXPECT_STREQ(TypeNames[1], "beton-beton");
+  EXPECT_STREQ(TypeNames[2], "drvo-beton");
+  EXPECT_STREQ(TypeName(5), "drvo-beton");
+}
+
+TEST(ParamTable, FiftySixRowsInRegistrationOrder) {
+  ASSERT_EQ(ParamTable.size(), 56u);
+  const char* order[] = {
+      "g",     "q",     "gG",     "gQ",     "psi1",  "psi2",   "limTot", "limQ",    "B",
+      "hc",    "fckP",  "AsTop",  "AsBot",  "dsTop", "cTop",   "phi",    "fyk",     "ha",
+      "bft",   "tft",   "bfb",    "tfb",    "tw",    "fy",     "dStud",  "hStud",   "fuStud",
+      "nStud", "bw",    "hp",     "fckG",   "nBar",  "dBar",   "cBot",   "dSw",     "nLeg",
+      "dSpoj", "nSpojLeg", "bt",  "ht",     "fmk",   "ft0k",   "fc0k",   "fvk",     "E0mean",
+      "gamDrvo", "kmod", "gMt",   "kdef",   "Kser",  "FvRk",   "gMc",    "nConn",   "sRatio",
+      "tInter", "sUser"};
+  std::set<std::string> ints;
+  for (std::size_t i = 0; i < ParamTable.size(); ++i) {
+    const auto& p = ParamTable[i];
+    EXPECT_STREQ(p.Key, order[i]);
+    EXPECT_NE(p.PDouble == nullptr, p.PInt == nullptr) << p.Key;  // exactly one is set
+    if (p.PInt) ints.insert(p.Key);
+  }
+  EXPECT_EQ(ints, (std::set<std::string>{"nStud", "nBar", "nLeg", "nSpojLeg", "nConn"}));
+}
+
+TEST(ParamTable, RowsReachTheirFields) {
+  TInput in;
+  SetDefaults(in, 0);
+  EXPECT_EQ(in.*(FindParam("fckP")->PDouble), 30);
+  EXPECT_EQ(in.*(FindParam("nConn")->PInt), 2);
+  EXPECT_EQ(in.*(FindParam("limQ")->PDouble), 300);
+  EXPECT_STREQ(FindParam("limQ")->Caption, "Granica progiba od q  L / ...");
+  EXPECT_EQ(FindParam("Tip"), nullptr);
+  EXPECT_EQ(FindParam("fckp"), nullptr);
 }
