@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  libreoffice-writer-nogui poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
