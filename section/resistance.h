@@ -1,0 +1,26 @@
+#pragma once
+// Ultimate bending resistance of a layered section whose top is compressed:
+// plastic (rectangular stress blocks) and elastic (first fibre at its design
+// strength). Levels in mm from the bottom, forces in N, moments in N·mm.
+#include "section/section.h"
+
+namespace kambrel {
+
+struct TPlasticForces {
+  double C = 0;  // compression above the trial axis [N]
+  double T = 0;  // tension below it [N]
+};
+
+// Forces of the plastic stress blocks for a trial neutral axis at `level`.
+TPlasticForces PlasticForces(const TSec& s, double level);
+
+// Plastic moment about the plastic neutral axis; x is that axis [mm from the
+// bottom], Nc the compression in the concrete, Ns the tension in the bar rows.
+double PlasticMoment(const TSec& s, double& x, double& Nc, double& Ns);
+double PlasticMoment(const TSec& s);
+
+// Moment at which the first checked fibre reaches its design strength
+// (0,85·fd for concrete); concrete in tension is ignored when `cracked`.
+double ElasticMoment(const TSec& s, bool cracked);
+
+}  // namespace kambrel
