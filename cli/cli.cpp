@@ -1,10 +1,215 @@
 #include "cli/cli.h"
 
+#include <clocale>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+
+#include "cli/input_args.h"
+#include "cli/json_results.h"
+#include "core/calc_error.h"
+#include "core/context.h"
+#include "core/driver.h"
+#include "core/report.h"
+#if __has_include("ui/project/plain_report.h")
+#include "ui/project/plain_report.h"
+#define KAMBREL_HAVE_PLAIN_REPORT 1
+#endif
+#if __has_include("ui/project/project_file.h")
+#include "ui/project/project_file.h"
+#define KAMBREL_HAVE_PROJECT_FILE 1
+#endif
 
 namespace kambrel::cli {
 
-int Run(const std::vector<std::string>&, std::ostream&, std::ostream&) { return 0; }
+namespace {
+
+enum ExitCode { kAllSatisfied = 0, kSomeCheckFails = 1, kInputRefused = 2, kCalcError = 3, kFileError = 4 };
+
+struct Options {
+  std::string command;
+  std::string project;
+  int kind = 0;
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::optional<char> decimal;
+  std::string format = "plain";
+  std::string out;
+  std::string image = "png";
+};
+
+const char* kUsage =
+    "Upotreba:\n"
+    "  kambrel-cli calc    [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
+    "[--format plain|markup|json]\n"
+    "  kambrel-cli docx    [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
+    "-o IZLAZ.docx\n"
+    "  kambrel-cli figures [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
+    "-o MAPA [--image png|svg]\n"
+    "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... -o PROJEKT.kmb\n";
+
+// Parses the arguments; false with the message in `error`.
+bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& error) {
+  if (args.empty()) {
+    error = kUsage;
+    return false;
+  }
+  o.command = args[0];
+  if (o.command != "calc" && o.command != "docx" && o.command != "figures" && o.command != "save") {
+    error = "Nepoznata naredba: " + o.command + "\n" + kUsage;
+    return false;
+  }
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto next = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = "Nedostaje vrijednost za " + a;
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--kind") {
+      if (!next(v)) return false;
+      if (v != "0" && v != "1" && v != "2") {
+        error = "Neispravna vrsta presjeka: " + v + " (0, 1 ili 2)";
+        return false;
+      }
+      o.kind = v[0] - '0';
+    } else if (a == "--set") {
+      if (!next(v)) return false;
+      const auto eq = v.find('=');
+      if (eq == std::string::npos) {
+        error = "Neispravno --set (očekuje se KLJUČ=VRIJEDNOST): " + v;
+        return false;
+      }
+      o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (a == "--decimal") {
+      if (!next(v)) return false;
+      if (v != "," && v != ".") {
+        error = "Decimalni znak mora biti , ili .";
+        return false;
+      }
+      o.decimal = v[0];
+    } else if (a == "--format") {
+      if (!next(v)) return false;
+      if (v != "plain" && v != "markup" && v != "json") {
+        error = "Nepoznat format: " + v;
+        return false;
+      }
+      o.format = v;
+    } else if (a == "--image") {
+      if (!next(v)) return false;
+      if (v != "png" && v != "svg") {
+        error = "Nepoznata vrsta slike: " + v;
+        return false;
+      }
+      o.image = v;
+    } else if (a == "-o" || a == "--output") {
+      if (!next(o.out)) return false;
+    } else if (!a.empty() && a[0] == '-') {
+      error = "Nepoznata opcija: " + a + "\n" + kUsage;
+      return false;
+    } else if (o.project.empty() && o.command != "save") {
+      o.project = a;
+    } else {
+      error = "Suvišan argument: " + a + "\n" + kUsage;
+      return false;
+    }
+  }
+  if (o.command != "calc" && o.out.empty()) {
+    error = "Nedostaje -o za naredbu " + o.command;
+    return false;
+  }
+  return true;
+}
+
+char LocaleDecimalSeparator() {
+  std::setlocale(LC_ALL, "");
+  const std::lconv* lc = std::localeconv();
+  const char sep = (lc && lc->decimal_point && lc->decimal_point[0] == ',') ? ',' : '.';
+  std::setlocale(LC_ALL, "C");
+  return sep;
+}
+
+int Verdict(const TResults& r) { return r.EtaMax <= kEtaLimit ? kAllSatisfied : kSomeCheckFails; }
+
+int WriteCalc(const Options& o, const TResults& r, const std::vector<std::string>& lines,
+              std::ostream& out) {
+  if (o.format == "json") {
+    out << ResultsToJson(r, lines);
+  } else if (o.format == "markup") {
+    for (const auto& l : lines) out << l << '\n';
+  } else {
+#ifdef KAMBREL_HAVE_PLAIN_REPORT
+    out << ReportToPlainText(lines);
+#else
+    for (const auto& l : lines) out << MarkupToPlain(l) << '\n';
+#endif
+  }
+  return Verdict(r);
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options o;
+  std::string error;
+  if (!ParseArgs(args, o, error)) {
+    err << error << '\n';
+    return kInputRefused;
+  }
+  SetDecimalSeparator(o.decimal ? *o.decimal : LocaleDecimalSeparator());
+
+  TInput input;
+  SetDefaults(input, o.kind);
+  if (!o.project.empty()) {
+#ifdef KAMBREL_HAVE_PROJECT_FILE
+    if (!LoadProjectFile(o.project, input, error)) {
+      err << error << '\n';
+      return kFileError;
+    }
+#else
+    err << "Projektne datoteke još nisu podržane: " << o.project << '\n';
+    return kFileError;
+#endif
+  }
+  for (const auto& [key, value] : o.sets) {
+    if (!SetInputField(input, key, value, error)) {
+      err << error << '\n';
+      return kInputRefused;
+    }
+  }
+
+  if (o.command == "save") {
+#ifdef KAMBREL_HAVE_PROJECT_FILE
+    if (!SaveProjectFile(o.out, input, error)) {
+      err << error << '\n';
+      return kFileError;
+    }
+    return kAllSatisfied;
+#else
+    err << "Projektne datoteke još nisu podržane.\n";
+    return kFileError;
+#endif
+  }
+
+  TResults results;
+  std::vector<std::string> lines;
+  try {
+    RunCalculation(input, results, lines);
+  } catch (const CalcError& e) {
+    err << "Greška u proračunu: " << e.what() << '\n';
+    return kCalcError;
+  }
+  if (!results.Ok) {
+    err << results.Msg << '\n';
+    return kInputRefused;
+  }
+  if (o.command == "calc") return WriteCalc(o, results, lines, out);
+  err << "Naredba još nije podržana: " << o.command << '\n';
+  return kFileError;
+}
 
 int Main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

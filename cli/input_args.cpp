@@ -1,0 +1,89 @@
+#include "cli/input_args.h"
+
+#include <charconv>
+
+#include "core/params.h"
+#include "core/spans_text.h"
+
+namespace kambrel::cli {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  const std::string t = Trim(text);
+  if (t.empty()) return false;
+  const char* first = t.data();
+  if (*first == '+') ++first;
+  const auto res = std::from_chars(first, t.data() + t.size(), value);
+  return res.ec == std::errc() && res.ptr == t.data() + t.size();
+}
+
+bool SetIntInRange(int& field, const std::string& key, const std::string& value, int lo, int hi,
+                   std::string& message) {
+  int v = 0;
+  if (!ParseInt(value, v) || v < lo || v > hi) {
+    message = "Neispravan cijeli broj: " + key;
+    return false;
+  }
+  field = v;
+  return true;
+}
+
+bool SetBool(bool& field, const std::string& key, const std::string& value,
+             std::string& message) {
+  int v = 0;
+  if (!SetIntInRange(v, key, value, 0, 1, message)) return false;
+  field = v != 0;
+  return true;
+}
+
+}  // namespace
+
+bool SetInputField(TInput& in, const std::string& key, const std::string& value,
+                   std::string& message) {
+  if (key == "Tip") return SetIntInRange(in.Tip, key, value, 0, 2, message);
+  if (key == "Naziv") {
+    in.Naziv = value;
+    return true;
+  }
+  if (key == "Rasponi") {
+    // Read as a project file reads it: the values before the first fault stay,
+    // and the calculation's own check answers when none is left.
+    ParseSpans(value, in.Rasponi);
+    return true;
+  }
+  if (key == "ClampL") return SetBool(in.ClampL, key, value, message);
+  if (key == "ClampR") return SetBool(in.ClampR, key, value, message);
+  if (key == "VlTezina") return SetBool(in.VlTezina, key, value, message);
+  if (key == "Hrap") return SetIntInRange(in.Hrap, key, value, 0, 3, message);
+  const TParamDesc* p = FindParam(key);
+  if (!p) {
+    message = "Nepoznat ključ: " + key;
+    return false;
+  }
+  if (p->PDouble) {
+    double v = 0;
+    if (!ParseDecimal(value, v)) {
+      message = "Neispravan broj: " + key;
+      return false;
+    }
+    in.*(p->PDouble) = v;
+    return true;
+  }
+  int v = 0;
+  if (!ParseInt(value, v) || v < 1) {
+    message = "Neispravan cijeli broj: " + key;
+    return false;
+  }
+  in.*(p->PInt) = v;
+  return true;
+}
+
+}  // namespace kambrel::cli

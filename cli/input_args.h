@@ -1,0 +1,14 @@
+#pragma once
+// Changing one input field by its project-file key, as `--set KEY=VALUE` does.
+#include <string>
+
+#include "core/input.h"
+
+namespace kambrel::cli {
+
+// Sets the field named by key (the project file's keys). False with the
+// window's message for that key (or an unknown-key message) in `message`.
+bool SetInputField(TInput& input, const std::string& key, const std::string& value,
+                   std::string& message);
+
+}  // namespace kambrel::cli

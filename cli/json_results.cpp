@@ -1,0 +1,213 @@
+#include "cli/json_results.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/params.h"
+
+namespace kambrel::cli {
+
+namespace {
+
+class JsonWriter {
+ public:
+  std::string Take() { return std::move(out_); }
+
+  void Open(char c) {
+    Sep();
+    out_ += c;
+    first_ = true;
+  }
+  void Close(char c) {
+    out_ += c;
+    first_ = false;
+  }
+  void Key(const char* k) {
+    Sep();
+    Str(k);
+    out_ += ':';
+    first_ = true;  // the value follows without a separator
+  }
+  void Value(double v) {
+    Sep();
+    if (!std::isfinite(v)) {
+      out_ += "null";  // JSON has no inf or NaN
+      return;
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    out_ += buf;
+  }
+  void Value(int v) {
+    Sep();
+    out_ += std::to_string(v);
+  }
+  void Value(bool v) {
+    Sep();
+    out_ += v ? "true" : "false";
+  }
+  void Value(const std::string& s) {
+    Sep();
+    Str(s);
+  }
+  template <class T>
+  void Field(const char* k, const T& v) {
+    Key(k);
+    Value(v);
+  }
+  template <class T>
+  void Array(const char* k, const std::vector<T>& a) {
+    Key(k);
+    Open('[');
+    for (const auto& v : a) Value(v);
+    Close(']');
+  }
+
+ private:
+  void Sep() {
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+  void Str(const std::string& s) {
+    out_ += '"';
+    for (unsigned char c : s) {
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        default:
+          if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out_ += buf;
+          } else {
+            out_ += static_cast<char>(c);
+          }
+      }
+    }
+    out_ += '"';
+  }
+
+  std::string out_;
+  bool first_ = true;
+};
+
+void WriteInput(JsonWriter& w, const TInput& in) {
+  w.Key("Inp");
+  w.Open('{');
+  w.Field("Tip", in.Tip);
+  w.Field("Naziv", in.Naziv);
+  w.Array("Rasponi", in.Rasponi);
+  w.Field("ClampL", in.ClampL);
+  w.Field("ClampR", in.ClampR);
+  w.Field("VlTezina", in.VlTezina);
+  w.Field("Hrap", in.Hrap);
+  for (const auto& p : ParamTable) {
+    if (p.PDouble)
+      w.Field(p.Key, in.*(p.PDouble));
+    else
+      w.Field(p.Key, in.*(p.PInt));
+  }
+  w.Close('}');
+}
+
+void WriteSection(JsonWriter& w, const TSec& s) {
+  w.Key("Sec");
+  w.Open('{');
+  w.Key("Layers");
+  w.Open('[');
+  for (const auto& l : s.Layers) {
+    w.Open('{');
+    w.Field("y0", l.y0);
+    w.Field("y1", l.y1);
+    w.Field("b", l.b);
+    w.Field("Mat", l.Mat);
+    w.Field("Fac", l.Fac);
+    w.Field("Tag", l.Tag);
+    w.Close('}');
+  }
+  w.Close(']');
+  w.Key("Bars");
+  w.Open('[');
+  for (const auto& b : s.Bars) {
+    w.Open('{');
+    w.Field("y", b.y);
+    w.Field("As", b.As);
+    w.Field("d", b.d);
+    w.Field("Mat", b.Mat);
+    w.Close('}');
+  }
+  w.Close(']');
+  w.Key("Mats");
+  w.Open('[');
+  for (const auto& m : s.Mats) {
+    w.Open('{');
+    w.Field("Kind", m.Kind);
+    w.Field("fk", m.fk);
+    w.Field("fd", m.fd);
+    w.Field("E", m.E);
+    w.Field("E0", m.E0);
+    w.Field("fctm", m.fctm);
+    w.Field("epsC2", m.epsC2);
+    w.Field("epsCu2", m.epsCu2);
+    w.Field("nPar", m.nPar);
+    w.Close('}');
+  }
+  w.Close(']');
+  w.Field("H", s.H);
+  w.Close('}');
+}
+
+}  // namespace
+
+std::string ResultsToJson(const TResults& r, const std::vector<std::string>& reportLines) {
+  JsonWriter w;
+  w.Open('{');
+  w.Field("Ok", r.Ok);
+  w.Field("Msg", r.Msg);
+  WriteInput(w, r.Inp);
+  w.Field("nSpans", r.nSpans);
+  w.Field("Ltot", r.Ltot);
+  w.Field("g0", r.g0);
+  w.Field("gk", r.gk);
+  WriteSection(w, r.Sec);
+  w.Field("beff", r.beff);
+  w.Field("nStations", r.nStations);
+  w.Array("X", r.X);
+  w.Array("SpanIdx", r.SpanIdx);
+  w.Array("MEdMax", r.MEdMax);
+  w.Array("MEdMin", r.MEdMin);
+  w.Array("VEdMax", r.VEdMax);
+  w.Array("VEdMin", r.VEdMin);
+  w.Array("wInst", r.wInst);
+  w.Array("wFin", r.wFin);
+  w.Array("Rgk", r.Rgk);
+  w.Array("RqkMax", r.RqkMax);
+  w.Array("RqkMin", r.RqkMin);
+  w.Array("REdMax", r.REdMax);
+  w.Array("REdMin", r.REdMin);
+  w.Key("Zones");
+  w.Open('[');
+  for (const auto& z : r.Zones) {
+    w.Open('{');
+    w.Field("span", z.span);
+    w.Field("x0", z.x0);
+    w.Field("x1", z.x1);
+    w.Field("v", z.v);
+    w.Field("s", z.s);
+    w.Field("n", z.n);
+    w.Close('}');
+  }
+  w.Close(']');
+  w.Field("ConnText", r.ConnText);
+  w.Field("EtaMax", r.EtaMax);
+  w.Array("Report", reportLines);
+  w.Close('}');
+  std::string s = w.Take();
+  s += '\n';
+  return s;
+}
+
+}  // namespace kambrel::cli

@@ -1,0 +1,12 @@
+#pragma once
+// The results record as JSON, fields named as in TResults, plus the report's markup lines.
+#include <string>
+#include <vector>
+
+#include "core/results.h"
+
+namespace kambrel::cli {
+
+std::string ResultsToJson(const TResults& r, const std::vector<std::string>& reportLines);
+
+}  // namespace kambrel::cli
