@@ -1,0 +1,284 @@
+#include "draw/diagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "draw/frame.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr int kStationsPerSpan = 80;
+
+constexpr TColor kMaxLine = Rgb(208, 32, 32);
+constexpr TColor kMaxFill = Rgb(255, 216, 216);
+constexpr TColor kMinLine = Rgb(16, 80, 192);
+constexpr TColor kMinFill = Rgb(200, 224, 255);
+constexpr TColor kPermanentFill = Rgb(230, 230, 230);
+constexpr TColor kBlockOutline = Rgb(96, 96, 96);
+constexpr TColor kVariableFill = Rgb(255, 232, 200);
+constexpr TColor kPermanentArrow = Rgb(64, 64, 64);
+constexpr TColor kVariableArrow = Rgb(0, 96, 160);
+constexpr TColor kCharacteristic = Rgb(64, 64, 64);
+
+void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+
+void DrawBeamLine(TCanvas& c, int xa, int xb, int y) {
+  c.SetPenColor(kBlack);
+  c.SetPenWidth(3);
+  Line(c, xa, y, xb, y);
+  c.SetPenWidth(1);
+}
+
+// The vertical scale and the data of one curve figure.
+struct TCurvePlot {
+  TXScale S;
+  const TDoubleArr* X = nullptr;
+  const TDoubleArr* p = nullptr;  // "max" curve
+  const TDoubleArr* q = nullptr;  // "min" curve
+  int n = 0;                      // stations drawn
+  double sigma = 1;
+  double lo = 0;
+  double ky = 0;
+  int yT = 0;
+  int fl = 0;
+
+  int XPx(int i) const { return XToPx(S, (*X)[static_cast<std::size_t>(i)]); }
+  int YToPx(double v) const { return yT + RoundPx((sigma * v - lo) * ky); }
+};
+
+void FillCurve(TCanvas& c, const TCurvePlot& P, const TDoubleArr& values, TColor fill,
+               TColor line) {
+  const int y0 = P.YToPx(0);
+  std::vector<TPoint> pts;
+  pts.reserve(static_cast<std::size_t>(P.n) + 2);
+  pts.push_back({P.XPx(0), y0});
+  for (int i = 0; i < P.n; ++i) pts.push_back({P.XPx(i), P.YToPx(values[static_cast<std::size_t>(i)])});
+  pts.push_back({P.XPx(P.n - 1), y0});
+  c.SetBrushStyle(TBrushStyle::Solid);
+  c.SetBrushColor(fill);
+  c.SetPenColor(fill);
+  c.SetPenWidth(1);
+  c.Polygon(pts);
+  c.SetPenColor(line);
+  c.SetPenWidth(2);
+  c.MoveTo(pts[1].x, pts[1].y);
+  for (int i = 1; i < P.n; ++i) c.LineTo(pts[static_cast<std::size_t>(i) + 1].x, pts[static_cast<std::size_t>(i) + 1].y);
+  c.SetPenWidth(1);
+}
+
+// A maximum label sits below a point under the axis and above a point over it;
+// a minimum label the other way round.
+void ValueLabel(TCanvas& c, const TCurvePlot& P, int i, const TDoubleArr& values, TColor color,
+                bool isMax) {
+  if (i < 0 || i >= P.n) return;
+  const double v = values[static_cast<std::size_t>(i)];
+  SetFont(c, P.fl, true, color);
+  const int yv = P.YToPx(v);
+  const int y = ((P.sigma * v >= 0) == isMax) ? yv + 2 : yv - P.fl - 3;
+  TextCentered(c, P.XPx(i), y, FmtNum(v, 1));
+}
+
+}  // namespace
+
+void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
+  ClearRect(c, R);
+  DrawTitle(c, R, FigureTitle(1));
+  const int H = R.Height();
+  const double L = results.Ltot;
+  const TXScale S = MakeXScale(R, L);
+  auto x = [&](double a) { return XToPx(S, a); };
+
+  const int fs = std::max(11, H / 18);
+  const int yB = R.Top + RoundPx(0.62 * H);
+  const int hb = RoundPx(0.1 * H);
+  const int yG = yB - 4;
+  const int yQ = yG - hb - 6;
+
+  c.SetPenWidth(1);
+  c.SetBrushStyle(TBrushStyle::Solid);
+  c.SetBrushColor(kPermanentFill);
+  c.SetPenColor(kBlockOutline);
+  c.Rectangle(x(0), yG - hb, x(L), yG);
+  c.SetBrushColor(kVariableFill);
+  c.Rectangle(x(0), yQ - hb, x(L), yQ);
+
+  // About two arrows per metre, never fewer than 11.
+  const int n = std::max(RoundPx(2 * L), 10);
+  for (int k = 0; k <= n; ++k) {
+    const int xa = x(k * L / n);
+    c.SetPenColor(kPermanentArrow);
+    Arrow(c, xa, yG - hb, xa, yG, 5);
+    c.SetPenColor(kVariableArrow);
+    Arrow(c, xa, yQ - hb, xa, yQ, 5);
+  }
+
+  SetFont(c, fs, true, kBlack);
+  TextRight(c, x(L), yQ - hb - fs - 4,
+            "gk = " + FmtNum(results.gk, 2) + " kN/m (sivo);   qk = " +
+                FmtNum(results.Inp.q, 2) + " kN/m po rasponima (plavo)");
+
+  DrawBeamLine(c, x(0), x(L), yB);
+  DrawSupports(c, S, yB, results, std::max(10, H / 12));
+
+  SetFont(c, fs, false, kBlack);
+  const int yD = yB + H / 5;
+  const int yN = yB + H / 7;
+  const auto& spans = results.Inp.Rasponi;
+  for (int i = 0; i < results.nSpans && i < static_cast<int>(spans.size()); ++i) {
+    const double Li = spans[static_cast<std::size_t>(i)];
+    const int xa = x(SupportX(results, i)), xb = x(SupportX(results, i) + Li);
+    Line(c, xa, yD, xb, yD);
+    Line(c, xa, yD - 5, xa, yD + 6);
+    Line(c, xb, yD - 5, xb, yD + 6);
+    TextCentered(c, (xa + xb) / 2, yD + 3,
+                 "L" + std::to_string(i + 1) + " = " + FmtNum(Li, 2) + " m");
+    TextCentered(c, xa, yN - fs / 2, std::to_string(i + 1));
+  }
+  TextCentered(c, x(SupportX(results, results.nSpans)), yN - fs / 2,
+               std::to_string(results.nSpans + 1));
+}
+
+void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
+  ClearRect(c, R);
+  DrawTitle(c, R, FigureTitle(figure));
+  if (results.nStations == 0) return;
+
+  TCurvePlot P;
+  std::string unit;
+  if (figure == 2) {
+    P.p = &results.MEdMax;
+    P.q = &results.MEdMin;
+    unit = "[kNm]";
+  } else if (figure == 3) {
+    P.p = &results.VEdMax;
+    P.q = &results.VEdMin;
+    P.sigma = -1;
+    unit = "[kN]";
+  } else {
+    P.p = &results.wFin;
+    P.q = &results.wInst;
+    unit = "[mm]";
+  }
+  P.X = &results.X;
+  // A record whose arrays are shorter than its station count is drawn as far as they go.
+  const std::size_t avail = std::min({results.X.size(), P.p->size(), P.q->size()});
+  P.n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(results.nStations, 0)), avail));
+  if (P.n == 0) return;
+  const TDoubleArr& p = *P.p;
+  const TDoubleArr& q = *P.q;
+
+  const int H = R.Height();
+  P.S = MakeXScale(R, results.Ltot);
+  P.fl = std::max(10, H / 22);
+  P.yT = R.Top + RoundPx(0.16 * H);
+  const int yBot = R.Bottom - RoundPx(0.1 * H);
+
+  double hi = 0, lo = 0;
+  for (int i = 0; i < P.n; ++i) {
+    const double a = P.sigma * p[static_cast<std::size_t>(i)], b = P.sigma * q[static_cast<std::size_t>(i)];
+    hi = std::max({hi, a, b});
+    lo = std::min({lo, a, b});
+  }
+  if (hi - lo < 1e-9) hi = lo + 1;
+  P.lo = lo;
+  P.ky = (yBot - P.yT) / (hi - lo);
+  const int y0 = P.YToPx(0);
+
+  if (figure == 4) {
+    FillCurve(c, P, p, kMaxFill, kMaxLine);
+    c.SetPenColor(kMinLine);
+    c.SetPenWidth(2);
+    c.MoveTo(P.XPx(0), P.YToPx(q[0]));
+    for (int i = 1; i < P.n; ++i) c.LineTo(P.XPx(i), P.YToPx(q[static_cast<std::size_t>(i)]));
+    c.SetPenWidth(1);
+  } else {
+    FillCurve(c, P, p, kMaxFill, kMaxLine);
+    FillCurve(c, P, q, kMinFill, kMinLine);
+  }
+
+  const double L = results.Ltot;
+  c.SetPenColor(kBlack);
+  c.SetPenWidth(2);
+  Line(c, XToPx(P.S, 0), y0, XToPx(P.S, L), y0);
+  c.SetPenWidth(1);
+
+  c.SetPenStyle(TPenStyle::Dot);
+  for (int j = 0; j <= results.nSpans; ++j) {
+    const int xs = XToPx(P.S, SupportX(results, j));
+    Line(c, xs, P.yT, xs, yBot);
+  }
+  c.SetPenStyle(TPenStyle::Solid);
+
+  for (int m = 0; m < results.nSpans; ++m) {
+    const int f = kStationsPerSpan * m;
+    const int end = std::min(f + kStationsPerSpan, P.n);
+    int u = -1;
+    for (int i = f; i < end; ++i)
+      if (u < 0 || P.sigma * p[static_cast<std::size_t>(i)] > P.sigma * p[static_cast<std::size_t>(u)]) u = i;
+    if (u >= 0 && std::fabs(p[static_cast<std::size_t>(u)]) > 1e-6) ValueLabel(c, P, u, p, kMaxLine, true);
+    if (figure == 3) {
+      // The maximum shear at the span's left end, the minimum at its right end.
+      ValueLabel(c, P, f, p, kMaxLine, true);
+      ValueLabel(c, P, f + kStationsPerSpan - 1, q, kMinLine, false);
+    }
+  }
+  if (figure == 2) {
+    for (int m = 1; m < results.nSpans; ++m) ValueLabel(c, P, kStationsPerSpan * m, q, kMinLine, false);
+    if (results.Inp.ClampL) ValueLabel(c, P, 0, q, kMinLine, false);
+    if (results.Inp.ClampR) ValueLabel(c, P, results.nStations - 1, q, kMinLine, false);
+  }
+
+  SetFont(c, P.fl, false, kMaxLine);
+  TextRight(c, R.Right - 8, R.Top + 6, (figure == 4 ? "w,fin (konačni) " : "max ") + unit);
+  SetFont(c, P.fl, false, kMinLine);
+  TextRight(c, R.Right - 8, R.Top + P.fl + 8,
+            (figure == 4 ? "w,inst (trenutni) " : "min ") + unit);
+}
+
+void DrawReactions(TCanvas& c, TRect R, const TResults& results) {
+  ClearRect(c, R);
+  DrawTitle(c, R, FigureTitle(5));
+  const int H = R.Height();
+  const TXScale S = MakeXScale(R, results.Ltot);
+
+  const int fs = std::max(10, H / 20);
+  const int yB = R.Top + RoundPx(0.3 * H);
+  const int a = H / 14;
+  const int d = RoundPx(0.18 * H);
+  const int e = yB + a + d;
+
+  DrawBeamLine(c, XToPx(S, 0), XToPx(S, results.Ltot), yB);
+  DrawSupports(c, S, yB, results, std::max(10, H / 14));
+
+  auto at = [](const TDoubleArr& v, int i) {
+    return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
+  };
+  for (int i = 0; i <= results.nSpans; ++i) {
+    const int xs = XToPx(S, SupportX(results, i));
+    c.SetPenColor(kMaxLine);
+    c.SetPenWidth(2);
+    Arrow(c, xs, e + 6, xs, yB + a + 6, 8);
+    c.SetPenWidth(1);
+    SetFont(c, fs, true, kBlack);
+    TextClamped(c, R, xs, e + 10, "R" + std::to_string(i + 1));
+    SetFont(c, fs, false, kMaxLine);
+    TextClamped(c, R, xs, e + fs + 12, "max " + FmtNum(at(results.REdMax, i), 1));
+    SetFont(c, fs, false, kMinLine);
+    TextClamped(c, R, xs, e + 2 * fs + 14, "min " + FmtNum(at(results.REdMin, i), 1));
+    SetFont(c, fs, false, kCharacteristic);
+    TextClamped(c, R, xs, e + 3 * fs + 16,
+                "Rg=" + FmtNum(at(results.Rgk, i), 1) + " Rq=" + FmtNum(at(results.RqkMax, i), 1));
+  }
+  SetFont(c, fs, false, kBlack);
+  TextRight(c, R.Right - 8, R.Top + 6, "REd (GSN) i karakteristične vrijednosti [kN]");
+}
+
+}  // namespace kambrel

@@ -1,0 +1,15 @@
+#pragma once
+// Figures 1 to 5, drawn over the length of the beam: the static system with its
+// loads, the envelopes of moments and shear forces, the deflection lines and the
+// support reactions.
+#include "core/results.h"
+#include "draw/canvas.h"
+
+namespace kambrel {
+
+void DrawSystem(TCanvas& c, TRect R, const TResults& results);
+// figure 2 moments, 3 shear forces, 4 deflections.
+void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure);
+void DrawReactions(TCanvas& c, TRect R, const TResults& results);
+
+}  // namespace kambrel

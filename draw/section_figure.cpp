@@ -1,0 +1,250 @@
+#include "draw/section_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/report.h"
+#include "draw/frame.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr TColor kConcreteFill = Rgb(200, 200, 200);
+constexpr TColor kConcreteHatch = Rgb(144, 144, 144);
+constexpr TColor kSteelFill = Rgb(70, 120, 180);
+constexpr TColor kOtherFill = Rgb(222, 184, 135);
+constexpr TColor kConnector = Rgb(48, 48, 48);
+constexpr TColor kStirrup = Rgb(128, 0, 0);
+constexpr TColor kJointBars = Rgb(192, 0, 0);
+constexpr TColor kJointLine = Rgb(255, 0, 0);
+constexpr TColor kFootnote = Rgb(80, 80, 80);
+
+// Section scale: k px/mm about the axis column xc and the bottom row yb.
+struct TSecScale {
+  double k = 0;
+  int xc = 0;
+  int yb = 0;
+  int X(double x) const { return xc + RoundPx(x * k); }
+  int Y(double y) const { return yb - RoundPx(y * k); }
+};
+
+void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+
+void PolyLine(TCanvas& c, std::initializer_list<TPoint> pts) {
+  auto it = pts.begin();
+  c.MoveTo(it->x, it->y);
+  for (++it; it != pts.end(); ++it) c.LineTo(it->x, it->y);
+}
+
+int MatKindOf(const TSec& sec, int mat) {
+  if (mat < 0 || mat >= static_cast<int>(sec.Mats.size())) return -1;
+  return sec.Mats[static_cast<std::size_t>(mat)].Kind;
+}
+
+void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec) {
+  for (const TLayer& L : sec.Layers) {
+    const int kind = MatKindOf(sec, L.Mat);
+    const TColor fill = kind == kConcrete ? kConcreteFill
+                        : kind == kStructuralSteel ? kSteelFill
+                                                   : kOtherFill;
+    c.SetBrushStyle(TBrushStyle::Solid);
+    c.SetBrushColor(fill);
+    c.SetPenColor(kBlack);
+    c.SetPenWidth(1);
+    const int x1 = S.X(-L.b / 2), y1 = S.Y(L.y1), x2 = S.X(L.b / 2) + 1, y2 = S.Y(L.y0) + 1;
+    c.Rectangle(x1, y1, x2, y2);
+    if (kind == kConcrete) {
+      c.SetBrushStyle(TBrushStyle::BackDiagonal);
+      c.SetBrushColor(kConcreteHatch);
+      c.Rectangle(x1, y1, x2, y2);
+    }
+  }
+}
+
+// Headed studs spread evenly over the middle half of the top flange.
+void DrawStuds(TCanvas& c, const TSecScale& S, const TInput& in) {
+  c.SetBrushStyle(TBrushStyle::Solid);
+  c.SetBrushColor(kConnector);
+  const int n = std::max(1, in.nStud);
+  const double d = in.dStud;
+  for (int j = 0; j < n; ++j) {
+    const double xs = n == 1 ? 0.0 : -in.bft / 4 + (in.bft / 2) * j / (n - 1);
+    c.Rectangle(S.X(xs - d / 2), S.Y(in.ha + in.hStud - 10), S.X(xs + d / 2), S.Y(in.ha));
+    c.Rectangle(S.X(xs - 0.8 * d), S.Y(in.ha + in.hStud), S.X(xs + 0.8 * d),
+                S.Y(in.ha + in.hStud - 10));
+  }
+}
+
+// Stirrup, joint reinforcement and the joint line of the precast beam.
+void DrawJoint(TCanvas& c, const TSecScale& S, const TInput& in) {
+  c.SetPenWidth(2);
+  c.SetPenColor(kStirrup);
+  const double xl = -in.bw / 2 + in.cBot, xr = in.bw / 2 - in.cBot;
+  const double yt = in.hp + in.hc - in.cTop - in.dsTop - 10;
+  PolyLine(c, {{S.X(xl), S.Y(yt)}, {S.X(xl), S.Y(in.cBot)}, {S.X(xr), S.Y(in.cBot)},
+               {S.X(xr), S.Y(yt)}});
+  c.SetPenColor(kJointBars);
+  const double ys = in.hp + in.hc - in.cTop - in.dsTop - 5;
+  PolyLine(c, {{S.X(-in.bw / 6), S.Y(in.hp - 150)}, {S.X(-in.bw / 6), S.Y(ys)},
+               {S.X(in.bw / 6), S.Y(ys)}, {S.X(in.bw / 6), S.Y(in.hp - 150)}});
+  c.SetPenWidth(1);
+  c.SetPenStyle(TPenStyle::Dash);
+  c.SetPenColor(kJointLine);
+  Line(c, S.X(-in.bw / 2), S.Y(in.hp), S.X(in.bw / 2), S.Y(in.hp));
+  c.SetPenStyle(TPenStyle::Solid);
+}
+
+// Two crossing inclined screws through the joint of a timber beam.
+void DrawScrews(TCanvas& c, const TSecScale& S, const TInput& in) {
+  c.SetPenWidth(3);
+  c.SetPenColor(kConnector);
+  const double yj = in.ht + in.tInter;
+  Line(c, S.X(-0.25 * in.bt), S.Y(yj + 0.6 * in.hc), S.X(0.15 * in.bt), S.Y(yj - 0.45 * in.ht));
+  Line(c, S.X(0.25 * in.bt), S.Y(yj + 0.6 * in.hc), S.X(-0.15 * in.bt), S.Y(yj - 0.45 * in.ht));
+  c.SetPenWidth(1);
+}
+
+// Bars the area of a row stands for; a row of zero bar diameter stands for none.
+double BarCount(const TBar& bar) {
+  const double one = std::numbers::pi * bar.d * bar.d / 4;
+  if (!(one > 0)) return bar.As > 0 ? 1e6 : 0;
+  return std::min(bar.As / one, 1e6);
+}
+
+void DrawBars(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in) {
+  c.SetPenColor(kBlack);
+  c.SetBrushStyle(TBrushStyle::Solid);
+  c.SetBrushColor(kBlack);
+  for (std::size_t i = 0; i < sec.Bars.size(); ++i) {
+    const TBar& bar = sec.Bars[i];
+    double wAt = 0;
+    bool inside = false;
+    for (const TLayer& L : sec.Layers)
+      if (L.y0 - 1e-6 <= bar.y && bar.y <= L.y1 + 1e-6) {
+        wAt = inside ? std::max(wAt, L.b) : L.b;
+        inside = true;
+      }
+    if (!inside) continue;
+    const double r = std::max(1.0, bar.d / 2);
+    const int nb = RoundPx(BarCount(bar));
+    // Distance from the layer edge to the centre of the outer bar.
+    const double cEdge = (i == 0 && in.Tip == 1) ? in.cBot + in.dSw + r : 30 + r;
+    const int n = std::min(40, std::max(2, std::min(RoundPx((wAt - 2 * cEdge) / (3 * r)) + 1, nb)));
+    const double pitch = (wAt - 2 * cEdge) / (n - 1);
+    for (int j = 0; j < n; ++j) {
+      const double xb = -wAt / 2 + cEdge + j * pitch;
+      c.Ellipse(S.X(xb - r) - 1, S.Y(bar.y + r) - 1, S.X(xb + r) + 2, S.Y(bar.y - r) + 2);
+    }
+  }
+}
+
+// A vertical dimension line at column x from row ya to row yb with ticks at both ends.
+void VerticalDimension(TCanvas& c, int x, int ya, int yb) {
+  Line(c, x, ya, x, yb);
+  Line(c, x - 4, ya, x + 5, ya);
+  Line(c, x - 4, yb, x + 5, yb);
+}
+
+void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in,
+                    double bmax, double beff, int fs) {
+  SetFont(c, fs, false, kBlack);
+  c.SetPenColor(kBlack);
+  c.SetPenWidth(1);
+
+  const int xd = S.X(bmax / 2 + 0.04 * bmax);
+  VerticalDimension(c, xd, S.Y(0), S.Y(sec.H));
+  TextLeft(c, xd + 6, (S.Y(0) + S.Y(sec.H)) / 2 - fs / 2, "H = " + FmtNum(sec.H, 0));
+
+  const int xl = S.X(-bmax / 2 - 0.03 * bmax);
+  for (std::size_t i = 0; i < sec.Layers.size(); ++i) {
+    const TLayer& L = sec.Layers[i];
+    const bool web = in.Tip == 0 && i == 1;
+    if (!web && L.Tag != kTagSlab && L.Tag != kTagBeamBody) continue;
+    VerticalDimension(c, xl, S.Y(L.y0), S.Y(L.y1));
+    // The web is labelled with the whole steel depth.
+    const std::string text = web ? "ha = " + FmtNum(in.ha, 0) : FmtNum(L.y1 - L.y0, 0);
+    TextRight(c, xl - 6, (S.Y(L.y0) + S.Y(L.y1)) / 2 - fs / 2, text);
+  }
+
+  const int yd = S.Y(sec.H + 0.06 * sec.H);
+  const int xa = S.X(-beff / 2), xb = S.X(beff / 2);
+  Line(c, xa, yd, xb, yd);
+  Line(c, xa, yd - 4, xa, yd + 5);
+  Line(c, xb, yd - 4, xb, yd + 5);
+  TextCentered(c, S.X(0), yd - fs - 4, "beff = " + FmtNum(beff, 0) + " mm");
+
+  std::string main;
+  if (in.Tip == 0)
+    main = "donja pojasnica " + FmtNum(in.bfb, 0) + "x" + FmtNum(in.tfb, 1) +
+           ",  hrbat tw = " + FmtNum(in.tw, 1);
+  else if (in.Tip == 1)
+    main = "bw = " + FmtNum(in.bw, 0) + ",  " + std::to_string(in.nBar) + " fi " +
+           FmtNum(in.dBar, 0);
+  else
+    main = "b x h = " + FmtNum(in.bt, 0) + " x " + FmtNum(in.ht, 0);
+  TextCentered(c, S.X(0), S.Y(0) + 4, main);
+}
+
+void DrawLegend(TCanvas& c, const TRect& R, const TInput& in, int fs) {
+  SetFont(c, fs, false, kBlack);
+  std::string lines[4];
+  lines[0] = "Ploča C" + FmtNum(in.fckP, 0);
+  if (in.Tip == 0) {
+    lines[1] = "Čelik S" + FmtNum(in.fy, 0);
+    lines[2] = "Moždanici fi" + FmtNum(in.dStud, 0) + "/" + FmtNum(in.hStud, 0);
+  } else if (in.Tip == 1) {
+    lines[1] = "Greda C" + FmtNum(in.fckG, 0);
+    lines[2] = "Spoj: spone fi" + FmtNum(in.dSpoj, 0);
+  } else {
+    lines[1] = "Drvo fm,k=" + FmtNum(in.fmk, 0);
+    lines[2] = "Spajala " + std::to_string(in.nConn) + " u redu";
+  }
+  lines[3] = "Armatura B" + FmtNum(in.fyk, 0);
+  const int x = R.Right - RoundPx(0.2 * R.Width());
+  int y = R.Top + 8;
+  for (const auto& line : lines) {
+    TextLeft(c, x, y, line);
+    y += fs + 4;
+  }
+}
+
+}  // namespace
+
+void DrawSection(TCanvas& c, TRect R, const TResults& results) {
+  const int W = R.Width(), H = R.Height();
+  const int fs = std::max(11, H / 30);
+  ClearRect(c, R);
+
+  const TSec sec = results.Sec;
+  const TInput in = results.Inp;
+  double bmax = 0;
+  for (const TLayer& L : sec.Layers) bmax = std::max(bmax, L.b);
+  if (bmax <= 0 || sec.H <= 0) return;
+
+  TSecScale S;
+  S.k = std::min(0.68 * H / sec.H, 0.52 * W / bmax);
+  S.xc = R.Left + RoundPx(0.46 * W);
+  S.yb = R.Top + RoundPx(0.86 * H);
+
+  DrawLayers(c, S, sec);
+  c.SetPenColor(kBlack);
+  if (in.Tip == 0)
+    DrawStuds(c, S, in);
+  else if (in.Tip == 1)
+    DrawJoint(c, S, in);
+  else
+    DrawScrews(c, S, in);
+  DrawBars(c, S, sec, in);
+  DrawDimensions(c, S, sec, in, bmax, results.beff, fs);
+  DrawLegend(c, R, in, fs);
+  SetFont(c, fs, false, kFootnote);
+  TextLeft(c, R.Left + 8, R.Bottom - fs - 6, "Mjere u mm");
+}
+
+}  // namespace kambrel

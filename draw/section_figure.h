@@ -1,0 +1,10 @@
+#pragma once
+// Figure 0: the cross-section of span 1 to scale.
+#include "core/results.h"
+#include "draw/canvas.h"
+
+namespace kambrel {
+
+void DrawSection(TCanvas& c, TRect R, const TResults& results);
+
+}  // namespace kambrel
