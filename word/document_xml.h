@@ -1,0 +1,30 @@
+#pragma once
+// The body of the Word report (word/document.xml) built from the report lines.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kambrel {
+
+// One picture of the document: its relationship id in document.xml and its
+// PNG bytes, stored as word/media/<FileName>.
+struct TDocxPicture {
+  std::string RelId;
+  std::string FileName;
+  std::string Png;
+};
+
+// Headings "#1 ".."#3 " as Heading 1-3, runs of "|" rows as tables, "%NAME"
+// placeholders as numbered pictures with captions, other non-empty lines as
+// Normal paragraphs (red when they hold "{NOK}" or "UPOZORENJE"), and the
+// closing line with dateText in 8 pt. figurePng(index) gives the PNG of a
+// figure. Raises std::runtime_error with a Croatian text when a figure
+// cannot be drawn or is no PNG.
+std::string BuildDocumentXml(const std::vector<std::string>& lines,
+                             const std::function<std::string(int)>& figurePng,
+                             const std::string& dateText, std::vector<TDocxPicture>& pictures);
+
+// The closing paragraph's text before the date.
+inline constexpr const char* kClosingText = "Proračun izrađen programom Kambrel, ";
+
+}  // namespace kambrel

@@ -1,0 +1,72 @@
+#include "word/docx_report.h"
+
+#include <exception>
+
+#include "word/document_xml.h"
+#include "word/file_replace.h"
+#include "word/package_parts.h"
+#include "word/zip_package.h"
+
+namespace kambrel {
+
+namespace {
+
+std::string PackageBytes(const std::vector<std::string>& lines, const TResults& results,
+                         const FigurePngFn& figurePng, const std::string& dateText) {
+  std::vector<TDocxPicture> pictures;
+  std::string document = BuildDocumentXml(lines, figurePng, dateText, pictures);
+
+  std::vector<TZipEntry> entries;
+  entries.reserve(8 + pictures.size());
+  entries.push_back({"[Content_Types].xml", ContentTypesXml()});
+  entries.push_back({"_rels/.rels", PackageRelsXml()});
+  entries.push_back({"docProps/core.xml", CorePropertiesXml(results.Inp.Naziv)});
+  entries.push_back({"docProps/app.xml", AppPropertiesXml()});
+  entries.push_back({"word/document.xml", std::move(document)});
+  entries.push_back({"word/_rels/document.xml.rels", DocumentRelsXml(pictures)});
+  entries.push_back({"word/styles.xml", StylesXml()});
+  entries.push_back({"word/settings.xml", SettingsXml()});
+  for (TDocxPicture& p : pictures) entries.push_back({"word/media/" + p.FileName, std::move(p.Png), true});
+  return ZipArchive(entries);
+}
+
+}  // namespace
+
+bool BuildReportDocx(const std::vector<std::string>& lines, const TResults& results,
+                     const FigurePngFn& figurePng, const std::string& dateText,
+                     std::string& bytes, std::string& error) {
+  error.clear();
+  if (!results.Ok) {
+    error = kNoResultsText;
+    return false;
+  }
+  if (!figurePng) {
+    error = "nema načina da se nacrtaju slike";
+    return false;
+  }
+  try {
+    bytes = PackageBytes(lines, results, figurePng, dateText);
+    return true;
+  } catch (const std::bad_alloc&) {
+    error = "nema dovoljno memorije";
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return false;
+}
+
+bool WriteReportDocx(const std::string& path, const std::vector<std::string>& lines,
+                     const TResults& results, const FigurePngFn& figurePng,
+                     const std::string& dateText, std::string& error) {
+  std::string bytes;
+  if (!BuildReportDocx(lines, results, figurePng, dateText, bytes, error)) return false;
+  try {
+    ReplaceFileContents(path, bytes);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return false;
+}
+
+}  // namespace kambrel

@@ -1,0 +1,24 @@
+#pragma once
+// Page set-up and picture sizes of the Word report, and the length units of
+// WordprocessingML: twips (1/20 pt) for the page, EMU for pictures.
+#include <cmath>
+
+namespace kambrel {
+
+inline constexpr double kPageWidthCm = 21.0;   // A4
+inline constexpr double kPageHeightCm = 29.7;
+inline constexpr double kMarginTopCm = 2.0;
+inline constexpr double kMarginBottomCm = 2.0;
+inline constexpr double kMarginLeftCm = 2.2;
+inline constexpr double kMarginRightCm = 1.8;
+
+// Widths of the pictures in the document; the height follows the image's aspect ratio.
+inline constexpr double kSectionPictureWidthCm = 11.6;  // figure 0
+inline constexpr double kDiagramPictureWidthCm = 16.5;  // figures 1 to 6
+
+inline long CmToTwips(double cm) { return std::lround(cm * 1440.0 / 2.54); }
+inline long long CmToEmu(double cm) { return std::llround(cm * 360000.0); }
+
+inline long TextWidthTwips() { return CmToTwips(kPageWidthCm - kMarginLeftCm - kMarginRightCm); }
+
+}  // namespace kambrel

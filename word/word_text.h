@@ -1,0 +1,26 @@
+#pragma once
+// Report markup turned into the text of the Word document.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kambrel {
+
+// The UTF-8 character of the token "{name}" ("eta" -> "η", "2" -> "²");
+// empty when the name is no symbol. Names compare case-sensitively; the
+// verdicts "OK" and "NOK" are words, not symbols, and give empty here.
+std::string_view SymbolOf(std::string_view name);
+
+// The line with every symbol token replaced by its character and the verdict
+// tokens by "ZADOVOLJAVA" / "NE ZADOVOLJAVA". An unknown token and a "{"
+// without a closing "}" stay as they are.
+std::string ToWordText(std::string_view line);
+
+// The cells of a table row "|a|b": the leading "|" dropped, the rest split at
+// every "|" (a trailing "|" gives an empty last cell). Cells are not trimmed.
+std::vector<std::string> SplitCells(std::string_view row);
+
+// Leading and trailing blanks removed.
+std::string TrimBlanks(std::string_view text);
+
+}  // namespace kambrel
