@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "word/figure_names.h"
+#include "draw/frame.h"
 #include "word/page_layout.h"
 #include "word/paragraph_xml.h"
 #include "word/picture_xml.h"
@@ -67,16 +67,16 @@ class TDocumentWriter {
     return i;
   }
 
-  void Picture(std::string_view placeholder) {
-    const int figure = ReportFigureIndex(placeholder);
+  void Picture(const std::string& placeholder) {
+    const int figure = FigureIndex(placeholder);
     if (figure < 0) return;  // names no figure: uses no number
     const int number = static_cast<int>(pictures_.size()) + 1;
-    const std::string title = ReportFigureTitle(figure);
+    const std::string title = FigureTitle(figure);
 
     TDocxPicture picture;
     picture.RelId = "rIdSlika" + std::to_string(number);
     picture.FileName = "slika" + std::to_string(number) + ".png";
-    picture.Png = DrawFigure(figure, number, title);
+    picture.Png = FigurePng(figure, number, title);
     TPixelSize pixels;
     if (!ReadPngSize(picture.Png, pixels))
       throw std::runtime_error("slika " + std::to_string(number) + " (" + title +
@@ -96,7 +96,7 @@ class TDocumentWriter {
   }
 
  private:
-  std::string DrawFigure(int figure, int number, const std::string& title) const {
+  std::string FigurePng(int figure, int number, const std::string& title) const {
     try {
       return figurePng_(figure);
     } catch (const std::exception& e) {
