@@ -57,6 +57,33 @@ bool AllZeroDigits(const char* s) {
 
 void Append(std::string line) { Ctx().ReportLines->push_back(std::move(line)); }
 
+// Rounds the decimal text of |x| to n decimals, halves away from zero (as a
+// hand calculation does: 7,125 -> 7,13). glibc prints the exact binary value,
+// so a tie is only seen where the value really is one.
+std::string RoundedDigits(double ax, int n) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", n + 25, ax);
+  std::string s(buf);
+  const std::size_t dot = s.find('.');
+  const std::size_t cut = dot + 1 + n;  // first dropped digit
+  const bool up = s[cut] >= '5';
+  s.erase(n == 0 ? dot : cut);
+  if (up) {
+    int i = static_cast<int>(s.size()) - 1;
+    for (; i >= 0; --i) {
+      if (s[i] == '.') continue;
+      if (s[i] == '9') {
+        s[i] = '0';
+      } else {
+        ++s[i];
+        break;
+      }
+    }
+    if (i < 0) s.insert(s.begin(), '1');
+  }
+  return s;
+}
+
 }  // namespace
 
 std::string FmtNum(double x, int n) {
@@ -64,21 +91,18 @@ std::string FmtNum(double x, int n) {
     throw CalcError("neodređena vrijednost u proračunu (dijeljenje nulom ili preljev); "
                     "provjerite ulazne podatke");
   if (n < 0) n = 0;
-  char buf[64];
+  if (n > 20) n = 20;
+  std::string s;
   if (std::fabs(x) >= 1e15) {
     // More than 15 integer digits: scientific notation, 15 significant digits.
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%.14E", x);
+    s = buf;
   } else {
-    std::snprintf(buf, sizeof buf, "%.*f", n, x);
-    if (buf[0] == '-' && AllZeroDigits(buf + 1)) {
-      // -0,0 after rounding reads as zero
-      std::string s(buf + 1);
-      for (char& c : s)
-        if (c == '.') c = DecimalSeparator();
-      return s;
-    }
+    s = RoundedDigits(std::fabs(x), n);
+    // a value that rounds to zero is written without a sign
+    if (x < 0 && !AllZeroDigits(s.c_str())) s.insert(s.begin(), '-');
   }
-  std::string s(buf);
   for (char& c : s)
     if (c == '.') c = DecimalSeparator();
   return s;

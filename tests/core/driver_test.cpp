@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/context.h"
+#include "core/driver.h"
+#include "core/report.h"
+
+using namespace kambrel;
+
+namespace {
+
+struct CalcRun {
+  TResults r;
+  std::vector<std::string> lines;
+};
+
+CalcRun Calculate(const TInput& in) {
+  SetDecimalSeparator(',');
+  CalcRun run;
+  RunCalculation(in, run.r, run.lines);
+  return run;
+}
+
+TInput Defaults(int tip) {
+  TInput in;
+  SetDefaults(in, tip);
+  return in;
+}
+
+bool HasLine(const CalcRun& run, const std::string& line) {
+  return std::find(run.lines.begin(), run.lines.end(), line) != run.lines.end();
+}
+
+}  // namespace
+
+TEST(Driver, InputMessagesInTheirOrder) {
+  struct Case {
+    const char* name;
+    void (*change)(TInput&);
+    const char* msg;
+  };
+  const Case cases[] = {
+      {"no spans", [](TInput& in) { in.Rasponi.clear(); }, "Nema raspona."},
+      {"short span", [](TInput& in) { in.Rasponi = {6, 0.05, 6}; },
+       "Raspon 2 mora biti veći od 0,1 m."},
+      {"short span before slab", [](TInput& in) { in.Rasponi = {0.1}; in.hc = 0; },
+       "Raspon 1 mora biti veći od 0,1 m."},
+      {"no slab", [](TInput& in) { in.hc = 0; },
+       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+      {"no width", [](TInput& in) { in.B = 0; },
+       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+      {"negative g", [](TInput& in) { in.g = -1; },
+       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+      {"negative q", [](TInput& in) { in.q = -0.1; },
+       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+  };
+  for (const auto& c : cases) {
+    TInput in = Defaults(0);
+    c.change(in);
+    const CalcRun run = Calculate(in);
+    EXPECT_FALSE(run.r.Ok) << c.name;
+    EXPECT_EQ(run.r.Msg, c.msg) << c.name;
+    EXPECT_TRUE(run.lines.empty()) << c.name;
+    EXPECT_EQ(run.r.Inp, in) << c.name;  // the rejected input is handed back
+    EXPECT_TRUE(Ctx().CheckRows.empty());
+  }
+}
+
+TEST(Driver, ZeroLoadsAndAShortSpanAreAccepted) {
+  TInput in = Defaults(0);
+  in.g = 0;
+  in.q = 0;
+  in.Rasponi = {6, 0.11, 6};
+  EXPECT_TRUE(Calculate(in).r.Ok);
+}
+
+TEST(Driver, EffectiveWidthsOfTheDefaults) {
+  Calculate(Defaults(0));
+  const auto& c = Ctx();
+  EXPECT_EQ(c.SpanBeff, (TDoubleArr{1700, 1750, 1700}));
+  EXPECT_NEAR(c.SupLe[1], 4.5, 1e-12);
+  EXPECT_EQ(c.SupBeff, (TDoubleArr{500, 1125, 1125, 500}));
+  EXPECT_NEAR(c.SpanLe[0], 6.8, 1e-12);
+  EXPECT_NEAR(c.SpanLe[1], 7.0, 1e-12);
+
+  Calculate(Defaults(1));
+  // beff,1 = min(1100, 220 + 595, 1190) = 815 -> 300 + 2·815
+  EXPECT_NEAR(Ctx().SpanBeff[0], 1930, 1e-9);
+  Calculate(Defaults(2));
+  for (double b : Ctx().SpanBeff) EXPECT_EQ(b, 800);
+}
+
+TEST(Driver, EffectiveLengthsFollowTheEndRestraints) {
+  struct Case {
+    bool cl, cr;
+    double factor;
+  };
+  for (const Case c : {Case{false, false, 1.0}, Case{true, false, 0.85}, Case{false, true, 0.85},
+                       Case{true, true, 0.7}}) {
+    TInput in = Defaults(0);
+    in.Rasponi = {8};
+    in.ClampL = c.cl;
+    in.ClampR = c.cr;
+    Calculate(in);
+    EXPECT_NEAR(Ctx().SpanLe[0], c.factor * 8, 1e-12);
+  }
+  TInput in = Defaults(0);
+  in.Rasponi = {8, 8, 8, 8};
+  Calculate(in);
+  EXPECT_NEAR(Ctx().SpanLe[0], 0.85 * 8, 1e-12);
+  EXPECT_NEAR(Ctx().SpanLe[1], 0.7 * 8, 1e-12);
+  EXPECT_NEAR(Ctx().SpanLe[3], 0.85 * 8, 1e-12);
+}
+
+TEST(Driver, SelfWeightOfEachKind) {
+  // Steel: (2·180·13.5 + 373·8.6) mm² · 78.5 kN/m³ + 2500·120 mm² · 25 kN/m³
+  const double steel = (2 * 180 * 13.5 + 373 * 8.6) * 7.85e-5 + 2500 * 120 * 2.5e-5;
+  const double precast = (300 * 450 + 2500 * 150) * 2.5e-5;
+  const double timber = 160 * 360 * 4.2e-6 + 800 * 80 * 2.5e-5;
+  const double expected[] = {steel, precast, timber};
+  for (int tip = 0; tip < 3; ++tip) {
+    const CalcRun run = Calculate(Defaults(tip));
+    ASSERT_TRUE(run.r.Ok) << tip;
+    EXPECT_NEAR(run.r.g0, expected[tip], 1e-9) << tip;
+    EXPECT_NEAR(run.r.gk, run.r.Inp.g + expected[tip], 1e-9);
+    EXPECT_EQ(run.r.Inp.g, Defaults(tip).g);  // the caller's g, without self-weight
+    EXPECT_NEAR(Ctx().Inp.g, run.r.gk, 1e-12);
+  }
+  TInput in = Defaults(0);
+  in.VlTezina = false;
+  const CalcRun run = Calculate(in);
+  EXPECT_EQ(run.r.g0, 0);
+  EXPECT_EQ(run.r.gk, in.g);
+}
+
+TEST(Driver, EnvelopesOfOnePinnedSpan) {
+  TInput in = Defaults(0);
+  in.Rasponi = {8};
+  Calculate(in);
+  const auto& c = Ctx();
+  const double gk = c.Inp.g, q = in.q, L = 8;
+  // Midspan: Mg = gk·L²/8, the single variable case sags everywhere.
+  EXPECT_NEAR(c.MEdMax[40], (1.35 * gk + 1.5 * q) * L * L / 8, 1e-6);
+  EXPECT_NEAR(c.MEdMin[40], gk * L * L / 8, 1e-6);
+  for (int s = 0; s < c.nStations; ++s) EXPECT_NEAR(c.MEdMin[s], c.MgSt[s], 1e-9);
+  EXPECT_NEAR(c.VEdAbs[0], (1.35 * gk + 1.5 * q) * L / 2, 1e-6);
+  EXPECT_EQ(c.SpanMaxSt[0], 39);  // the tie between stations 39 and 40 keeps the first
+}
+
+TEST(Driver, EnvelopesWithoutVariableLoad) {
+  TInput in = Defaults(0);
+  in.q = 0;
+  Calculate(in);
+  const auto& c = Ctx();
+  for (int s = 0; s < c.nStations; ++s) {
+    const double mg = c.MgSt[s];
+    EXPECT_EQ(c.MkMax[s], mg);
+    EXPECT_EQ(c.MkMin[s], mg);
+    EXPECT_EQ(c.MqpMax[s], mg);
+    EXPECT_EQ(c.MqpMin[s], mg);
+    EXPECT_DOUBLE_EQ(c.MEdMax[s], std::max(1.35 * mg, mg));
+    EXPECT_DOUBLE_EQ(c.MEdMin[s], std::min(1.35 * mg, mg));
+  }
+}
+
+namespace {
+
+// Support moments of a three-span beam with pinned ends by the three-moment
+// equation (Clapeyron) for uniform loads q[i] and span stiffnesses EI[i].
+void ThreeMoment(const double L[3], const double EI[3], const double q[3], double& M1, double& M2) {
+  const double f[3] = {L[0] / EI[0], L[1] / EI[1], L[2] / EI[2]};
+  const double r[3] = {q[0] * L[0] * L[0] * L[0] / (4 * EI[0]),
+                       q[1] * L[1] * L[1] * L[1] / (4 * EI[1]),
+                       q[2] * L[2] * L[2] * L[2] / (4 * EI[2])};
+  const double a11 = 2 * (f[0] + f[1]), a12 = f[1], a22 = 2 * (f[1] + f[2]);
+  const double b1 = -(r[0] + r[1]), b2 = -(r[1] + r[2]);
+  const double det = a11 * a22 - a12 * a12;
+  M1 = (b1 * a22 - a12 * b2) / det;
+  M2 = (a11 * b2 - a12 * b1) / det;
+}
+
+// Reactions of the three-span beam from its support moments.
+void Reactions(const double L[3], const double q[3], double M1, double M2, double R[4]) {
+  const double M[4] = {0, M1, M2, 0};
+  for (int k = 0; k < 4; ++k) R[k] = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double left = q[i] * L[i] / 2 + (M[i + 1] - M[i]) / L[i];  // M(L) = M[i+1]
+    const double right = q[i] * L[i] - left;
+    R[i] += left;
+    R[i + 1] += right;
+  }
+}
+
+}  // namespace
+
+TEST(Driver, InternalForcesAndReactionsOfTheDefaultSteelBeam) {
+  const CalcRun run = Calculate(Defaults(0));
+  ASSERT_TRUE(run.r.Ok);
+  const auto& c = Ctx();
+  const double L[3] = {8, 10, 8};
+  const double EI[3] = {c.SpanEI[0], c.SpanEI[1], c.SpanEI[2]};
+  const double gk = run.r.gk, q = 7.5, gG = 1.35, gQ = 1.5;
+
+  double Mg1, Mg2;
+  const double qg[3] = {gk, gk, gk};
+  ThreeMoment(L, EI, qg, Mg1, Mg2);
+  double Rg[4];
+  Reactions(L, qg, Mg1, Mg2, Rg);
+
+  // Variable load span by span: sums of the negative support moments and of the reactions.
+  double mNeg1 = 0, rPos[4] = {0, 0, 0, 0}, rNeg[4] = {0, 0, 0, 0};
+  for (int j = 0; j < 3; ++j) {
+    double qj[3] = {0, 0, 0};
+    qj[j] = q;
+    double m1, m2, R[4];
+    ThreeMoment(L, EI, qj, m1, m2);
+    Reactions(L, qj, m1, m2, R);
+    mNeg1 += std::min(m1, 0.0);
+    for (int k = 0; k < 4; ++k) {
+      rPos[k] += std::max(R[k], 0.0);
+      rNeg[k] += std::min(R[k], 0.0);
+    }
+  }
+  // Over the first interior support: MEd,min = γG·Mg + γQ·ΣM⁻.
+  EXPECT_NEAR(c.MEdMin[79], gG * Mg1 + gQ * mNeg1, 0.01);
+  EXPECT_NEAR(c.MEdMin[80], gG * Mg1 + gQ * mNeg1, 0.01);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(run.r.Rgk[k], Rg[k], 0.01) << k;
+    EXPECT_NEAR(run.r.RqkMax[k], rPos[k], 0.01) << k;
+    EXPECT_NEAR(run.r.RqkMin[k], rNeg[k], 0.01) << k;
+    EXPECT_NEAR(run.r.REdMax[k], std::max(gG * Rg[k] + gQ * rPos[k], Rg[k] + gQ * rPos[k]), 0.01);
+    EXPECT_NEAR(run.r.REdMin[k], std::min(gG * Rg[k] + gQ * rNeg[k], Rg[k] + gQ * rNeg[k]), 0.01);
+  }
+  // The table rows print the same values.
+  EXPECT_TRUE(HasLine(run, "|2|8,00|" + FmtNum(Rg[1], 1) + "|" + FmtNum(rPos[1], 1) + "|" +
+                               FmtNum(rNeg[1], 1) + "|" +
+                               FmtNum(std::max(gG * Rg[1] + gQ * rPos[1], Rg[1] + gQ * rPos[1]), 1) +
+                               "|" +
+                               FmtNum(std::min(gG * Rg[1] + gQ * rNeg[1], Rg[1] + gQ * rNeg[1]), 1)));
+  EXPECT_EQ(run.r.Rgk.size(), 4u);
+}
+
+TEST(Driver, ReportFrameOfTheDefaultSteelBeam) {
+  const CalcRun run = Calculate(Defaults(0));
+  ASSERT_TRUE(run.r.Ok);
+  EXPECT_EQ(run.lines[0], "#1 Spregnuta greda POS 1 - spregnuta greda čelik-beton");
+  EXPECT_TRUE(HasLine(run,
+                      "Statički sustav: kontinuirani nosač, broj raspona n = 3, rasponi L = 8,00; "
+                      "10,00; 8,00 m, ukupna duljina 26,00 m"));
+  EXPECT_TRUE(HasLine(run, "Rubni uvjeti: krajnji ležajevi zglobni"));
+  EXPECT_TRUE(HasLine(run,
+                      "Ploča: hc = 120 mm, beton C30, razmak greda B = 2500 mm, armatura gore 565 "
+                      "mm{2}/m, dolje 393 mm{2}/m ({fi}12, c = 25 mm), B500, {phi} = 2,50"));
+  EXPECT_TRUE(HasLine(run, "|1|8,00|6,80|1700"));
+  EXPECT_TRUE(HasLine(run, "|2|10,00|7,00|1750"));
+  // Placeholders in report order.
+  std::vector<std::string> pics;
+  for (const auto& l : run.lines)
+    if (!l.empty() && l[0] == '%') pics.push_back(l);
+  EXPECT_EQ(pics, (std::vector<std::string>{"%PRESJEK", "%SUSTAV", "%MOMENT", "%POPRECNA",
+                                            "%REAKCIJE", "%PROGIB", "%SPREZANJE"}));
+  EXPECT_EQ(run.r.nStations, 240);
+  EXPECT_EQ(run.r.X.size(), 240u);
+  EXPECT_EQ(run.r.MEdMax.size(), 240u);
+  EXPECT_EQ(run.r.wInst.size(), 240u);
+  EXPECT_EQ(run.r.ConnText, "Moždanici {fi}19/100, 2 u redu");
+  EXPECT_DOUBLE_EQ(run.r.Ltot, 26);
+  EXPECT_EQ(run.r.beff, 1700);
+}
+
+TEST(Driver, ClampedRightEndPrintsItsMoment) {
+  TInput in = Defaults(0);
+  in.ClampR = true;
+  const CalcRun run = Calculate(in);
+  EXPECT_TRUE(HasLine(run, "Rubni uvjeti: lijevi kraj zglobno oslonjen, desni kraj upet"));
+  const auto it = std::find_if(run.lines.begin(), run.lines.end(), [](const std::string& l) {
+    return l.rfind("Moment upetosti", 0) == 0;
+  });
+  ASSERT_NE(it, run.lines.end());
+  EXPECT_EQ(it->rfind("Moment upetosti desno: Mg,k = ", 0), 0u);
+  EXPECT_EQ(std::count_if(run.lines.begin(), run.lines.end(),
+                          [](const std::string& l) { return l.rfind("Moment upetosti", 0) == 0; }),
+            1);
+}
+
+TEST(Driver, ResultsStayValidAcrossCalculations) {
+  CalcRun first = Calculate(Defaults(0));
+  const TSec sec = first.r.Sec;
+  TInput other = Defaults(1);
+  CalcRun second = Calculate(other);
+  EXPECT_EQ(first.r.Sec.H, sec.H);
+  EXPECT_EQ(first.r.Sec.Layers.size(), sec.Layers.size());
+  EXPECT_NE(second.r.Sec.H, first.r.Sec.H);
+}
+
+TEST(Driver, ConnectionTextOfEachKind) {
+  SetDecimalSeparator(',');
+  EXPECT_EQ(ConnTextOf(Defaults(1)), "Spojna armatura {fi}8, 2-rezna");
+  EXPECT_EQ(ConnTextOf(Defaults(2)), "Spajala 2 u redu, Fv,Rk = 9,0 kN");
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "core/report.h"
+#include "core/spans_text.h"
+
+using namespace kambrel;
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(',');
+    Ctx().ReportLines = &lines;
+    Ctx().CheckRows.clear();
+    Ctx().EtaMax = 0;
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(ReportTest, FmtNumRoundsWithTheSeparator) {
+  EXPECT_EQ(FmtNum(1.35, 2), "1,35");
+  EXPECT_EQ(FmtNum(26, 2), "26,00");
+  EXPECT_EQ(FmtNum(0.0004, 3), "0,000");
+  EXPECT_EQ(FmtNum(-0.04, 1), "0,0");  // no negative zero
+  EXPECT_EQ(FmtNum(-12.46, 1), "-12,5");
+  EXPECT_EQ(FmtNum(2499.6, 0), "2500");
+  // Exact binary ties round away from zero; 9.995 is stored below the tie.
+  EXPECT_EQ(FmtNum(2.5, 0), "3");
+  EXPECT_EQ(FmtNum(-2.5, 0), "-3");
+  EXPECT_EQ(FmtNum(7.125, 2), "7,13");
+  EXPECT_EQ(FmtNum(9.995, 2), "9,99");
+  EXPECT_EQ(FmtNum(99.96, 1), "100,0");
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FmtNum(7.5, 2), "7.50");
+  EXPECT_EQ(FmtNum(123456789012345678.0, 1).find('E') != std::string::npos, true);
+  EXPECT_THROW(FmtNum(0.0 / 0.0, 1), std::exception);
+}
+
+TEST_F(ReportTest, LineKindsAndPlainText) {
+  RepH1("A");
+  RepH2("B");
+  RepH3("C");
+  RepRow("x|y");
+  RepEnd();
+  RepLine("%MOMENT");
+  EXPECT_EQ(lines, (std::vector<std::string>{"#1 A", "#2 B", "#3 C", "|x|y", "", "%MOMENT"}));
+  EXPECT_EQ(MarkupToPlain("{gamma}G = 1 mm{2}/m {psi}2 {Sigma} {sigma} {deg}"),
+            "gamaG = 1 mm2/m psi2 Suma sigma  st.");
+  EXPECT_EQ(MarkupToPlain("{eta} {<=} {OK} {NOK} {inf} {fi}12 {unknown} {"),
+            "eta <= ZADOVOLJAVA NE ZADOVOLJAVA beskonačno fi12 {unknown} {");
+}
+
+TEST_F(ReportTest, RepCheckLineSummaryAndEtaMax) {
+  const double eta = RepCheck("Savijanje", "MEd", "MRd", -50, 100, "kNm", 1);
+  EXPECT_DOUBLE_EQ(eta, 0.5);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            "Savijanje: MEd = 50,0 kNm {<=} MRd = 100,0 kNm   {eta} = 0,500  {OK}");
+  EXPECT_EQ(Ctx().CheckRows.back(), "Savijanje|0,500|{OK}");
+  EXPECT_DOUBLE_EQ(Ctx().EtaMax, 0.5);
+
+  EXPECT_DOUBLE_EQ(RepCheck("Nula", "a", "b", 1, 0, "kN", 1), 99);
+  EXPECT_DOUBLE_EQ(RepCheck("Negativno", "a", "b", 1, -5, "kN", 1), 99);
+  EXPECT_EQ(lines[1], "Nula: a = 1,0 kN {<=} b = 0,0 kN   {eta} = 99,000  {NOK}");
+  EXPECT_DOUBLE_EQ(Ctx().EtaMax, 99);
+}
+
+TEST_F(ReportTest, VerdictBoundary) {
+  EXPECT_STREQ(VerdictToken(1.0), "{OK}");
+  EXPECT_STREQ(VerdictToken(1.0000000005), "{OK}");
+  EXPECT_STREQ(VerdictToken(1.000000001), "{OK}");
+  EXPECT_STREQ(VerdictToken(1.000001), "{NOK}");
+  EXPECT_STREQ(SupportWord(true), "upet");
+  EXPECT_STREQ(SupportWord(false), "zglobno oslonjen");
+}
+
+TEST(ParseSpans, SeparatorsAndFaults) {
+  SetDecimalSeparator(',');
+  struct Case {
+    const char* text;
+    bool ok;
+    TDoubleArr spans;
+  };
+  const Case cases[] = {
+      {"6; 7,5; 6", true, {6, 7.5, 6}},
+      {"6;7.5;6", true, {6, 7.5, 6}},
+      {"6/7,5/6", true, {6, 7.5, 6}},
+      {" 6 ;; 7,5 ; ", true, {6, 7.5}},
+      {"", false, {}},
+      {"   ", false, {}},
+      {";;/", false, {}},
+      {"6; 0; 7", false, {6}},
+      {"6; -2", false, {6}},
+      {"6; x", false, {6}},
+      {"6; 7,5,1", false, {6}},
+      {"6; nan", false, {6}},
+      {"6; inf", false, {6}},
+      {"6; 1e999", false, {6}},
+  };
+  for (const auto& c : cases) {
+    TDoubleArr spans{99};
+    EXPECT_EQ(ParseSpans(c.text, spans), c.ok) << c.text;
+    EXPECT_EQ(spans, c.spans) << c.text;
+  }
+  EXPECT_EQ(SpansToText({8, 10, 7.125}), "8,00; 10,00; 7,13");
+  EXPECT_EQ(SpansToText({}), "");
+}
+
+TEST(ParseDecimal, BothMarksAndNoThousands) {
+  double v = 0;
+  EXPECT_TRUE(ParseDecimal(" 7,5 ", v));
+  EXPECT_EQ(v, 7.5);
+  EXPECT_TRUE(ParseDecimal("7.5", v));
+  EXPECT_EQ(v, 7.5);
+  EXPECT_TRUE(ParseDecimal("-1e3", v));
+  EXPECT_EQ(v, -1000);
+  for (const char* bad : {"", "1.000,5", "abc", "nan", "inf", "1e", "--1", "1 2"})
+    EXPECT_FALSE(ParseDecimal(bad, v)) << bad;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatGeneral(1.35), "1,35");
+  EXPECT_EQ(FormatGeneral(11500), "11500");
+  EXPECT_EQ(FormatGeneral(0.1 + 0.2), "0,3");
+}
