@@ -1,9 +1,40 @@
 #include "design/steel_concrete/steel_concrete.h"
 
+#include <cmath>
+
+#include "core/calc_error.h"
+#include "core/context.h"
+#include "design/steel_concrete/steel_design.h"
+#include "section/section.h"
+
 namespace kambrel {
 
-std::string CheckSteelConcreteInput(const TInput&) { return {}; }
+double LongTermCreepFactor() { return 1 + 1.1 * Ctx().Inp.phi; }
 
-void DesignSteelConcrete() {}
+TSteelDesign StartSteelDesign() {
+  const TInput& in = Ctx().Inp;
+  // A creep factor at or below zero would give an infinite or negative concrete modulus.
+  if (!(LongTermCreepFactor() > 0))
+    throw CalcError("koeficijent puzanja φ daje faktor puzanja 1 + 1,1·φ koji nije veći od 0; "
+                    "provjerite koeficijent puzanja betona (phi)");
+  TSteelDesign d;
+  d.fcd = in.fckP / 1.5;
+  d.fsd = in.fyk / 1.15;
+  d.Ecm = ConcreteEcm(in.fckP);
+  d.eps = SteelEps();
+  d.hw = in.ha - in.tft - in.tfb;
+  d.VplRd = d.hw * in.tw * (in.fy / 1.0) / std::sqrt(3.0);
+  if (!(d.Ecm > 0))
+    throw CalcError("modul elastičnosti betona ploče nije pozitivan; provjerite fck ploče");
+  return d;
+}
+
+void DesignSteelConcrete() {
+  TSteelDesign d = StartSteelDesign();
+  WriteSteelSectionProperties(d);
+  WriteSteelUltimateLimitState(d);
+  WriteStudConnection(d);
+  WriteSteelServiceability(d);
+}
 
 }  // namespace kambrel

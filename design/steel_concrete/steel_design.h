@@ -1,0 +1,32 @@
+#pragma once
+// The working values of one steel-concrete design, shared by its report
+// sections in their order: section properties, ultimate limit state, shear
+// connection, serviceability.
+#include "core/types.h"
+
+namespace kambrel {
+
+struct TSteelDesign {
+  double fcd = 0;    // slab concrete fck/1,5 [MPa]
+  double fsd = 0;    // reinforcement fyk/1,15 [MPa]
+  double Ecm = 0;    // slab concrete [MPa]
+  double eps = 0;    // √(235/fy)
+  double hw = 0;     // web height between the flanges [mm]
+  double VplRd = 0;  // plastic shear resistance of the web [N]
+  bool elasticResistanceUsed = false;  // a class 3 or 4 section was met
+  TDoubleArr NcSpan;  // concrete compression of the sagging plastic analysis, per span [N]
+  TDoubleArr NsSup;   // reinforcement tension of the hogging plastic analysis, per support [N]
+};
+
+// Raises CalcError for values that would make the design divide by zero.
+TSteelDesign StartSteelDesign();
+
+void WriteSteelSectionProperties(TSteelDesign& d);
+void WriteSteelUltimateLimitState(TSteelDesign& d);
+void WriteStudConnection(const TSteelDesign& d);
+void WriteSteelServiceability(const TSteelDesign& d);
+
+// Creep factor of the long-term modulus, 1 + ψL·φ with ψL = 1,1.
+double LongTermCreepFactor();
+
+}  // namespace kambrel

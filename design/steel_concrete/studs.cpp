@@ -1,0 +1,29 @@
+#include "design/steel_concrete/studs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kambrel {
+
+TStudResistance StudResistance(double d, double hsc, double fu, double fck, double Ecm) {
+  // EN 1994-1-1, 6.6.3.1, γV = 1,25
+  TStudResistance r;
+  r.alpha = hsc / d > 4 ? 1.0 : 0.2 * (hsc / d + 1);
+  r.PRd1 = 0.8 * fu * std::numbers::pi * d * d / 4 / 1.25;
+  r.PRd2 = 0.29 * r.alpha * d * d * std::sqrt(fck * Ecm) / 1.25;
+  r.PRd = std::min(r.PRd2, r.PRd1);
+  return r;
+}
+
+double AdoptedStudSpacing(double sreq, double smin, double smax) {
+  const double s = std::min(smax, sreq);
+  const double coarse = 25 * std::floor(s / 25);
+  return coarse < smin ? 5 * std::floor(s / 5) : coarse;
+}
+
+int ZoneStudCount(double lengthMm, double s, int nStud) {
+  return nStud * static_cast<int>(std::ceil(lengthMm / s - 1e-6));
+}
+
+}  // namespace kambrel

@@ -1,0 +1,363 @@
+// The steel-concrete design driven through the whole calculation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "core/calc_error.h"
+#include "core/context.h"
+#include "core/driver.h"
+#include "core/report.h"
+#include "design/steel_concrete/steel_concrete.h"
+#include "section/section.h"
+
+using namespace kambrel;
+
+namespace {
+
+struct TRun {
+  TResults res;
+  std::vector<std::string> lines;
+};
+
+TRun Calc(const std::function<void(TInput&)>& change = {}) {
+  SetDecimalSeparator(',');
+  TInput in;
+  SetDefaults(in, 0);
+  if (change) change(in);
+  TRun r;
+  RunCalculation(in, r.res, r.lines);
+  return r;
+}
+
+bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+
+// The lines that begin with the prefix.
+std::vector<std::string> Lines(const TRun& r, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& l : r.lines)
+    if (StartsWith(l, prefix)) out.push_back(l);
+  return out;
+}
+
+std::string Line(const TRun& r, const std::string& prefix) {
+  const auto l = Lines(r, prefix);
+  EXPECT_EQ(l.size(), 1u) << prefix;
+  return l.empty() ? std::string() : l[0];
+}
+
+int IndexOf(const TRun& r, const std::string& line) {
+  const auto it = std::find(r.lines.begin(), r.lines.end(), line);
+  return it == r.lines.end() ? -1 : static_cast<int>(it - r.lines.begin());
+}
+
+// The number written with a decimal comma right after `key` in the line.
+double NumberAfter(const std::string& line, const std::string& key) {
+  const auto p = line.find(key);
+  EXPECT_NE(p, std::string::npos) << key << " in " << line;
+  if (p == std::string::npos) return NAN;
+  std::string s = line.substr(p + key.size());
+  std::size_t n = 0;
+  while (n < s.size() && (std::isdigit(static_cast<unsigned char>(s[n])) || s[n] == ',' ||
+                          s[n] == '-'))
+    ++n;
+  s = s.substr(0, n);
+  std::replace(s.begin(), s.end(), ',', '.');
+  return std::stod(s);
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::size_t start = 1;  // after the leading "|"
+  for (;;) {
+    const auto p = row.find('|', start);
+    cells.push_back(row.substr(start, p - start));
+    if (p == std::string::npos) break;
+    start = p + 1;
+  }
+  return cells;
+}
+
+double CellNumber(const std::string& cell) {
+  std::string s = cell;
+  std::replace(s.begin(), s.end(), ',', '.');
+  return std::stod(s);
+}
+
+}  // namespace
+
+TEST(SteelConcreteInput, Refusals) {
+  const std::string steel = "Provjerite dimenzije i čelik nosača (ha, bft, tft, bfb, tfb, tw, fy).";
+  const std::string studs = "Provjerite podatke moždanika (dStud, hStud, fuStud).";
+  const struct {
+    const char* what;
+    std::function<void(TInput&)> change;
+    std::string msg;
+  } cases[] = {
+      {"ha = tft + tfb", [](TInput& in) { in.ha = in.tft + in.tfb; }, steel},
+      {"bft 0", [](TInput& in) { in.bft = 0; }, steel},
+      {"tft < 0", [](TInput& in) { in.tft = -1; }, steel},
+      {"bfb 0", [](TInput& in) { in.bfb = 0; }, steel},
+      {"tfb 0", [](TInput& in) { in.tfb = 0; }, steel},
+      {"tw 0", [](TInput& in) { in.tw = 0; }, steel},
+      {"fy 0", [](TInput& in) { in.fy = 0; }, steel},
+      {"fy NaN", [](TInput& in) { in.fy = NAN; }, steel},
+      {"dStud 0", [](TInput& in) { in.dStud = 0; }, studs},
+      {"hStud < 0", [](TInput& in) { in.hStud = -100; }, studs},
+      {"fuStud 0", [](TInput& in) { in.fuStud = 0; }, studs},
+      {"steel before studs", [](TInput& in) { in.tw = 0; in.dStud = 0; }, steel},
+  };
+  for (const auto& c : cases) {
+    const TRun r = Calc(c.change);
+    EXPECT_FALSE(r.res.Ok) << c.what;
+    EXPECT_EQ(r.res.Msg, c.msg) << c.what;
+    EXPECT_TRUE(r.lines.empty()) << c.what;
+  }
+  EXPECT_EQ(CheckSteelConcreteInput([] { TInput in; SetDefaults(in, 0); return in; }()), "");
+}
+
+TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
+  const TRun r = Calc();
+  ASSERT_TRUE(r.res.Ok);
+  for (const auto& l : r.lines) {
+    std::string low = l;
+    std::transform(low.begin(), low.end(), low.begin(), ::tolower);
+    EXPECT_EQ(low.find("nan"), std::string::npos) << l;
+    EXPECT_EQ(low.find("inf"), std::string::npos) << l;
+  }
+  // The sections in their order.
+  const char* headings[] = {
+      "#2 Karakteristike poprečnog presjeka",
+      "#2 Granično stanje nosivosti (GSN)",
+      "#3 Pozitivni momenti savijanja (polja)",
+      "#3 Negativni momenti savijanja (ležajevi)",
+      "#3 Poprečna sila",
+      "#2 Sprezanje - moždanici s glavom (HRN EN 1994-1-1, 6.6)",
+      "#3 Poprečna armatura ploče (HRN EN 1994-1-1, 6.6.6)",
+      "#2 Granično stanje uporabljivosti (GSU)",
+      "#3 Naprezanja - karakteristična kombinacija",
+      "#3 Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)",
+  };
+  int last = IndexOf(r, "%REAKCIJE");
+  ASSERT_GE(last, 0);
+  for (const char* h : headings) {
+    const int at = IndexOf(r, h);
+    EXPECT_GT(at, last) << h;
+    last = at;
+  }
+  // hw/tw = 373/8,6 = 43,4 < 72ε: no web warning; all sections of class 1 or 2.
+  EXPECT_TRUE(Lines(r, "UPOZORENJE").empty());
+  EXPECT_TRUE(Lines(r, "NAPOMENA").empty());
+  // Hogging only over the two interior supports.
+  EXPECT_EQ(Lines(r, "Savijanje ležaj ").size(), 2u);
+  EXPECT_EQ(Lines(r, "Savijanje ležaj 2: MEd = ").size(), 1u);
+  EXPECT_EQ(Lines(r, "Savijanje ležaj 3: MEd = ").size(), 1u);
+  EXPECT_EQ(Lines(r, "Minimalna armatura ploče ležaj ").size(), 2u);
+  EXPECT_EQ(Line(r, "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98"),
+            "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98  "
+            "({psi}L = 1,1; {phi}t = 2,50)");
+  // Vpl,Rd = 373·8,6·355/√3 N
+  EXPECT_EQ(Line(r, "Plastična posmična otpornost"),
+            "Plastična posmična otpornost: Vpl,Rd = hw·tw·fy/({sqrt}3·{gamma}M0) = "
+            "373,0·8,6·355/{sqrt}3 = " +
+                FmtNum(373 * 8.6 * 355 / std::sqrt(3.0) / 1000, 1) + " kN");
+}
+
+TEST(SteelConcreteDesign, SaggingPlasticMomentOfSpan1MatchesHandCalculation) {
+  const TRun r = Calc();
+  ASSERT_TRUE(r.res.Ok);
+  // Span 1: beff = 1700 mm. Steel Aa = 2·180·13,5 + 373·8,6 mm², all in tension
+  // at 355 MPa; the slab block 0,85·20·1700 N/mm is a = Aa·fy/(0,85·fcd·beff)
+  // = 99,1 mm deep (< hc = 120), so the plastic axis lies at 520 − a = 420,9 mm,
+  // below the lower bar row at 400 + 25 + 6 = 431 mm, which thus carries nothing.
+  // Mpl = Aa·fy·(H − a/2 − ha/2) for the symmetric steel section.
+  const double Aa = 2 * 180 * 13.5 + 373 * 8.6;
+  const double T = Aa * 355;
+  const double a = T / (0.85 * 20 * 1700);
+  const double Mpl = T * (520 - a / 2 - 200) / 1e6;
+  const auto rows = Lines(r, "|1|1700|");
+  ASSERT_EQ(rows.size(), 1u);
+  const auto cells = Cells(rows[0]);
+  ASSERT_EQ(cells.size(), 8u);
+  EXPECT_NEAR(CellNumber(cells[7]), Mpl, 1e-3 * Mpl);
+  EXPECT_NEAR(NumberAfter(Line(r, "Polje 1 (x = "), "plastična neutralna os y = "), 520 - a, 0.06);
+  // The concrete force of the plastic analysis is the full connection force of
+  // the part next to the pinned end.
+  EXPECT_NEAR(NumberAfter(Line(r, "Raspon 1, dio 0,00–"), "Nc,f = "), T / 1000, 0.06);
+  // Next to the interior support the reinforcement force of the hogging section
+  // joins it: both bar rows (565 + 393 mm²/m over 1125 mm) yield at fyk/1,15.
+  const double Ns = (565 + 393) * 1.125 * 500 / 1.15;
+  EXPECT_NEAR(NumberAfter(Line(r, "Raspon 1, dio 3,20–"), "Nc,f = "), (T + Ns) / 1000, 0.06);
+}
+
+TEST(SteelConcreteDesign, StudResistanceAndZones) {
+  const TRun r = Calc();
+  ASSERT_TRUE(r.res.Ok);
+  const double PRd1 = 0.8 * 450 * std::numbers::pi * 19 * 19 / 4 / 1.25;
+  EXPECT_EQ(Line(r, "Moždanik {fi}"), "Moždanik {fi}19 mm, hsc = 100 mm, fu = 450 MPa, 2 kom u poprečnom redu");
+  EXPECT_EQ(Line(r, "PRd = "), "PRd = " + FmtNum(PRd1 / 1000, 2) + " kN po moždaniku");
+  EXPECT_EQ(Line(r, "Razmak moždanika: "),
+            "Razmak moždanika: smin = 5d = 95 mm, smax = min(6h; 800) = 720 mm");
+
+  // Ten zones per span, side by side over the whole beam.
+  const auto& zones = r.res.Zones;
+  ASSERT_EQ(zones.size(), 30u);
+  EXPECT_EQ(Ctx().Zones.size(), 30u);
+  double x = 0;
+  int total = 0;
+  for (std::size_t k = 0; k < zones.size(); ++k) {
+    const TZone& z = zones[k];
+    EXPECT_EQ(z.span, static_cast<int>(k / 10));
+    EXPECT_NEAR(z.x0, x, 1e-9);
+    x = z.x1;
+    EXPECT_GT(z.v, 0);
+    // Adopted spacings are whole 25 mm steps here (all above smin) and within smax.
+    EXPECT_EQ(std::fmod(z.s, 25.0), 0.0) << k;
+    EXPECT_LE(z.s, 720);
+    EXPECT_GE(z.s, 95);
+    EXPECT_EQ(z.n % 2, 0);
+    EXPECT_GE(z.n * z.s / 2, (z.x1 - z.x0) * 1000 - 1e-6);  // the rows cover the zone
+    total += z.n;
+  }
+  EXPECT_NEAR(x, 26, 1e-9);
+  EXPECT_EQ(Line(r, "Ukupno moždanika: "), "Ukupno moždanika: " + std::to_string(total) + " kom {fi}19/100");
+  // The zone table has a header and 30 rows.
+  const int header = IndexOf(r, "|Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
+  ASSERT_GE(header, 0);
+  EXPECT_EQ(r.lines[header + 1].rfind("|1|0,00 – 0,80|", 0), 0u);
+  EXPECT_EQ(r.lines[header + 31], "");
+  // The full connection needs more studs than the elastic shear flow alone
+  // between each support and the largest sagging moment.
+  const double nreq = NumberAfter(Line(r, "Raspon 1, dio 0,00–"), "potrebno n {>=} ");
+  int provided = 0;
+  for (const auto& z : zones)
+    if (z.span == 0 && (z.x0 + z.x1) / 2 <= 3.2) provided += z.n;
+  EXPECT_GE(provided, nreq);
+}
+
+TEST(SteelConcreteDesign, SlabTransverseReinforcementAndStrut) {
+  const TRun r = Calc();
+  ASSERT_TRUE(r.res.Ok);
+  // ν = 0,6·(1 − 30/250), fcd = 20 MPa, θf = arctan(1/1,2)
+  const double theta = std::atan(1 / 1.2);
+  const double strut = 0.6 * (1 - 30.0 / 250) * 20 * std::sin(2 * theta) / 2;
+  const std::string l = Line(r, "Tlačna dijagonala ploče raspon 1: ");
+  EXPECT_NE(l.find("{nu}fcd sin{theta}cos{theta} = " + FmtNum(strut, 3) + " MPa"), std::string::npos) << l;
+  // vEd = vL/(2·hc) from the largest shear flow of the span's zones.
+  double vL = 0;
+  for (const auto& z : r.res.Zones)
+    if (z.span == 0) vL = std::max(vL, z.v);
+  const double vEd = vL / 2 / 120;
+  EXPECT_NEAR(NumberAfter(l, "vEd = "), vEd, 6e-4);
+  const std::string a = Line(r, "Poprečna armatura ploče raspon 1: ");
+  EXPECT_NEAR(NumberAfter(a, "Asf,potr = "), vEd * 120 / (500 / 1.15 * 1.2) * 1000, 0.6);
+  EXPECT_NE(a.find("Asf,prov = 958 mm{2}/m"), std::string::npos) << a;
+}
+
+TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
+  const TRun r = Calc();
+  ASSERT_TRUE(r.res.Ok);
+  // Support 2, beff = 1125 mm, uncracked short-term section (n0 = Ea/Ecm) by hand:
+  // steel 8067,8 mm² at 200 mm, slab 1125×120 at 460 mm, bars at 489 and 431 mm.
+  const double n0 = 210000 / ConcreteEcm(30);
+  const double Aa = 2 * 180 * 13.5 + 373 * 8.6;
+  const double Ac = 1125 * 120 / n0;
+  const double Atop = 565 * 1.125, Abot = 393 * 1.125;
+  const double z = (Aa * 200 + Ac * 460 + Atop * 489 + Abot * 431) / (Aa + Ac + Atop + Abot);
+  const double z0 = 460 - z;
+  const double kc = std::min(1 / (1 + 120 / (2 * z0)) + 0.3, 1.0);
+  const double fctm = 0.3 * std::pow(30, 2.0 / 3);
+  const double AsMin = kc * 0.9 * 0.8 * fctm * 1125 * 120 / 280;  // σs,dop(Ø12) = 280 MPa
+  EXPECT_EQ(Line(r, "Ležaj 2: kc = "),
+            "Ležaj 2: kc = " + FmtNum(kc, 3) + ", Act = 1350 cm{2}, {sigma}s = 280 MPa ({fi}12, wk = 0,3 mm)");
+  const std::string m = Line(r, "Minimalna armatura ploče ležaj 2: ");
+  EXPECT_EQ(m.rfind("Minimalna armatura ploče ležaj 2: As,min = " + FmtNum(AsMin / 100, 2) +
+                        " cm{2} {<=} As,prov = " + FmtNum(958 * 1.125 / 100, 2) + " cm{2}",
+                    0),
+            0u)
+      << m;
+}
+
+TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
+  const TRun r = Calc([](TInput& in) { in.Rasponi = {8}; });
+  ASSERT_TRUE(r.res.Ok);
+  EXPECT_TRUE(Lines(r, "Savijanje ležaj").empty());
+  EXPECT_TRUE(Lines(r, "Ležaj ").empty());
+  EXPECT_TRUE(Lines(r, "Naprezanje armature").empty());
+  EXPECT_TRUE(Lines(r, "Minimalna armatura").empty());
+  EXPECT_GE(IndexOf(r, "#3 Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)"), 0);
+  EXPECT_EQ(Lines(r, "Naprezanje čelika polje 1: ").size(), 1u);
+  // No reinforcement force at the pinned ends: both parts need the concrete force alone.
+  const auto parts = Lines(r, "Raspon 1, dio ");
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(NumberAfter(parts[0], "Nc,f = "), NumberAfter(parts[1], "Nc,f = "));
+  EXPECT_EQ(r.res.Zones.size(), 10u);
+}
+
+TEST(SteelConcreteDesign, ClampedEndGetsHoggingChecks) {
+  const TRun r = Calc([](TInput& in) {
+    in.Rasponi = {8};
+    in.ClampL = true;
+  });
+  ASSERT_TRUE(r.res.Ok);
+  EXPECT_EQ(Lines(r, "Savijanje ležaj 1: ").size(), 1u);
+  EXPECT_TRUE(Lines(r, "Savijanje ležaj 2").empty());
+  EXPECT_EQ(Lines(r, "Naprezanje armature ležaj 1: ").size(), 1u);
+  EXPECT_EQ(Lines(r, "Naprezanje armature (nazovistalno) ležaj 1: ").size(), 1u);
+  const auto parts = Lines(r, "Raspon 1, dio ");
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_GT(NumberAfter(parts[0], "Nc,f = "), NumberAfter(parts[1], "Nc,f = "));
+}
+
+TEST(SteelConcreteDesign, SlenderWebAndHighShear) {
+  // tw = 4: hw/tw = 93,25 > 72ε; the large load brings VEd above Vpl,Rd.
+  const TRun r = Calc([](TInput& in) {
+    in.tw = 4;
+    in.q = 60;
+  });
+  ASSERT_TRUE(r.res.Ok);
+  EXPECT_EQ(Line(r, "UPOZORENJE: hw/tw"),
+            "UPOZORENJE: hw/tw = " + FmtNum(373 / 4.0, 1) + " > 72{eps} = " + FmtNum(72 * std::sqrt(235.0 / 355), 1) +
+                " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");
+  EXPECT_EQ(Lines(r, "NAPOMENA: za presjeke klase 3 i 4").size(), 1u);
+  ASSERT_FALSE(Lines(r, "  M-V interakcija na ležaju 2: ").empty());
+  // A shear beyond Vpl,Rd leaves the web without strength; a resistance never turns negative.
+  for (const auto& l : Lines(r, "Savijanje ")) {
+    EXPECT_EQ(l.find("Rd = -"), std::string::npos) << l;
+    EXPECT_GT(NumberAfter(l, "Rd = "), 0) << l;
+  }
+}
+
+TEST(SteelConcreteDesign, StudSpacingBelow5mmStopsTheCalculation) {
+  SetDecimalSeparator(',');
+  TInput in;
+  SetDefaults(in, 0);
+  in.q = 2000;
+  TResults res;
+  std::vector<std::string> lines;
+  try {
+    RunCalculation(in, res, lines);
+    FAIL() << "no error";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "razmak moždanika bio bi manji od 5 mm u rasponu 1; potrebno je više ili većih "
+              "moždanika u poprečnom redu");
+  }
+  EXPECT_FALSE(res.Ok);
+}
+
+TEST(SteelConcreteDesign, NoStudsPerRowStopsTheCalculation) {
+  SetDecimalSeparator(',');
+  TInput in;
+  SetDefaults(in, 0);
+  in.nStud = 0;
+  TResults res;
+  std::vector<std::string> lines;
+  EXPECT_THROW(RunCalculation(in, res, lines), CalcError);
+  EXPECT_FALSE(res.Ok);
+}
