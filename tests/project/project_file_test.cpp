@@ -1,0 +1,262 @@
+// Project files: saving and loading the input, the loading rules, foreign
+// content of an existing file, encodings and damaged files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+
+#include "core/context.h"
+#include "core/params.h"
+#include "ui/project/project_file.h"
+
+namespace kambrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(',');
+    dir_ = fs::temp_directory_path() /
+           ("kambrel_kmb_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    SetDecimalSeparator(',');
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  void Write(const char* name, const std::string& bytes) const {
+    std::ofstream f(dir_ / name, std::ios::binary);
+    f << bytes;
+  }
+  std::string Read(const char* name) const {
+    std::ifstream f(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+  // Loads a file onto the defaults of `tip`; the load must succeed.
+  TInput LoadOnto(const char* name, int tip = 0) const {
+    TInput in;
+    SetDefaults(in, tip);
+    std::string error;
+    EXPECT_TRUE(LoadProjectFile(Path(name), in, error)) << error;
+    return in;
+  }
+  fs::path dir_;
+};
+
+// The fields in which two inputs differ, as "key: a | b" lines; empty when equal.
+std::string Differences(const TInput& a, const TInput& b) {
+  std::ostringstream out;
+  out.precision(17);
+  const auto field = [&out](const char* key, const auto& x, const auto& y) {
+    if (!(x == y)) out << key << ": " << x << " | " << y << "\n";
+  };
+  field("Tip", a.Tip, b.Tip);
+  field("Naziv", a.Naziv, b.Naziv);
+  if (a.Rasponi != b.Rasponi) {
+    out << "Rasponi:";
+    for (double v : a.Rasponi) out << ' ' << v;
+    out << " |";
+    for (double v : b.Rasponi) out << ' ' << v;
+    out << "\n";
+  }
+  field("ClampL", a.ClampL, b.ClampL);
+  field("ClampR", a.ClampR, b.ClampR);
+  field("VlTezina", a.VlTezina, b.VlTezina);
+  field("Hrap", a.Hrap, b.Hrap);
+  for (const TParamDesc& p : ParamTable) {
+    if (p.PDouble)
+      field(p.Key, a.*p.PDouble, b.*p.PDouble);
+    else
+      field(p.Key, a.*p.PInt, b.*p.PInt);
+  }
+  return out.str();
+}
+
+// Every field away from its default. Reals as an engineer types them (at most
+// 15 significant digits, which is what the file keeps), some of them awkward.
+TInput Unusual() {
+  TInput in;
+  SetDefaults(in, 2);
+  in.Tip = 1;
+  in.Naziv = "  Strop \"Đurđevac\" – POS 3 ";
+  in.Rasponi = {6.126, 7.5, 0.333};
+  in.ClampL = true;
+  in.ClampR = false;
+  in.VlTezina = false;
+  in.Hrap = 3;
+  int i = 0;
+  for (const TParamDesc& p : ParamTable) {
+    ++i;
+    if (p.PDouble)
+      in.*p.PDouble = i * 0.0625 + 0.5;
+    else
+      in.*p.PInt = i + 1;
+  }
+  in.E0mean = 11500;
+  in.gMt = -0.5e-7;
+  in.fy = 12345.6789012345;
+  in.Kser = 1.5e20;
+  in.q = -0.1;
+  return in;
+}
+
+TEST_F(ProjectFile, SaveThenLoadGivesTheSameInputWithSpansInTwoDecimals) {
+  for (char sep : {',', '.'}) {
+    SetDecimalSeparator(sep);
+    const TInput saved = Unusual();
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), saved, error)) << error;
+    const TInput loaded = LoadOnto("a.kmb");
+    TInput expected = saved;
+    expected.Rasponi = {6.13, 7.5, 0.33};
+    EXPECT_EQ(Differences(loaded, expected), "") << "separator " << sep;
+  }
+}
+
+TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
+  TInput in;
+  SetDefaults(in, 0);
+  in.Naziv = "Greda č";
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, error)) << error;
+  const std::string bytes = Read("a.kmb");
+  EXPECT_EQ(bytes.rfind("[Ulaz]\r\nTip=0\r\nNaziv=Greda \xE8\r\nRasponi=8,00; 10,00; 8,00\r\nClampL=0\r\n"
+            "ClampR=0\r\n", 0), 0u);
+  EXPECT_NE(bytes.find("\r\nVlTezina=1\r\nHrap=2\r\ng=5\r\nq=7,5\r\ngG=1,35\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nE0mean=11500\r\n"), std::string::npos);
+  EXPECT_TRUE(bytes.ends_with("\r\nsUser=0\r\n")) << bytes;
+  // 7 own keys, 56 parameters and the header.
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 64);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 64);
+}
+
+TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
+  TInput in;
+  SetDefaults(in, 0);
+  in.Naziv = "Greda η → Ω";
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, error)) << error;
+  EXPECT_NE(Read("a.kmb").find("Naziv=Greda η → Ω\r\n"), std::string::npos);
+  EXPECT_EQ(LoadOnto("a.kmb", 2).Naziv, in.Naziv);
+}
+
+TEST_F(ProjectFile, AFileWithOnlyTipOneChangesTheKindAndKeepsEverythingElse) {
+  Write("tip.kmb", "[Ulaz]\nTip=1\n");
+  TInput before;
+  SetDefaults(before, 0);
+  before.Rasponi = {8.004, 9.5};
+  before.q = 12.25;
+  TInput in = before;
+  std::string error;
+  ASSERT_TRUE(LoadProjectFile(Path("tip.kmb"), in, error)) << error;
+  TInput expected = before;
+  expected.Tip = 1;
+  // Spans pass through their text form even without the key.
+  expected.Rasponi = {8.0, 9.5};
+  EXPECT_EQ(Differences(in, expected), "");
+}
+
+TEST_F(ProjectFile, APointDecimalInACommaFileIsReadAndIntegersAreStrict) {
+  Write("mix.kmb",
+        "[Ulaz]\r\nRasponi=6,5; 7.25\r\ngG=1,4\r\ngQ=1.6\r\npsi2= 0,25 \r\nB=1.5E3\r\n"
+        "nStud=3\r\nnBar= +5 \r\nnLeg=2,5\r\nnConn=0\r\nhc=1.000,5\r\n");
+  const TInput in = LoadOnto("mix.kmb");
+  EXPECT_EQ(in.Rasponi, (TDoubleArr{6.5, 7.25}));
+  EXPECT_DOUBLE_EQ(in.gG, 1.4);
+  EXPECT_DOUBLE_EQ(in.gQ, 1.6);
+  EXPECT_DOUBLE_EQ(in.psi2, 0.25);
+  EXPECT_DOUBLE_EQ(in.B, 1500);
+  EXPECT_EQ(in.nStud, 3);
+  EXPECT_EQ(in.nBar, 5);
+  EXPECT_EQ(in.nLeg, 2);  // "2,5" is no integer: the current value stays
+  EXPECT_EQ(in.nConn, 0); // read as written; the window refuses it before a calculation
+  EXPECT_DOUBLE_EQ(in.hc, 120);  // a thousands mark besides the decimal mark is no number
+}
+
+TEST_F(ProjectFile, SavingOverAFileOfAnotherProgramKeepsItsOtherContent) {
+  Write("tudji.kmb",
+        "; datoteka drugog programa\r\n[Postavke]\r\nJezik=hr\r\n\r\n[ULAZ]\r\nTIP=2\r\n"
+        "Napomena=ostaje\r\n\r\n[Kraj]\r\nx=1\r\n");
+  TInput in;
+  SetDefaults(in, 1);
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(Path("tudji.kmb"), in, error)) << error;
+  const std::string bytes = Read("tudji.kmb");
+  EXPECT_EQ(bytes.rfind("; datoteka drugog programa\r\n[Postavke]\r\nJezik=hr\r\n\r\n[ULAZ]\r\nTIP=1\r\n"
+                        "Napomena=ostaje\r\nNaziv=",
+                        0),
+            0u);
+  EXPECT_TRUE(bytes.ends_with("\r\nsUser=0\r\n\r\n[Kraj]\r\nx=1\r\n")) << bytes;
+  EXPECT_EQ(bytes.find("[Ulaz]"), std::string::npos);  // no second section
+  EXPECT_EQ(Differences(LoadOnto("tudji.kmb"), in), "");
+}
+
+TEST_F(ProjectFile, NazivInCodePage1250AndInUtf8ReadsTheSame) {
+  Write("cp1250.kmb", "[Ulaz]\r\nNaziv=Kro\x9Eni nosa\xE8 \x8A\xC8\xC6\xD0\x8E\r\n");
+  Write("utf8.kmb", "[Ulaz]\nNaziv=Krožni nosač ŠČĆĐŽ\n");
+  Write("bom.kmb", "\xEF\xBB\xBF[Ulaz]\nNaziv=Krožni nosač ŠČĆĐŽ\n");
+  for (const char* name : {"cp1250.kmb", "utf8.kmb", "bom.kmb"})
+    EXPECT_EQ(LoadOnto(name).Naziv, "Krožni nosač ŠČĆĐŽ") << name;
+}
+
+TEST_F(ProjectFile, TipAndHrapOutsideTheirRangesKeepTheCurrentValue) {
+  const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
+      {"Tip=3\nHrap=4", {0, 2}}, {"Tip=-1\nHrap=-1", {0, 2}}, {"Tip=2\nHrap=0", {2, 0}},
+      {"Tip=1x\nHrap=", {0, 2}}, {"Tip=99999999999\nHrap=3", {0, 3}}};
+  for (const auto& [keys, tipHrap] : cases) {
+    Write("r.kmb", "[Ulaz]\n" + keys + "\n");
+    const TInput in = LoadOnto("r.kmb");
+    EXPECT_EQ(in.Tip, tipHrap.first) << keys;
+    EXPECT_EQ(in.Hrap, tipHrap.second) << keys;
+  }
+}
+
+TEST_F(ProjectFile, GarbageAndBinaryLoadWithoutHarmAndChangeOnlyWhatIsReadable) {
+  TInput defaults;
+  SetDefaults(defaults, 0);
+  std::mt19937 rng(1994);
+  std::string noise(20000, '\0');
+  for (char& c : noise) c = static_cast<char>(rng() & 0xFF);
+  Write("noise.kmb", noise);
+  EXPECT_EQ(Differences(LoadOnto("noise.kmb"), defaults), "");
+
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>(i * 37 % 256));
+  Write("binary.kmb", binary + "\n[Ulaz]\n" + binary);
+  EXPECT_EQ(Differences(LoadOnto("binary.kmb"), defaults), "");
+
+  // A section among damaged lines: only the readable values arrive.
+  Write("damaged.kmb", std::string("\x01\x02\n[Ulaz\n") +
+                           "Tip=abc\nB=12x\nhc=200\nnStud=zwei\nq=nan\ng=inf\nfy=1e999\n"
+                           "Rasponi=5;x;7\nClampL=da\nClampR=7\n\xFF\xFE\x00\x00=\x00\n" +
+                           std::string("tw=9\0,5", 7) + "\nfckP=\n");
+  TInput expected = defaults;
+  expected.hc = 200;
+  expected.Rasponi = {5};  // the spans before the fault
+  expected.ClampR = true;  // any integer other than 0
+  EXPECT_EQ(Differences(LoadOnto("damaged.kmb"), expected), "");
+}
+
+TEST_F(ProjectFile, FilesThatCannotBeReadOrWrittenAreReportedAndChangeNothing) {
+  TInput in = Unusual();
+  const TInput before = in;
+  std::string error;
+  EXPECT_FALSE(LoadProjectFile(Path("nema.kmb"), in, error));
+  EXPECT_NE(error.find("nema.kmb"), std::string::npos);
+  EXPECT_EQ(Differences(in, before), "");
+  error.clear();
+  EXPECT_FALSE(SaveProjectFile(Path("nema/a.kmb"), in, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace kambrel

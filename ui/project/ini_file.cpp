@@ -1,0 +1,309 @@
+#include "ui/project/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/project/text_encoding.h"
+
+namespace kambrel {
+
+namespace {
+
+// A project file is a few kilobytes; anything far larger is no profile file,
+// and reading it whole would only exhaust memory.
+constexpr long long kMaxIniBytes = 16LL * 1024 * 1024;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() == b.size()) {
+    bool same = true;
+    for (std::size_t i = 0; i < a.size() && same; ++i) {
+      char x = a[i], y = b[i];
+      if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+      if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+      same = x == y;
+    }
+    if (same) return true;
+  }
+  // Non-ASCII names (č and Č) compare through their upper case.
+  const auto ascii = [](std::string_view s) {
+    for (char c : s)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  };
+  if (ascii(a) && ascii(b)) return false;
+  return Utf8ToUpper(a) == Utf8ToUpper(b);
+}
+
+// The name of a section header line ("[name]"), or no value.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  std::string_view name = t.substr(1);
+  const auto close = name.find(']');
+  if (close != std::string_view::npos) name = name.substr(0, close);
+  return Trim(name);
+}
+
+bool IsComment(std::string_view line) {
+  const std::string_view t = Trim(line);
+  return !t.empty() && (t.front() == ';' || t.front() == '#');
+}
+
+// The key of a "key=value" line, or no value.
+std::optional<std::string_view> KeyOf(std::string_view line) {
+  if (IsComment(line) || SectionOf(line)) return std::nullopt;
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  const std::string_view key = Trim(line.substr(0, eq));
+  if (key.empty()) return std::nullopt;
+  return key;
+}
+
+struct TSectionRange {
+  std::size_t header = 0;  // index of the header line
+  std::size_t end = 0;     // one past the last line of the section
+};
+
+std::optional<TSectionRange> FindSection(const TIniFile& ini, std::string_view section) {
+  const auto& lines = ini.Lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = SectionOf(lines[i]);
+    if (!name || !SameName(*name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && !SectionOf(lines[end])) ++end;
+    return TSectionRange{i, end};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindKey(const TIniFile& ini, const TSectionRange& range,
+                                   std::string_view key) {
+  for (std::size_t i = range.header + 1; i < range.end; ++i) {
+    const auto k = KeyOf(ini.Lines[i]);
+    if (k && SameName(*k, key)) return i;
+  }
+  return std::nullopt;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+std::string EncodeValue(std::string_view value) {
+  std::string v(value);
+  for (char& c : v)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  const bool blankEnds = !v.empty() && (IsBlank(v.front()) || IsBlank(v.back()));
+  const bool quoted = v.size() >= 2 && IsQuote(v.front()) && v.front() == v.back();
+  if (blankEnds || quoted) return '"' + v + '"';
+  return v;
+}
+
+std::string ErrnoText(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM: return "nema dozvole";
+    case ENOENT: return "datoteka ili mapa ne postoji";
+    case ENOTDIR: return "dio puta nije mapa";
+    case EISDIR: return "to je mapa, a ne datoteka";
+    case ENOSPC: return "nema mjesta na disku";
+    case EDQUOT: return "prekoračena kvota diska";
+    case EROFS: return "datotečni sustav je samo za čitanje";
+    case ENAMETOOLONG: return "predugo ime";
+    default: return std::strerror(err);
+  }
+}
+
+std::string FileError(const std::string& path, const char* what, int err) {
+  return "Datoteka \"" + path + "\" " + what + ": " + ErrnoText(err) + ".";
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writing through a symbolic link replaces the file it points to, not the link.
+std::string ResolvedTarget(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string r(real);
+  std::free(real);
+  return r;
+}
+
+}  // namespace
+
+TIniFile ParseIniText(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Cp1250ToUtf8(bytes);
+  TIniFile ini;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    ini.Lines.emplace_back(text, start, i - start);
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) ini.Lines.emplace_back(text, start);
+  return ini;
+}
+
+std::string IniFileBytes(const TIniFile& ini) {
+  std::string utf8;
+  for (const auto& line : ini.Lines) {
+    utf8 += line;
+    utf8 += "\r\n";
+  }
+  std::string cp1250;
+  if (Utf8ToCp1250(utf8, cp1250)) return cp1250;
+  return utf8;
+}
+
+std::optional<std::string> IniRead(const TIniFile& ini, std::string_view section,
+                                   std::string_view key) {
+  const auto range = FindSection(ini, section);
+  if (!range) return std::nullopt;
+  const auto at = FindKey(ini, *range, key);
+  if (!at) return std::nullopt;
+  const std::string_view line = ini.Lines[*at];
+  std::string_view value = Trim(line.substr(line.find('=') + 1));
+  if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back())
+    value = value.substr(1, value.size() - 2);
+  return std::string(value);
+}
+
+void IniWrite(TIniFile& ini, std::string_view section, std::string_view key,
+              std::string_view value) {
+  const std::string encoded = EncodeValue(value);
+  auto range = FindSection(ini, section);
+  if (!range) {
+    if (!ini.Lines.empty() && !Trim(ini.Lines.back()).empty()) ini.Lines.emplace_back();
+    ini.Lines.push_back("[" + std::string(section) + "]");
+    ini.Lines.push_back(std::string(key) + "=" + encoded);
+    return;
+  }
+  if (const auto at = FindKey(ini, *range, key)) {
+    // The key keeps the spelling the file gave it.
+    std::string& line = ini.Lines[*at];
+    line = std::string(*KeyOf(line)) + "=" + encoded;
+    return;
+  }
+  std::size_t insertAt = range->end;
+  while (insertAt > range->header + 1 && Trim(ini.Lines[insertAt - 1]).empty()) --insertAt;
+  ini.Lines.insert(ini.Lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                   std::string(key) + "=" + encoded);
+}
+
+bool ReadIniFile(const std::string& path, TIniFile& ini, bool missingIsEmpty, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT && missingIsEmpty) {
+      ini = TIniFile{};
+      return true;
+    }
+    error = FileError(path, "ne može se otvoriti", errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "Datoteka \"" + path + "\" nije obična datoteka.";
+    return false;
+  }
+  if (st.st_size > kMaxIniBytes) {
+    error = "Datoteka \"" + path + "\" je prevelika za datoteku s podacima.";
+    return false;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    error = FileError(path, "ne može se otvoriti", errno);
+    return false;
+  }
+  std::string bytes;
+  char buf[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    bytes.append(buf, n);
+    if (static_cast<long long>(bytes.size()) > kMaxIniBytes) break;
+  }
+  const bool failed = std::ferror(f) != 0;
+  const int err = errno;
+  std::fclose(f);
+  if (failed) {
+    error = FileError(path, "ne može se pročitati", err);
+    return false;
+  }
+  if (static_cast<long long>(bytes.size()) > kMaxIniBytes) {
+    error = "Datoteka \"" + path + "\" je prevelika za datoteku s podacima.";
+    return false;
+  }
+  ini = ParseIniText(bytes);
+  return true;
+}
+
+bool WriteIniFile(const std::string& path, const TIniFile& ini, std::string& error) {
+  const std::string target = ResolvedTarget(path);
+  const std::string bytes = IniFileBytes(ini);
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+    // 0666 lets the umask decide, as for any new file of the user.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    error = FileError(path, "ne može se zapisati", errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes);
+  int err = errno;
+  if (ok && exists && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    error = FileError(path, "ne može se zapisati", err);
+  }
+  return ok;
+}
+
+}  // namespace kambrel

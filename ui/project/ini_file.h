@@ -1,0 +1,49 @@
+#pragma once
+// Profile (INI) files as the desktop's profile functions treat them: section
+// and key names match without regard to case, a write changes only its own
+// key and keeps every other section, key, comment and the order of the lines.
+// Read as UTF-8, or as code page 1250 when the bytes are not valid UTF-8;
+// written as code page 1250 with CRLF line ends unless some text has no place
+// in that code page, then as UTF-8. A save replaces the file atomically.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kambrel {
+
+struct TIniFile {
+  std::vector<std::string> Lines;  // UTF-8, without line ends, in file order
+};
+
+// Bytes of a file to lines: a UTF-8 byte-order mark is dropped; CRLF, LF and
+// CR all end a line.
+TIniFile ParseIniText(std::string_view bytes);
+
+// The lines as file bytes, each ended by CRLF: code page 1250 when every
+// character fits, otherwise UTF-8.
+std::string IniFileBytes(const TIniFile& ini);
+
+// The value of a key: blanks around it removed, then one pair of matching
+// quotes (" or ') around the whole value. The first section and the first key
+// of a name count. No value when the section or the key is missing.
+std::optional<std::string> IniRead(const TIniFile& ini, std::string_view section,
+                                   std::string_view key);
+
+// Sets a key: its line is rewritten in place, a new key goes after the last
+// line of its section, a new section to the end of the file. A value that
+// would not read back the same (blanks at its ends, enclosing quotes) is
+// written in double quotes; control characters (line breaks included, which
+// would split the line) become blanks.
+void IniWrite(TIniFile& ini, std::string_view section, std::string_view key,
+              std::string_view value);
+
+// Reads a file. A missing file gives an empty one when `missingIsEmpty`;
+// otherwise, and for any other failure, false with a Croatian `error`.
+bool ReadIniFile(const std::string& path, TIniFile& ini, bool missingIsEmpty, std::string& error);
+
+// Writes a temporary file beside `path` and renames it over `path`, so that a
+// failure leaves the old file whole. False with a Croatian `error`.
+bool WriteIniFile(const std::string& path, const TIniFile& ini, std::string& error);
+
+}  // namespace kambrel
