@@ -125,7 +125,9 @@ TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
   const TRun r = Calc();
   ASSERT_TRUE(r.res.Ok);
   for (const auto& l : r.lines) {
+    // The token "{inf}" (the symbol ∞ in a heading) is text, not a number.
     std::string low = l;
+    for (std::size_t p; (p = low.find("{inf}")) != std::string::npos;) low.erase(p, 5);
     std::transform(low.begin(), low.end(), low.begin(), ::tolower);
     EXPECT_EQ(low.find("nan"), std::string::npos) << l;
     EXPECT_EQ(low.find("inf"), std::string::npos) << l;
@@ -351,13 +353,30 @@ TEST(SteelConcreteDesign, StudSpacingBelow5mmStopsTheCalculation) {
   EXPECT_FALSE(res.Ok);
 }
 
-TEST(SteelConcreteDesign, NoStudsPerRowStopsTheCalculation) {
-  SetDecimalSeparator(',');
-  TInput in;
-  SetDefaults(in, 0);
-  in.nStud = 0;
-  TResults res;
-  std::vector<std::string> lines;
-  EXPECT_THROW(RunCalculation(in, res, lines), CalcError);
-  EXPECT_FALSE(res.Ok);
+TEST(SteelConcreteDesign, DegenerateDataStopWithAClearError) {
+  // Each would otherwise divide by zero (or by a negative modulus) somewhere in the design.
+  const struct {
+    std::function<void(TInput&)> change;
+    std::string text;
+  } cases[] = {
+      {[](TInput& in) { in.nStud = 0; }, "broj moždanika u poprečnom redu mora biti barem 1 (nStud)"},
+      {[](TInput& in) { in.fckP = 0; }, "otpornost moždanika PRd nije veća od 0"},
+      {[](TInput& in) { in.fyk = 0; }, "granica popuštanja armature fyk mora biti veća od 0"},
+      {[](TInput& in) { in.phi = -1; }, "koeficijent puzanja"},
+  };
+  for (const auto& c : cases) {
+    SetDecimalSeparator(',');
+    TInput in;
+    SetDefaults(in, 0);
+    c.change(in);
+    TResults res;
+    std::vector<std::string> lines;
+    try {
+      RunCalculation(in, res, lines);
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const CalcError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.text, 0), 0u) << e.what();
+    }
+    EXPECT_FALSE(res.Ok);
+  }
 }
