@@ -9,7 +9,12 @@ namespace kambrel {
 // Input that makes the concrete-concrete design meaningless: the message, or "".
 std::string CheckConcreteConcreteInput(const TInput& inp);
 
+// Writes the sections of bending, shear, interface shear, stresses and crack
+// widths with their checks, and fills the connection zones of the context.
 void DesignConcreteConcrete();
+
+// Effective depth of the precast bottom reinforcement [mm].
+double EffDepthCC();
 
 // Effective stiffness of span i [kNm²] for the moment M [kNm], interpolated
 // between the uncracked and cracked states (EN 1992-1-1, 7.4.3).

@@ -1,21 +1,16 @@
 #include "design/concrete_concrete/concrete_concrete.h"
 
-#include "core/context.h"
-#include "section/elastic.h"
+#include "design/concrete_concrete/design_values.h"
 
 namespace kambrel {
 
-std::string CheckConcreteConcreteInput(const TInput&) { return {}; }
-
-void DesignConcreteConcrete() {}
-
-double CcEffectiveEI(int i, double, double creepFactor, double) {
-  TSec s;
-  SecCopy(Ctx().SpanSec[i], s);
-  SecSetCreep(s, creepFactor);
-  TSecProps p;
-  ElasticProps(s, false, p, 200000);
-  return 200000 * p.I * 1e-9;
+void DesignConcreteConcrete() {
+  const TCcValues v = CcDesignValues();
+  WriteSectionProperties(v);
+  WriteBending(v);
+  WriteShear(v);
+  WriteInterfaceShear(v);
+  WriteStressesAndCracks(v);
 }
 
 }  // namespace kambrel

@@ -1,0 +1,130 @@
+#include "design/concrete_concrete/interface_shear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/fem.h"
+#include "core/calc_error.h"
+#include "core/context.h"
+#include "core/report.h"
+#include "core/stations.h"
+#include "design/concrete_concrete/design_values.h"
+#include "section/section.h"
+
+namespace kambrel {
+
+const std::array<TJointRoughness, 4> JointRoughness = {{
+    {"vrlo glatka", 0.025, 0.5},
+    {"glatka", 0.2, 0.6},
+    {"hrapava", 0.4, 0.7},
+    {"nazubljena", 0.5, 0.9},
+}};
+
+const TJointRoughness& JointRoughnessOf(int hrap) { return JointRoughness[std::clamp(hrap, 0, 3)]; }
+
+namespace {
+
+constexpr int kZonesPerSpan = 10;
+
+// Joint strengths of the weaker of the two concretes.
+struct TJoint {
+  TJointRoughness r;
+  double fctd = 0;     // fctk,0.05 / γc with αct = 1.0
+  double vLimit = 0;   // 0.5·ν·fcd, EN 1992-1-1, (6.25)
+};
+
+TJoint JointOf(const TCcValues& v) {
+  const TInput& in = Ctx().Inp;
+  TJoint j{JointRoughnessOf(in.Hrap)};
+  const double fckMin = std::min(in.fckP, in.fckG);
+  j.fctd = ConcreteFctk05(fckMin) * 1.0 / 1.5;
+  const double nu = 0.6 * (1 - fckMin / 250);
+  j.vLimit = 0.5 * nu * std::min(v.fcdP, v.fcdG);
+  return j;
+}
+
+// The largest design shear [kN] over the stations of span i inside [x0, x1];
+// a station on a border counts in both zones of its span, never in the next span.
+double ZoneShear(int i, double x0, double x1) {
+  const auto& c = Ctx();
+  double V = 0;
+  const int first = kStationsPerSpan * i;
+  const int last = std::min(first + kStationsPerSpan, c.nStations);
+  for (int s = first; s < last; ++s)
+    if (c.ResG.span[s] == i && c.ResG.x[s] >= x0 - 1e-9 && c.ResG.x[s] <= x1 + 1e-9)
+      V = std::max(V, c.VEdAbs[s]);
+  return V;
+}
+
+void WriteJointHeader(const TCcValues& v, const TJoint& j) {
+  const TInput& in = Ctx().Inp;
+  RepLine("Površina spoja: " + std::string(j.r.Name) + " (c = " + FmtNum(j.r.c, 3) +
+          ", {mu} = " + FmtNum(j.r.mu, 2) + "), širina spoja bi = " + FmtNum(in.bw, 0) +
+          " mm, z = 0,9d = " + FmtNum(v.z, 0) + " mm, {beta} = 1,0, {sigma}n = 0");
+  RepLine("vEdi = {beta}·VEd/(z·bi);   vRdi = c·fctd + {rho}·fyd·({mu}·sin{alpha} + "
+          "cos{alpha}) {<=} 0,5{nu}fcd;  {alpha} = 90{deg}");
+  RepLine("fctd = " + FmtNum(j.fctd, 3) + " MPa,  0,5{nu}fcd = " + FmtNum(j.vLimit, 2) + " MPa");
+  RepLine("Spojna armatura: " + std::to_string(in.nSpojLeg) + "-rezne spone/vilice {fi}" +
+          FmtNum(in.dSpoj, 0) + " (B500)");
+}
+
+// Sizes the joint reinforcement of one zone, writes its row and fills the zone.
+void SizeZone(const TCcValues& v, const TJoint& j, TZone& zone) {
+  const TInput& in = Ctx().Inp;
+  const double vEdi = ZoneShear(zone.span, zone.x0, zone.x1) * 1000 / (v.z * in.bw);  // β = 1
+  // (6.25) with σn = 0 and α = 90°: vRdi = c·fctd + ρ·fyd·μ; minimum ratio of 9.2.2 (9.5N)
+  const double rho =
+      std::max((vEdi - j.r.c * j.fctd) / (v.fyd * j.r.mu), 0.08 * std::sqrt(in.fckG) / in.fyk);
+  const double AsPerM = rho * in.bw * 1000;  // [mm²/m]
+  const double s = (in.dSpoj * in.dSpoj * in.nSpojLeg * std::numbers::pi / 4) / (AsPerM / 1000);
+  const double sAdopted = std::min(std::floor(s / 25) * 25, std::min(0.75 * v.d, 400.0));
+  const std::string span = std::to_string(zone.span + 1);
+  const std::string range = FmtNum(zone.x0, 2) + " – " + FmtNum(zone.x1, 2);
+  if (!(sAdopted > 0))
+    throw CalcError("usvojeni razmak spojne armature je 0 mm u rasponu " + span + ", zona " +
+                    range + " m (proračunski razmak " + FmtNum(s, 1) +
+                    " mm manji je od 25 mm); povećajte promjer ili reznost spojne armature.");
+  zone.v = vEdi;
+  zone.s = sAdopted;
+  zone.n = static_cast<int>(std::ceil((zone.x1 - zone.x0) * 1000 / sAdopted - 1e-6));
+  RepRow(span + "|" + range + "|" + FmtNum(vEdi, 3) + "|" + FmtNum(j.r.c * j.fctd, 3) + "|" +
+         FmtNum(AsPerM / 100, 2) + "|" + FmtNum(sAdopted, 0));
+  if (s < 50)
+    RepLine("UPOZORENJE: zona " + FmtNum(zone.x0, 2) +
+            " m - premali razmak, povećati promjer/reznost spojne armature!");
+}
+
+}  // namespace
+
+void WriteInterfaceShear(const TCcValues& v) {
+  auto& c = Ctx();
+  RepH2("Sprezanje - posmik na spoju betona različite starosti (HRN EN 1992-1-1, 6.2.5)");
+  const TJoint j = JointOf(v);
+  WriteJointHeader(v, j);
+  RepRow("Raspon|Zona x [m]|vEdi [MPa]|c·fctd [MPa]|As,i potr. [cm{2}/m]|s usvoj. [mm]");
+  std::vector<TZone> zones;
+  zones.reserve(static_cast<std::size_t>(kZonesPerSpan) * c.nSpans);
+  double vMax = 0;
+  for (int i = 0; i < c.nSpans; ++i) {
+    const double xs = XSupport(i), L = c.SpanL[i];
+    for (int k = 0; k < kZonesPerSpan; ++k) {
+      TZone& zone = zones.emplace_back();
+      zone.span = i;
+      zone.x0 = xs + k * L / kZonesPerSpan;
+      zone.x1 = xs + (k + 1) * L / kZonesPerSpan;
+      SizeZone(v, j, zone);
+      vMax = std::max(vMax, zone.v);
+    }
+  }
+  RepEnd();
+  RepCheck("Posmik na spoju - gornja granica", "vEdi,max", "0,5{nu}fcd", vMax, j.vLimit, "MPa", 3);
+  RepLine("Spone predgotovljenog elementa koje prolaze kroz spoj i sidre se u ploču mogu se "
+          "uračunati u spojnu armaturu; mjerodavna je veća od potrebne armature za poprečnu "
+          "silu i za spoj.");
+  c.Zones = std::move(zones);
+}
+
+}  // namespace kambrel
