@@ -1,15 +1,153 @@
 #include "analysis/deflections.h"
 
+#include <algorithm>
+#include <string>
+
+#include "analysis/fem.h"
+#include "core/calc_error.h"
 #include "core/context.h"
+#include "core/report.h"
+#include "design/concrete_concrete/concrete_concrete.h"
+#include "design/timber_concrete/timber_concrete.h"
+#include "section/elastic.h"
 
 namespace kambrel {
 
-void CalcDeflStiffness() {}
+namespace {
+
+// Long-term stiffness of a steel-concrete span: concrete modulus reduced by
+// 1 + 1.1·φ (EN 1994-1-1, 5.4.2.2, ψL = 1.1 for permanent load).
+double SteelConcreteLongTermEI(int i) {
+  const auto& c = Ctx();
+  TSec s;
+  SecCopy(c.SpanSec[i], s);
+  SecSetCreep(s, 1 + 1.1 * c.Inp.phi);
+  TSecProps p;
+  ElasticProps(s, false, p, 210000);
+  return 210000 * p.I * 1e-9;
+}
+
+double GammaEI(int i, int state) {
+  TGammaSec g;
+  GammaSection(i, state, g, Ctx().sEfSpan[i]);
+  return g.EIef * 1e-9;
+}
+
+void RunDeflectionCases() {
+  auto& c = Ctx();
+  const int n = c.nSpans;
+  TDoubleArr loads(n, c.Inp.g);
+  SolveBeam(c.SpanL, c.EIInst, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResGInst);
+  SolveBeam(c.SpanL, c.EIFin, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResGFin);
+  c.ResQInst.resize(n);
+  c.ResQFin.resize(n);
+  for (int i = 0; i < n; ++i) {
+    std::fill(loads.begin(), loads.end(), 0.0);
+    loads[i] = c.Inp.q;
+    SolveBeam(c.SpanL, c.EIInst, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResQInst[i]);
+    SolveBeam(c.SpanL, c.EIFinQ, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResQFin[i]);
+  }
+}
+
+// Deflection lines [mm]: permanent load everywhere plus the variable load on
+// every span that pushes the station down.
+void CombineLines(TResults& results, TDoubleArr& wq) {
+  const auto& c = Ctx();
+  const int ns = c.nStations;
+  const bool timber = c.Inp.Tip != 0 && c.Inp.Tip != 1;
+  const double psi2 = c.Inp.psi2;
+  results.wInst.assign(ns, 0.0);
+  results.wFin.assign(ns, 0.0);
+  wq.assign(ns, 0.0);
+  for (int k = 0; k < ns; ++k) {
+    double q = 0, qFin = 0;
+    for (int i = 0; i < c.nSpans; ++i) {
+      const double wi = c.ResQInst[i].w[k];
+      if (!(wi > 0)) continue;
+      q += wi;
+      qFin += timber ? c.ResQFin[i].w[k] : (1 - psi2) * wi + psi2 * c.ResQFin[i].w[k];
+    }
+    wq[k] = q;
+    results.wInst[k] = 1000 * (c.ResGInst.w[k] + q);
+    results.wFin[k] = 1000 * (c.ResGFin.w[k] + qFin);
+  }
+}
+
+}  // namespace
+
+void CalcDeflStiffness() {
+  auto& c = Ctx();
+  const int n = c.nSpans;
+  c.EIInst.assign(n, 0.0);
+  c.EIFin.assign(n, 0.0);
+  c.EIFinQ.assign(n, 0.0);
+  for (int i = 0; i < n; ++i) {
+    if (c.Inp.Tip == 0) {
+      c.EIInst[i] = c.SpanEI[i];
+      c.EIFin[i] = SteelConcreteLongTermEI(i);
+      c.EIFinQ[i] = c.EIFin[i];
+    } else if (c.Inp.Tip == 1) {
+      const int st = c.SpanMaxSt[i];
+      c.EIInst[i] = CcEffectiveEI(i, c.MkMax[st], 1.0, 1.0);
+      c.EIFin[i] = CcEffectiveEI(i, c.MqpMax[st], 1 + c.Inp.phi, 0.5);
+      c.EIFinQ[i] = c.EIFin[i];
+    } else {
+      c.EIInst[i] = GammaEI(i, 2);
+      c.EIFin[i] = GammaEI(i, 3);
+      c.EIFinQ[i] = GammaEI(i, 4);
+    }
+  }
+}
 
 void CheckDeflections(TResults& results) {
-  const auto& c = Ctx();
-  results.wInst.assign(c.nStations, 0.0);
-  results.wFin.assign(c.nStations, 0.0);
+  auto& c = Ctx();
+  const TInput& in = c.Inp;
+  // A limit L/n needs n > 0; n = 0 would make the limit infinite.
+  if (!(in.limQ > 0))
+    throw CalcError("granica progiba od promjenjivog opterećenja L/n mora imati n > 0 (limQ)");
+  if (!(in.limTot > 0))
+    throw CalcError("granica konačnog progiba L/n mora imati n > 0 (limTot)");
+  CalcDeflStiffness();
+  RunDeflectionCases();
+  TDoubleArr wq;
+  CombineLines(results, wq);
+
+  const std::string limQ = "L/" + FmtNum(in.limQ, 0);
+  const std::string limTot = "L/" + FmtNum(in.limTot, 0);
+  RepH3("Progibi");
+  RepRow("Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|winst [mm]|wfin [mm]|" +
+         limQ + " [mm]|" + limTot + " [mm]");
+  struct SpanMax {
+    double wq = 0, inst = 0, fin = 0;
+  };
+  std::vector<SpanMax> spanMax(c.nSpans);
+  for (int k = 0; k < c.nStations; ++k) {
+    SpanMax& m = spanMax[c.ResG.span[k]];
+    m.wq = std::max(m.wq, 1000 * wq[k]);
+    m.inst = std::max(m.inst, results.wInst[k]);
+    m.fin = std::max(m.fin, results.wFin[k]);
+  }
+  for (int i = 0; i < c.nSpans; ++i) {
+    const double L = c.SpanL[i];
+    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.EIInst[i], 0) + "|" + FmtNum(c.EIFin[i], 0) +
+           "|" + FmtNum(spanMax[i].wq, 1) + "|" + FmtNum(spanMax[i].inst, 1) + "|" +
+           FmtNum(spanMax[i].fin, 1) + "|" + FmtNum(1000 * L / in.limQ, 1) + "|" +
+           FmtNum(1000 * L / in.limTot, 1));
+  }
+  RepEnd();
+  for (int i = 0; i < c.nSpans; ++i) {
+    const double L = c.SpanL[i];
+    const std::string span = std::to_string(i + 1);
+    RepCheck("Progib od q raspon " + span, "wq", limQ, spanMax[i].wq, 1000 * L / in.limQ, "mm", 1);
+    RepCheck("Konačni progib raspon " + span, "wfin", limTot, spanMax[i].fin,
+             1000 * L / in.limTot, "mm", 1);
+  }
+  if (in.Tip == 0)
+    RepLine("Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
+            "podupiranjem (sva opterećenja nosi spregnuti presjek).");
+  else if (in.Tip == 1)
+    RepLine("Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
+            "7.4.3) za mjerodavni moment u polju.");
 }
 
 }  // namespace kambrel
