@@ -1,0 +1,244 @@
+// The body of the written document, read back out of the .docx.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/context.h"
+#include "docx_test_support.h"
+#include "word/docx_report.h"
+#include "word/page_layout.h"
+
+namespace kambrel {
+namespace {
+
+using test::BodyParagraphs;
+using test::TParagraph;
+
+constexpr const char* kDate = "3. 5. 2025.";
+
+class DocxDocument : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(',');
+    results.Ok = true;
+    results.Inp.Naziv = "Pozicija 101";
+  }
+
+  // Writes the lines and returns word/document.xml.
+  std::string Write(const std::vector<std::string>& lines) {
+    const auto path = dir / "izvjestaj.docx";
+    std::string error;
+    EXPECT_TRUE(WriteReportDocx(path, lines, results, std::ref(figures), kDate, error)) << error;
+    bool found = false;
+    std::string xml = test::ReadZipEntry(path, "word/document.xml", &found);
+    EXPECT_TRUE(found);
+    return xml;
+  }
+
+  test::TTempDir dir;
+  TResults results;
+  test::TFigureStub figures;
+};
+
+TEST_F(DocxDocument, TwoRowsOfTwoAndOneCellsMakeATwoByTwoTable) {
+  const std::string xml = Write({"|Dokaz|Ocjena", "|samo jedna", ""});
+  const auto tables = test::Tables(xml);
+  ASSERT_EQ(tables.size(), 1u);
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(tables[0].Cells, (std::vector<Row>{{"Dokaz", "Ocjena"}, {"samo jedna", ""}}));
+  EXPECT_EQ(test::CountOf(tables[0].Xml, "<w:gridCol "), 2);
+}
+
+TEST_F(DocxDocument, TableRowsAreTrimmedPaddedAndTheRunEndsAtTheFirstOtherLine) {
+  const std::string xml = Write({"|  a | b |", "|c", "tekst", "|d|e", "|f|g|h|i"});
+  const auto tables = test::Tables(xml);
+  ASSERT_EQ(tables.size(), 2u);
+  using Row = std::vector<std::string>;
+  // A trailing "|" gives an empty last cell.
+  EXPECT_EQ(tables[0].Cells, (std::vector<Row>{{"a", "b", ""}, {"c", "", ""}}));
+  EXPECT_EQ(tables[1].Cells, (std::vector<Row>{{"d", "e", "", ""}, {"f", "g", "h", "i"}}));
+  // The text line lies between the two tables.
+  EXPECT_LT(xml.find("</w:tbl>"), xml.find(">tekst<"));
+  EXPECT_LT(xml.find(">tekst<"), xml.rfind("<w:tbl>"));
+}
+
+TEST_F(DocxDocument, TableFormatHeaderRowBordersAndWidth) {
+  const std::string xml = Write({"|Dokaz|{eta} = Ed/Rd|Ocjena", "|Savijanje|0,512|{OK}",
+                                 "|Posmik|1,204|{NOK}", ""});
+  const auto tables = test::Tables(xml);
+  ASSERT_EQ(tables.size(), 1u);
+  const std::string& t = tables[0].Xml;
+  // Tokens in cells become symbols and words, without colour.
+  EXPECT_EQ(tables[0].Cells[0][1], "η = Ed/Rd");
+  EXPECT_EQ(tables[0].Cells[2][2], "NE ZADOVOLJAVA");
+  EXPECT_EQ(t.find("<w:color "), std::string::npos);
+  // Borders on every side and between all cells.
+  for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+    EXPECT_NE(t.find(std::string("<w:") + side + " w:val=\"single\""), std::string::npos) << side;
+  // As wide as the text column: 100 % and a grid that adds up to 17 cm.
+  EXPECT_EQ(test::AttributeAfter(t, "<w:tblW ", "w:type"), "pct");
+  EXPECT_EQ(test::AttributeAfter(t, "<w:tblW ", "w:w"), "5000");
+  long grid = 0;
+  for (std::size_t p = t.find("<w:gridCol "); p != std::string::npos; p = t.find("<w:gridCol ", p + 1))
+    grid += std::stol(test::AttributeAfter(t, "<w:gridCol ", "w:w", p));
+  EXPECT_EQ(grid, std::lround(17.0 / 2.54 * 1440));
+  // Header row only: repeated on every page, bold, grey 217,217,217.
+  const std::size_t row2 = t.find("<w:tr>", t.find("<w:tr>") + 1);
+  const std::string header = t.substr(0, row2), body = t.substr(row2);
+  EXPECT_EQ(test::CountOf(header, "<w:tblHeader/>"), 1);
+  EXPECT_EQ(test::CountOf(header, "w:fill=\"D9D9D9\""), 3);
+  EXPECT_EQ(test::CountOf(header, "<w:b/>"), 2 * 3);  // run and paragraph mark of each cell
+  EXPECT_EQ(body.find("<w:tblHeader/>"), std::string::npos);
+  EXPECT_EQ(body.find("D9D9D9"), std::string::npos);
+  EXPECT_EQ(body.find("<w:b/>"), std::string::npos);
+  // 9 pt and no space after in every cell.
+  for (const TParagraph& p : test::Paragraphs(xml)) {
+    if (!p.InTable) continue;
+    EXPECT_EQ(p.HalfPoints(), 18) << p.Text;
+    EXPECT_NE(p.Xml.find("<w:spacing w:after=\"0\"/>"), std::string::npos) << p.Text;
+  }
+}
+
+TEST_F(DocxDocument, FailedCheckIsOneRedParagraphAndTheNextIsNotColoured) {
+  const std::string xml =
+      Write({"Posmik: VEd = 312,0 kN {<=} VRd = 250,0 kN   {eta} = 1,248  {NOK}",
+             "Savijanje: MEd = 1 kNm {<=} MRd = 2 kNm   {eta} = 0,500  {OK}"});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_EQ(body.size(), 3u);  // two lines and the closing line
+  EXPECT_EQ(body[0].Text, "Posmik: VEd = 312,0 kN ≤ VRd = 250,0 kN   η = 1,248  NE ZADOVOLJAVA");
+  EXPECT_TRUE(body[0].Red());
+  EXPECT_EQ(test::CountOf(body[0].Xml, "<w:r>"), 1);
+  EXPECT_EQ(body[1].Text, "Savijanje: MEd = 1 kNm ≤ MRd = 2 kNm   η = 0,500  ZADOVOLJAVA");
+  EXPECT_FALSE(body[1].HasColour());
+  EXPECT_FALSE(body[2].HasColour());
+}
+
+TEST_F(DocxDocument, WarningsAreRedNotesAndOtherLinesAreNot) {
+  const std::string xml = Write({"UPOZORENJE: razmak veznih sredstava je velik.",
+                                 "Tekst s riječju UPOZORENJE u sredini", "NAPOMENA: samo napomena.",
+                                 "#2 UPOZORENJE u naslovu", "Obična linija"});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_EQ(body.size(), 6u);
+  EXPECT_TRUE(body[0].Red());
+  EXPECT_TRUE(body[1].Red());
+  EXPECT_FALSE(body[2].HasColour());
+  EXPECT_TRUE(body[3].Red());
+  EXPECT_EQ(body[3].Style, "Heading2");
+  EXPECT_FALSE(body[4].HasColour());
+}
+
+TEST_F(DocxDocument, TokensBecomeSymbolsUnknownOnesStay) {
+  const std::string xml = Write({"{eta} = 0,5; As = 5 mm{2}", "{nepoznat} i { sam", "a < b & c > d \"x\""});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_EQ(body.size(), 4u);
+  EXPECT_EQ(body[0].Text, "η = 0,5; As = 5 mm²");
+  EXPECT_EQ(body[1].Text, "{nepoznat} i { sam");
+  EXPECT_EQ(body[2].Text, "a < b & c > d \"x\"");
+  EXPECT_NE(xml.find("a &lt; b &amp; c &gt; d"), std::string::npos);
+}
+
+TEST_F(DocxDocument, HeadingsUseTheBuiltInStyles) {
+  const std::string xml = Write({"#1 PRORAČUN", "#2 Ulazni podaci", "#3 Presjek u polju", "#4 nije naslov",
+                                 "#1bez razmaka", "Tekst"});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_EQ(body.size(), 7u);
+  const std::pair<const char*, const char*> expected[] = {
+      {"PRORAČUN", "Heading1"}, {"Ulazni podaci", "Heading2"}, {"Presjek u polju", "Heading3"},
+      {"#4 nije naslov", ""}, {"#1bez razmaka", ""}, {"Tekst", ""}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(body[i].Text, expected[i].first);
+    EXPECT_EQ(body[i].Style, expected[i].second) << body[i].Text;
+  }
+}
+
+TEST_F(DocxDocument, EmptyLinesMakeNoEmptyParagraphs) {
+  const std::string xml = Write({"", "prva", "", "", "", "druga", ""});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_EQ(body.size(), 3u);
+  EXPECT_EQ(body[0].Text, "prva");
+  EXPECT_EQ(body[1].Text, "druga");
+  for (const TParagraph& p : body) EXPECT_FALSE(p.Text.empty());
+}
+
+TEST_F(DocxDocument, PicturesAreNumberedSkippingPlaceholdersThatNameNoFigure) {
+  const std::string xml = Write({"%PRESJEK", "%NEPOZNATO", "%moment", "%MOMENT ", "%MOMENT", "%SPREZANJE"});
+  EXPECT_EQ(figures.Requested, (std::vector<int>{0, 2, 6}));
+  const auto body = BodyParagraphs(xml);
+  std::vector<std::string> captions;
+  std::vector<long long> widths, heights;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (!body[i].HasPicture) continue;
+    EXPECT_TRUE(body[i].Centred());
+    widths.push_back(std::stoll(test::AttributeAfter(body[i].Xml, "<wp:extent ", "cx")));
+    heights.push_back(std::stoll(test::AttributeAfter(body[i].Xml, "<wp:extent ", "cy")));
+    ASSERT_LT(i + 1, body.size());
+    const TParagraph& caption = body[i + 1];
+    EXPECT_TRUE(caption.Italic());
+    EXPECT_TRUE(caption.Centred());
+    captions.push_back(caption.Text);
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"Slika 1: Poprečni presjek",
+                                                "Slika 2: Anvelopa momenata savijanja MEd (GSN)",
+                                                "Slika 3: Plan sprezanja"}));
+  // 11,6 cm for the cross-section, 16,5 cm for the diagrams (360000 EMU per cm);
+  // heights by the aspect ratios 1400:1000 and 1800:640.
+  EXPECT_EQ(widths, (std::vector<long long>{4176000, 5940000, 5940000}));
+  EXPECT_NEAR(heights[0], 4176000 * 10.0 / 14.0, 1.0);
+  EXPECT_NEAR(heights[1], 5940000 * 16.0 / 45.0, 1.0);
+  // After the captions, the next paragraph (the closing line) is left-aligned and upright.
+  EXPECT_FALSE(body.back().Centred());
+  EXPECT_FALSE(body.back().Italic());
+}
+
+TEST_F(DocxDocument, EachPictureIsEmbeddedOnce) {
+  Write({"%PRESJEK", "%SUSTAV"});
+  const auto path = dir / "izvjestaj.docx";
+  const std::string rels = test::ReadZipEntry(path, "word/_rels/document.xml.rels");
+  const std::string xml = test::ReadZipEntry(path, "word/document.xml");
+  for (int n : {1, 2}) {
+    const std::string file = "slika" + std::to_string(n) + ".png";
+    bool found = false;
+    const std::string png = test::ReadZipEntry(path, "word/media/" + file, &found);
+    EXPECT_TRUE(found) << file;
+    EXPECT_EQ(png, n == 1 ? test::TinyPng(14, 10) : test::TinyPng(45, 16));
+    EXPECT_NE(rels.find("Target=\"media/" + file + "\""), std::string::npos);
+  }
+  // Every r:embed names a relationship, and every picture id is unique.
+  for (std::size_t p = xml.find("r:embed=\""); p != std::string::npos; p = xml.find("r:embed=\"", p + 1)) {
+    const std::string id = xml.substr(p + 9, xml.find('"', p + 9) - p - 9);
+    EXPECT_EQ(test::CountOf(rels, "Id=\"" + id + "\""), 1) << id;
+  }
+  EXPECT_NE(xml.find("<wp:docPr id=\"1\""), std::string::npos);
+  EXPECT_NE(xml.find("<wp:docPr id=\"2\""), std::string::npos);
+}
+
+TEST_F(DocxDocument, ClosingLineIsTheLastParagraphIn8Pt) {
+  const std::string xml = Write({"#1 PRORAČUN", "|a|b", "", "tekst"});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_FALSE(body.empty());
+  EXPECT_EQ(body.back().Text, std::string("Proračun izrađen programom Kambrel, ") + kDate);
+  EXPECT_EQ(body.back().HalfPoints(), 16);
+  EXPECT_FALSE(body.back().HasColour());
+  // Nothing but the section properties follows it.
+  const std::size_t end = xml.rfind("</w:p>");
+  EXPECT_EQ(xml.find("<w:p>", end), std::string::npos);
+  EXPECT_EQ(xml.find("<w:p ", end), std::string::npos);
+  EXPECT_EQ(xml.find("<w:sectPr>", end), xml.find("<w:sectPr>"));
+  EXPECT_EQ(xml.find("<w:tbl>", end), std::string::npos);
+  // Other paragraphs keep the Normal size.
+  EXPECT_EQ(body.front().HalfPoints(), 0);
+}
+
+TEST_F(DocxDocument, TextWordCannotCarryIsDroppedOrReplaced) {
+  // A control character would make the XML unreadable; malformed UTF-8 too.
+  const std::string xml = Write({std::string("a\x01" "b\x1f" "c"), "d\xff" "e", "f\tg"});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_EQ(body.size(), 4u);
+  EXPECT_EQ(body[0].Text, "abc");
+  EXPECT_EQ(body[1].Text, "d\xEF\xBF\xBD" "e");  // U+FFFD
+  EXPECT_EQ(body[2].Text, "f\tg");
+  EXPECT_NE(body[2].Xml.find("<w:tab/>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kambrel

@@ -1,0 +1,157 @@
+// The package around the body: styles, page set-up, properties, and how
+// failures leave the file system.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/context.h"
+#include "docx_test_support.h"
+#include "word/docx_report.h"
+
+namespace kambrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocxPackage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(',');
+    results.Ok = true;
+    results.Inp.Naziv = "Pozicija <101> & \"Krov\"";
+  }
+  bool Write(const fs::path& path, const FigurePngFn& png) {
+    return WriteReportDocx(path, lines, results, png, "1.1.2025.", error);
+  }
+  std::vector<std::string> FilesIn(const fs::path& folder) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    return names;
+  }
+
+  test::TTempDir dir;
+  TResults results;
+  std::vector<std::string> lines = {"#1 PRORAČUN", "%PRESJEK", "|a|b", "", "tekst"};
+  test::TFigureStub figures;
+  std::string error;
+};
+
+TEST_F(DocxPackage, HoldsEveryPartWordNeeds) {
+  const fs::path path = dir / "r.docx";
+  ASSERT_TRUE(Write(path, std::ref(figures))) << error;
+  EXPECT_TRUE(error.empty());
+  const auto names = test::ZipEntryNames(path);
+  for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/document.xml",
+                           "word/_rels/document.xml.rels", "word/styles.xml", "word/settings.xml",
+                           "docProps/core.xml", "docProps/app.xml", "word/media/slika1.png"})
+    EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
+  const std::string types = test::ReadZipEntry(path, "[Content_Types].xml");
+  EXPECT_NE(types.find("Extension=\"png\" ContentType=\"image/png\""), std::string::npos);
+  EXPECT_NE(types.find("PartName=\"/word/document.xml\""), std::string::npos);
+  const std::string rels = test::ReadZipEntry(path, "_rels/.rels");
+  EXPECT_NE(rels.find("Target=\"word/document.xml\""), std::string::npos);
+}
+
+TEST_F(DocxPackage, TitlePropertyIsTheNaziv) {
+  const fs::path path = dir / "r.docx";
+  ASSERT_TRUE(Write(path, std::ref(figures))) << error;
+  const std::string core = test::ReadZipEntry(path, "docProps/core.xml");
+  EXPECT_NE(core.find("<dc:title>Pozicija &lt;101&gt; &amp; &quot;Krov&quot;</dc:title>"), std::string::npos)
+      << core;
+}
+
+TEST_F(DocxPackage, A4WithTheReportsMarginsAndNormalArial10) {
+  const fs::path path = dir / "r.docx";
+  ASSERT_TRUE(Write(path, std::ref(figures))) << error;
+  const std::string doc = test::ReadZipEntry(path, "word/document.xml");
+  const auto twips = [](double cm) { return std::to_string(std::lround(cm / 2.54 * 1440)); };
+  EXPECT_EQ(test::AttributeAfter(doc, "<w:pgSz ", "w:w"), twips(21.0));
+  EXPECT_EQ(test::AttributeAfter(doc, "<w:pgSz ", "w:h"), twips(29.7));
+  EXPECT_EQ(test::AttributeAfter(doc, "<w:pgMar ", "w:top"), twips(2.0));
+  EXPECT_EQ(test::AttributeAfter(doc, "<w:pgMar ", "w:bottom"), twips(2.0));
+  EXPECT_EQ(test::AttributeAfter(doc, "<w:pgMar ", "w:left"), twips(2.2));
+  EXPECT_EQ(test::AttributeAfter(doc, "<w:pgMar ", "w:right"), twips(1.8));
+
+  const std::string styles = test::ReadZipEntry(path, "word/styles.xml");
+  const std::size_t normal = styles.find("w:styleId=\"Normal\"");
+  ASSERT_NE(normal, std::string::npos);
+  const std::string normalStyle = styles.substr(normal, styles.find("</w:style>", normal) - normal);
+  EXPECT_EQ(test::AttributeAfter(normalStyle, "<w:rFonts ", "w:ascii"), "Arial");
+  EXPECT_EQ(test::AttributeAfter(normalStyle, "<w:sz ", "w:val"), "20");       // 10 pt
+  EXPECT_EQ(test::AttributeAfter(normalStyle, "<w:spacing ", "w:after"), "60");  // 3 pt
+  for (int level : {1, 2, 3}) {
+    const std::string id = "w:styleId=\"Heading" + std::to_string(level) + "\"";
+    const std::size_t at = styles.find(id);
+    ASSERT_NE(at, std::string::npos) << id;
+    // The built-in name, which Word recognises in every language.
+    EXPECT_EQ(test::AttributeAfter(styles, "<w:name ", "w:val", at), "heading " + std::to_string(level));
+    EXPECT_EQ(test::AttributeAfter(styles, "<w:outlineLvl ", "w:val", at), std::to_string(level - 1));
+  }
+}
+
+TEST_F(DocxPackage, NoResultsNoFile) {
+  results.Ok = false;
+  const fs::path path = dir / "r.docx";
+  EXPECT_FALSE(Write(path, std::ref(figures)));
+  EXPECT_EQ(error, "Najprije pokrenite proračun.");
+  EXPECT_TRUE(figures.Requested.empty());
+  EXPECT_TRUE(FilesIn(dir.Path()).empty());
+}
+
+TEST_F(DocxPackage, AFigureThatFailsLeavesNoFileAndKeepsAnOldOne) {
+  const fs::path path = dir / "r.docx";
+  { std::ofstream(path) << "stari"; }
+  const FigurePngFn failing = [](int) -> std::string { throw std::runtime_error("kvar crtanja"); };
+  EXPECT_FALSE(Write(path, failing));
+  EXPECT_NE(error.find("Poprečni presjek"), std::string::npos) << error;
+  EXPECT_NE(error.find("kvar crtanja"), std::string::npos) << error;
+  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"r.docx"});
+  std::ifstream in(path);
+  std::string content;
+  in >> content;
+  EXPECT_EQ(content, "stari");
+}
+
+TEST_F(DocxPackage, BytesThatAreNoPngAreRefused) {
+  const fs::path path = dir / "r.docx";
+  EXPECT_FALSE(Write(path, [](int) { return std::string("GIF89a..."); }));
+  EXPECT_NE(error.find("PNG"), std::string::npos) << error;
+  EXPECT_FALSE(Write(path, [](int) { return std::string(); }));
+  EXPECT_FALSE(Write(path, FigurePngFn()));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(FilesIn(dir.Path()).empty());
+}
+
+TEST_F(DocxPackage, UnwritablePlaceIsReportedWithItsPath) {
+  const fs::path missing = dir / "nema" / "r.docx";
+  EXPECT_FALSE(Write(missing, std::ref(figures)));
+  EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+  // A folder in the way: the rename fails and the temporary file goes away.
+  fs::create_directory(dir / "mapa.docx");
+  EXPECT_FALSE(Write(dir / "mapa.docx", std::ref(figures)));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"mapa.docx"});
+}
+
+TEST_F(DocxPackage, RewritingReplacesTheWholeFile) {
+  const fs::path path = dir / "r.docx";
+  ASSERT_TRUE(Write(path, std::ref(figures))) << error;
+  lines = {"samo jedna linija"};
+  ASSERT_TRUE(Write(path, std::ref(figures))) << error;
+  const auto body = test::BodyParagraphs(test::ReadZipEntry(path, "word/document.xml"));
+  ASSERT_EQ(body.size(), 2u);
+  EXPECT_EQ(body[0].Text, "samo jedna linija");
+  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"r.docx"});
+}
+
+TEST_F(DocxPackage, InMemoryBytesAreTheSameDocument) {
+  std::string bytes;
+  ASSERT_TRUE(BuildReportDocx(lines, results, std::ref(figures), "1.1.2025.", bytes, error)) << error;
+  EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
+}
+
+}  // namespace
+}  // namespace kambrel
