@@ -1,19 +1,23 @@
+// Design of a timber-concrete beam: fasteners and zones, the ultimate limit state at
+// t = 0 and t = ∞, and the heading of the serviceability section.
+#include "core/report.h"
 #include "design/timber_concrete/timber_concrete.h"
-
-#include "core/context.h"
+#include "design/timber_concrete/timber_design.h"
 
 namespace kambrel {
 
-std::string CheckTimberConcreteInput(const TInput&) { return {}; }
+void DesignTimberConcrete() {
+  WriteConnectionSection();
 
-void GammaSection(int, int, TGammaSec& out, double) {
-  const TInput& in = Ctx().Inp;
-  out = {};
-  out.EIef = in.E0mean * in.bt * in.ht * in.ht * in.ht / 12.0;
+  const TTimberStrengths f = TimberStrengths();
+  RepH2("Granično stanje nosivosti (GSN)");
+  for (int state = 0; state <= 1; ++state) WriteUltimateState(state, f);
+
+  // The deflections follow under this heading (stiffness states 2, 3 and 4).
+  RepH2("Granično stanje uporabljivosti (GSU)");
+  RepLine("Progibi su određeni s EIef za: trenutno stanje (Kser, Ecm, E0,mean), stalno "
+          "opterećenje t = {inf} (Ecm/(1+{phi}), E0,mean/(1+kdef), Kser/(1+2kdef)) i "
+          "promjenjivo opterećenje t = {inf} (s {psi}2).");
 }
-
-void CalcConnectorSpacing() {}
-
-void DesignTimberConcrete() {}
 
 }  // namespace kambrel

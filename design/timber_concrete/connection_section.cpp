@@ -1,0 +1,119 @@
+// Report section on the fasteners, the gamma-method properties per span and the
+// fastener zones of the connection plan.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/calc_error.h"
+#include "core/context.h"
+#include "core/report.h"
+#include "core/stations.h"
+#include "design/timber_concrete/timber_concrete.h"
+#include "design/timber_concrete/timber_design.h"
+
+namespace kambrel {
+
+namespace {
+
+// Whole cross rows over the zone times the fasteners of a row; the 10⁻⁶ keeps a zone
+// that is an exact multiple of the spacing from gaining a row by rounding noise.
+int FastenerCount(const TZone& z, int span) {
+  const int nConn = Ctx().Inp.nConn;
+  const double rows = std::ceil((z.x1 - z.x0) * 1000.0 / z.s - 1e-6);
+  const double count = rows * nConn;
+  if (!(count <= INT_MAX))
+    throw CalcError("broj spajala u zoni raspona " + std::to_string(span + 1) +
+                    " je prevelik (razmak " + FmtNum(z.s, 0) + " mm)");
+  return static_cast<int>(count);
+}
+
+// Outer quarters at smin, middle half at smax.
+std::vector<TZone> BuildZones() {
+  const auto& c = Ctx();
+  std::vector<TZone> zones;
+  zones.reserve(3 * static_cast<std::size_t>(c.nSpans));
+  for (int i = 0; i < c.nSpans; ++i) {
+    const double xa = XSupport(i), L = c.SpanL[i];
+    const double xs[4] = {xa, xa + L / 4.0, xa + 3.0 * L / 4.0, XSupport(i + 1)};
+    const double s[3] = {c.sMinSpan[i], c.sMaxSpan[i], c.sMinSpan[i]};
+    for (int k = 0; k < 3; ++k) {
+      TZone z;
+      z.span = i;
+      z.x0 = xs[k];
+      z.x1 = xs[k + 1];
+      z.v = 0;
+      z.s = s[k];
+      z.n = FastenerCount(z, i);
+      zones.push_back(z);
+    }
+  }
+  return zones;
+}
+
+void WriteMaterialLines() {
+  const TInput& in = Ctx().Inp;
+  RepLine("Drvo: fm,k = " + FmtNum(in.fmk, 1) + ", ft,0,k = " + FmtNum(in.ft0k, 1) +
+          ", fc,0,k = " + FmtNum(in.fc0k, 1) + ", fv,k = " + FmtNum(in.fvk, 2) +
+          ", E0,mean = " + FmtNum(in.E0mean, 0) + " MPa; kmod = " + FmtNum(in.kmod, 2) +
+          ", {gamma}M = " + FmtNum(in.gMt, 2) + ", kdef = " + FmtNum(in.kdef, 2));
+  RepLine("Spajalo: Kser = " + FmtNum(in.Kser, 0) + " N/mm, Ku = 2/3·Kser, Fv,Rk = " +
+          FmtNum(in.FvRk / 1000.0, 2) + " kN, Fv,Rd = kmod·Fv,Rk/{gamma}M = " +
+          FmtNum(FastenerResistance() / 1000.0, 2) + " kN; " + std::to_string(in.nConn) +
+          " kom u poprečnom redu");
+  RepLine("Puzanje spoja: kdef,spoj = 2·kdef (2.3.2.2); beton: E = Ecm/(1+{phi}); duljina za "
+          "{gamma}: l = L (prosta greda) odnosno 0,8L (kontinuirani nosač)");
+  if (in.sUser > 0)
+    RepLine("Razmak spajala zadan: smin = " + FmtNum(in.sUser, 0) + " mm, smax = " +
+            FmtNum(std::min(4.0, in.sRatio), 2) + "·smin.");
+  else
+    RepLine("Razmak spajala određen je tako da je sila u spajalu {<=} Fv,Rd u ležajnoj zoni "
+            "(smin, VEd,max) i u srednjoj polovini raspona (smax); sef = 0,75smin + 0,25smax.");
+}
+
+void WriteSpanTable() {
+  const auto& c = Ctx();
+  RepRow("Raspon|beff [mm]|smin [mm]|smax [mm]|sef [mm]|{gamma}1 (t=0)|EIef,0 [kNm{2}]|"
+         "{gamma}1 (t={inf})|EIef,{inf} [kNm{2}]");
+  for (int i = 0; i < c.nSpans; ++i) {
+    TGammaSec g0, g1;
+    GammaSection(i, 0, g0, c.sEfSpan[i]);
+    GammaSection(i, 1, g1, c.sEfSpan[i]);
+    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" +
+           FmtNum(c.sMinSpan[i], 0) + "|" + FmtNum(c.sMaxSpan[i], 0) + "|" +
+           FmtNum(c.sEfSpan[i], 0) + "|" + FmtNum(g0.gamma1, 3) + "|" +
+           FmtNum(g0.EIef * 1e-9, 0) + "|" + FmtNum(g1.gamma1, 3) + "|" +
+           FmtNum(g1.EIef * 1e-9, 0));
+  }
+  RepEnd();
+}
+
+// Returns the total number of fasteners.
+long long WriteZoneTable(const std::vector<TZone>& zones) {
+  RepRow("Raspon|Zona x [m]|Razmak [mm]|Broj spajala");
+  long long total = 0;
+  for (const TZone& z : zones) {
+    RepRow(std::to_string(z.span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
+           FmtNum(z.s, 0) + "|" + std::to_string(z.n));
+    total += z.n;
+  }
+  RepEnd();
+  return total;
+}
+
+}  // namespace
+
+void WriteConnectionSection() {
+  RepH2("Spajala i karakteristike presjeka (HRN EN 1995-1-1, Dodatak B)");
+  WriteMaterialLines();
+  WriteSpanTable();
+  std::vector<TZone> zones = BuildZones();
+  const long long total = WriteZoneTable(zones);
+  // smax is built from min(4, sRatio)·smin, so B.1(3) holds by construction.
+  RepLine("Ukupno spajala: " + std::to_string(total) +
+          " kom.  Uvjet smax {<=} 4smin (B.1(3)) je ispunjen.");
+  Ctx().Zones = std::move(zones);
+}
+
+}  // namespace kambrel

@@ -1,0 +1,89 @@
+// Fastener spacing of timber-concrete spans: the largest smin (near the supports)
+// whose spacings keep every fastener force within Fv,Rd.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/calc_error.h"
+#include "core/context.h"
+#include "core/report.h"
+#include "core/stations.h"
+#include "design/timber_concrete/timber_concrete.h"
+#include "design/timber_concrete/timber_design.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr double kSpacingLow = 20.0;    // [mm]
+constexpr double kSpacingHigh = 1000.0; // [mm]
+constexpr int kBisections = 60;
+
+// smax ≤ 4·smin, EN 1995-1-1, B.1(3).
+double SpacingRatio() { return std::min(4.0, Ctx().Inp.sRatio); }
+
+// Rounds down to whole 10 mm; a value a hair below a multiple (bisection, binary
+// fractions such as 0.7·300) counts as that multiple.
+double FloorTo10mm(double s) { return std::floor(s / 10.0 + 1e-9) * 10.0; }
+
+// Largest spacing between 20 and 1000 mm that still satisfies η ≤ 1; 20 mm when even that fails.
+double LargestAdmissibleSpacing(int i, const TSpanShears& v) {
+  if (ConnectorUtilisationFor(i, kSpacingLow, v) > 1.0) return kSpacingLow;
+  double lo = kSpacingLow, hi = kSpacingHigh;
+  for (int k = 0; k < kBisections; ++k) {
+    const double mid = (lo + hi) / 2.0;
+    if (ConnectorUtilisationFor(i, mid, v) > 1.0)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return lo;
+}
+
+}  // namespace
+
+TSpanShears SpanShears(int i) { return {ZoneMaxShear(i, 0.0, 1.0), ZoneMaxShear(i, 0.25, 0.75)}; }
+
+double ConnectorUtilisationFor(int i, double smin, const TSpanShears& v) {
+  const double smax = SpacingRatio() * smin;
+  const double sef = 0.75 * smin + 0.25 * smax;
+  const double FvRd = FastenerResistance();
+  double eta = 0;
+  for (int state = 0; state <= 1; ++state) {
+    TGammaSec g;
+    GammaSection(i, state, g, sef);
+    eta = std::max(eta, UtilisationOf(ConnectorForce(g, v.support * 1000.0, smin), FvRd));
+    eta = std::max(eta, UtilisationOf(ConnectorForce(g, v.middle * 1000.0, smax), FvRd));
+  }
+  return eta;
+}
+
+double ConnectorUtilisation(int i, double smin) {
+  return ConnectorUtilisationFor(i, smin, SpanShears(i));
+}
+
+void CalcConnectorSpacing() {
+  auto& c = Ctx();
+  const TInput& in = c.Inp;
+  const int n = c.nSpans;
+  c.sMinSpan.assign(n, 0.0);
+  c.sMaxSpan.assign(n, 0.0);
+  c.sEfSpan.assign(n, 0.0);
+  for (int i = 0; i < n; ++i) {
+    const TSpanShears v = SpanShears(i);  // once per span, not per trial spacing
+    double smin = std::max(FloorTo10mm(LargestAdmissibleSpacing(i, v)), kSpacingLow);
+    if (in.sUser > 0) smin = in.sUser;
+    const double smax = FloorTo10mm(SpacingRatio() * smin);
+    if (!(smax >= 10.0))
+      throw CalcError("najveći razmak spajala raspona " + std::to_string(i + 1) +
+                      " zaokružen na 10 mm iznosi " + FmtNum(smax, 0) + " mm (smin = " +
+                      FmtNum(smin, 0) + " mm, smax/smin = " + FmtNum(SpacingRatio(), 2) +
+                      "), pa se broj spajala srednje zone ne može odrediti; povećajte omjer "
+                      "smax/smin ili smin");
+    c.sMinSpan[i] = smin;
+    c.sMaxSpan[i] = smax;
+    c.sEfSpan[i] = 0.75 * smin + 0.25 * smax;
+  }
+}
+
+}  // namespace kambrel

@@ -1,0 +1,100 @@
+// Effective bending stiffness of a two-part timber-concrete section by the
+// gamma method of EN 1995-1-1, Annex B (concrete part 1, timber part 2, γ2 = 1).
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/calc_error.h"
+#include "core/context.h"
+#include "core/report.h"
+#include "core/stations.h"
+#include "design/timber_concrete/timber_concrete.h"
+#include "section/section.h"
+
+namespace kambrel {
+
+namespace {
+
+// A row of fasteners without slip modulus has no composite action to compute:
+// γ1 and the fastener force would divide by zero.
+void RequireSlipModulus(const TInput& in) {
+  if (in.Kser > 0 && in.nConn > 0) return;
+  throw CalcError("krutost spoja K = nConn·Kser nije veća od nule (Kser = " + FmtNum(in.Kser, 0) +
+                  " N/mm, nConn = " + std::to_string(in.nConn) +
+                  ") – gama-postupak (HRN EN 1995-1-1, Dodatak B) nije moguć");
+}
+
+}  // namespace
+
+double GammaLength(int i) {
+  // EN 1995-1-1, B.1(2)/B.2: l = L for a simply supported span; 0.8 L stands in for
+  // the distance between zero moments of a span restrained at an end.
+  const double L = Ctx().SpanL[i] * 1000.0;
+  return (SpanLeftRestrained(i) || SpanRightRestrained(i)) ? 0.8 * L : L;
+}
+
+void GammaProps(int i, bool uls, TGammaSec& out, double s, double kc, double kt, double kk) {
+  const auto& c = Ctx();
+  const TInput& in = c.Inp;
+  RequireSlipModulus(in);
+
+  out.E1 = ConcreteEcm(in.fckP) / kc;
+  out.E2 = in.E0mean / kt;
+  const double b1 = c.SpanBeff[i];
+  out.A1 = b1 * in.hc;
+  out.I1 = b1 * in.hc * in.hc * in.hc / 12.0;
+  out.A2 = in.bt * in.ht;
+  out.I2 = in.bt * in.ht * in.ht * in.ht / 12.0;
+
+  // Slip modulus of one cross row; Ku = 2/3·Kser for the ultimate state (EN 1995-1-1, 2.2.2(2)).
+  double K = in.nConn * in.Kser / kk;
+  if (uls) K = K * 2.0 / 3.0;
+  const double l = GammaLength(i);
+
+  // EN 1995-1-1, (B.5)
+  const double EA1 = out.E1 * out.A1;
+  out.gamma1 = 1.0 / (1.0 + std::numbers::pi * std::numbers::pi * EA1 * s / (K * l * l));
+
+  // EN 1995-1-1, (B.6) with the interlayer widening the distance of the centroids.
+  const double r = in.hc / 2.0 + in.tInter + in.ht / 2.0;
+  const double EA2 = out.E2 * out.A2;
+  out.a2 = out.gamma1 * EA1 * r / (out.gamma1 * EA1 + EA2);
+  out.a1 = r - out.a2;
+
+  // EN 1995-1-1, (B.1)
+  out.EIef = out.gamma1 * EA1 * out.a1 * out.a1 + out.E1 * out.I1 + out.E2 * out.I2 +
+             EA2 * out.a2 * out.a2;
+}
+
+void GammaSection(int i, int state, TGammaSec& out, double s) {
+  const TInput& in = Ctx().Inp;
+  const double psi2 = in.psi2, phi = in.phi, kdef = in.kdef;
+  // Fasteners creep with 2·kdef (EN 1995-1-1, 2.3.2.2(3)); the ultimate state at t = ∞
+  // and the variable load use the quasi-permanent share ψ2 of the creep (2.3.2.2(1)).
+  switch (state) {
+    case 0:
+      GammaProps(i, true, out, s, 1.0, 1.0, 1.0);
+      break;
+    case 1:
+      GammaProps(i, true, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
+      break;
+    case 2:
+      GammaProps(i, false, out, s, 1.0, 1.0, 1.0);
+      break;
+    case 3:
+      GammaProps(i, false, out, s, 1.0 + phi, 1.0 + kdef, 1.0 + 2.0 * kdef);
+      break;
+    default:
+      GammaProps(i, false, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
+      break;
+  }
+}
+
+double ConnectorForce(const TGammaSec& g, double V, double s) {
+  // EN 1995-1-1, (B.10), shared by the fasteners of one cross row.
+  const TInput& in = Ctx().Inp;
+  RequireSlipModulus(in);
+  return std::fabs(V) * g.gamma1 * g.E1 * g.A1 * g.a1 * s / g.EIef / in.nConn;
+}
+
+}  // namespace kambrel

@@ -1,0 +1,49 @@
+#pragma once
+// Runs the whole calculation of a timber-concrete beam for the tests of this folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/driver.h"
+#include "core/input.h"
+#include "core/results.h"
+
+namespace kambrel::test {
+
+inline TInput TimberDefaults() {
+  TInput in;
+  SetDefaults(in, 2);
+  return in;
+}
+
+struct TTimberRun {
+  TResults res;
+  std::vector<std::string> lines;
+};
+
+// Decimal comma, as the report is written for.
+inline TTimberRun RunTimber(const TInput& in) {
+  SetDecimalSeparator(',');
+  TTimberRun run;
+  RunCalculation(in, run.res, run.lines);
+  return run;
+}
+
+// Index of the first line at or after `from` that starts with `prefix`; -1 if none.
+inline int FindLine(const std::vector<std::string>& lines, const std::string& prefix,
+                    int from = 0) {
+  for (int k = from; k < static_cast<int>(lines.size()); ++k)
+    if (lines[k].rfind(prefix, 0) == 0) return k;
+  return -1;
+}
+
+inline int CountLines(const std::vector<std::string>& lines, const std::string& prefix) {
+  int n = 0;
+  for (const auto& l : lines)
+    if (l.rfind(prefix, 0) == 0) ++n;
+  return n;
+}
+
+}  // namespace kambrel::test
