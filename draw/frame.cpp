@@ -63,6 +63,10 @@ void DrawFigure(TCanvas& c, TRect R, const TResults& results, int index) {
   }
 }
 
+TRect FigurePictureRect(int index) {
+  return index == 0 ? TRect{0, 0, 1400, 1000} : TRect{0, 0, 1800, 640};
+}
+
 void SetFont(TCanvas& c, int size, bool bold, TColor color) {
   c.SetFontName("Arial");
   c.SetFontHeight(size);

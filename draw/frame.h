@@ -23,6 +23,10 @@ int FigureIndex(const std::string& line);
 // Draws figure `index` (0..6) into R; any other index draws nothing.
 void DrawFigure(TCanvas& c, TRect R, const TResults& results, int index);
 
+// The picture a figure is drawn into for a document: 1400 x 1000 for the
+// cross-section, 1800 x 640 for every other figure.
+TRect FigurePictureRect(int index);
+
 // Font "Arial" of character height `size` px.
 void SetFont(TCanvas& c, int size, bool bold, TColor color);
 void TextLeft(TCanvas& c, int x, int y, const std::string& text);

@@ -1,0 +1,108 @@
+#include "draw/qt/figure_image.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QString>
+#include <QSvgGenerator>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "draw/frame.h"
+#include "draw/qt/qpainter_canvas.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr int kPngScale = 2;
+// 96 dpi on the canvas, so twice that in the PNG: a document shows the picture
+// at the canvas's size unless told otherwise.
+constexpr int kPngDotsPerMetre = 7559;
+
+void EnsureGuiApplication() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (qobject_cast<QGuiApplication*>(app)) return;
+  if (app)
+    throw std::runtime_error(
+        "slike se ne mogu crtati: program je pokrenut bez grafičkog dijela Qt-a");
+  // Only images are drawn here, never windows, so no display is needed.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char arg0[] = "kambrel";
+  static char* argv[] = {arg0, nullptr};
+  static const auto guiApp = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void Draw(QPainter& painter, const TResults& r, int index) {
+  TQPainterCanvas canvas(painter);
+  DrawFigure(canvas, FigurePictureRect(index), r, index);
+}
+
+}  // namespace
+
+std::string RenderFigurePng(const TResults& r, int index) {
+  EnsureGuiApplication();
+  const TRect rect = FigurePictureRect(index);
+  QImage image(rect.Width() * kPngScale, rect.Height() * kPngScale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(kPngScale);
+  image.setDotsPerMeterX(kPngDotsPerMetre);
+  image.setDotsPerMeterY(kPngDotsPerMetre);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    Draw(painter, r, index);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG"))
+    throw std::runtime_error("slika se ne može spremiti u obliku PNG");
+  return bytes.toStdString();
+}
+
+std::string RenderFigureSvg(const TResults& r, int index) {
+  EnsureGuiApplication();
+  const TRect rect = FigurePictureRect(index);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(QSize(rect.Width(), rect.Height()));
+  svg.setViewBox(QRect(0, 0, rect.Width(), rect.Height()));
+  svg.setResolution(96);
+  svg.setTitle(QString::fromStdString(FigureTitle(index)));
+  {
+    QPainter painter(&svg);
+    Draw(painter, r, index);
+  }
+  return bytes.toStdString();
+}
+
+bool WriteFigureFile(const TResults& r, int index, const std::string& path, bool svg,
+                     std::string& error) {
+  std::string data;
+  try {
+    data = svg ? RenderFigureSvg(r, index) : RenderFigurePng(r, index);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
+      !file.commit()) {
+    error = "Datoteka " + path + " se ne može zapisati: " + file.errorString().toStdString();
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
+}  // namespace kambrel

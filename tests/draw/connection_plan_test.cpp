@@ -1,0 +1,133 @@
+// Figure 6: the connection plan.
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "draw/uDraw.h"
+#include "draw_test_util.h"
+
+namespace kambrel {
+namespace {
+
+using test::BeamResults;
+using test::LinesOf;
+
+constexpr TColor kMark = Rgb(144, 0, 0);
+constexpr TColor kTick = Rgb(128, 128, 128);
+
+TZone Zone(int span, double x0, double x1, double s) {
+  TZone z;
+  z.span = span;
+  z.x0 = x0;
+  z.x1 = x1;
+  z.s = s;
+  return z;
+}
+
+// A rectangle 10000 px wide: the beam from 600 to 9600.
+const TRect kWide{0, 0, 10000, 276};
+
+TEST(ConnectionPlan, RowMarksAtTheCentresOfEqualParts) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({10});
+  r.Zones = {Zone(0, 1, 3, 150)};  // 2000 / 150 = 13.3 -> 13 rows
+  TRecordingCanvas c;
+  DrawConnectionPlan(c, kWide, r);
+  const auto marks = LinesOf(c, kMark);
+  ASSERT_EQ(marks.size(), 13u);
+  // 900 px/m: the first mark 2000/26 mm after the zone start, the last as far before its end.
+  EXPECT_EQ(marks.front().Pts[0].x, 600 + 900 + RoundPx(900 * 2.0 / 26));
+  EXPECT_EQ(marks.back().Pts[0].x, 600 + 2700 - RoundPx(900 * 2.0 / 26));
+  // Across the strip (rows 83 to 144), 2 px short of its edges.
+  EXPECT_EQ(marks.front().Pts[0].y, 83 + 2);
+  EXPECT_EQ(marks.front().Pts[1].y, 144 - 2);
+}
+
+TEST(ConnectionPlan, AtMost400MarksSpreadOverTheWholeZone) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({10});
+  r.Zones = {Zone(0, 0, 10, 20)};  // would need 500
+  TRecordingCanvas c;
+  DrawConnectionPlan(c, kWide, r);
+  const auto marks = LinesOf(c, kMark);
+  ASSERT_EQ(marks.size(), 400u);
+  EXPECT_EQ(marks.front().Pts[0].x, 600 + RoundPx(9000 * 0.5 / 400));
+  EXPECT_EQ(marks.back().Pts[0].x, 600 + RoundPx(9000 * 399.5 / 400));
+}
+
+TEST(ConnectionPlan, ZonesWithoutRows) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({10});
+  r.Zones = {Zone(0, 0, 2, 0), Zone(0, 2, 4, -100), Zone(0, 4, 4.05, 150), Zone(0, 6, 5, 150)};
+  TRecordingCanvas c;
+  DrawConnectionPlan(c, kWide, r);
+  EXPECT_TRUE(LinesOf(c, kMark).empty());
+}
+
+TEST(ConnectionPlan, EqualAdjacentZonesOfASpanShareOneTickAndLabel) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({5, 5});
+  r.Zones = {Zone(0, 0, 2.5, 150), Zone(0, 2.5, 5, 150), Zone(1, 5, 7.5, 150),
+             Zone(1, 7.5, 10, 200)};
+  const TRect R{0, 0, 1000, 276};  // 90 px/m from 60
+  TRecordingCanvas c;
+  DrawConnectionPlan(c, R, r);
+  std::vector<int> ticks;
+  for (const auto& l : LinesOf(c, kTick)) ticks.push_back(l.Pts[0].x);
+  EXPECT_EQ(ticks, (std::vector<int>{60, 510, 735}));
+  const auto s150 = c.Texts("s=150");
+  ASSERT_EQ(s150.size(), 2u);
+  const int w = c.TextWidth("s=150");
+  EXPECT_EQ(s150[0].Pts[0].x, (60 + 510) / 2 - w / 2);  // centred over both zones
+  EXPECT_EQ(s150[1].Pts[0].x, (510 + 735) / 2 - w / 2);
+  // First label row: yB + a + 8 with yB = round(0.52 * 276) = 144, a = 276 div 16 = 17.
+  for (const auto& t : s150) EXPECT_EQ(t.Pts[0].y, 144 + 17 + 8);
+  EXPECT_EQ(c.Texts("s=200").size(), 1u);
+  // Ticks run 3 fs down from yB + a + 6.
+  EXPECT_EQ(LinesOf(c, kTick)[0].Pts[1].y, 144 + 17 + 6 + 3 * 13);
+}
+
+TEST(ConnectionPlan, NarrowRunsUseTheSecondRowOrNoLabel) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({10});
+  // 90 px/m: the first two runs are 27 px wide, too narrow for a 50 px label.
+  r.Zones = {Zone(0, 0, 0.3, 100), Zone(0, 0.3, 0.6, 120), Zone(0, 0.6, 10, 200)};
+  TRecordingCanvas c([](const std::string&, const TRecFont&) { return 50; });
+  DrawConnectionPlan(c, TRect{0, 0, 1000, 276}, r);
+  const int fs = 13, yB = 144, a = 17;
+  const auto first = c.Texts("s=100");
+  ASSERT_EQ(first.size(), 1u);  // the first run may always use the second row
+  EXPECT_EQ(first[0].Pts[0].y, yB + a + fs + 10);
+  // The second run's centre is only 27 px from the first's: no label.
+  EXPECT_TRUE(c.Texts("s=120").empty());
+  const auto wide = c.Texts("s=200");
+  ASSERT_EQ(wide.size(), 1u);
+  EXPECT_EQ(wide[0].Pts[0].y, yB + a + 8);
+  EXPECT_EQ(LinesOf(c, kTick).size(), 3u);  // every run gets its tick
+}
+
+TEST(ConnectionPlan, EmptyZonesDrawStripSupportsTitleAndLegend) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({5, 5});
+  r.ConnText = "Moždanici {fi}19/100, 2 u redu";
+  TRecordingCanvas c;
+  DrawConnectionPlan(c, TRect{0, 0, 1000, 276}, r);
+  const auto texts = c.Of(TRecOp::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Text, "Plan sprezanja - Moždanici fi19/100, 2 u redu");
+  EXPECT_EQ(texts[1].Text, "Razmaci spajala u mm, crtice prikazuju poprečne redove spajala");
+  EXPECT_EQ(texts[1].Pts[0], (TPoint{8, 276 - 13 - 6}));
+  EXPECT_EQ(texts[1].Font.Color, Rgb(80, 80, 80));
+  const auto rects = c.Of(TRecOp::Rectangle);
+  ASSERT_EQ(rects.size(), 2u);  // clearing and the strip
+  EXPECT_EQ(rects[1].Pts, (std::vector<TPoint>{{60, 83}, {960, 144}}));
+  EXPECT_EQ(rects[1].Brush.Color, Rgb(240, 240, 240));
+  // Three pinned supports hanging from the strip's lower edge, size 17.
+  const auto supports = c.Of(TRecOp::Polygon);
+  ASSERT_EQ(supports.size(), 3u);
+  EXPECT_EQ(supports[0].Pts, (std::vector<TPoint>{{60, 144}, {52, 161}, {68, 161}}));
+  EXPECT_TRUE(LinesOf(c, kMark).empty());
+  EXPECT_TRUE(LinesOf(c, kTick).empty());
+}
+
+}  // namespace
+}  // namespace kambrel

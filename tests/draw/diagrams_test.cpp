@@ -1,0 +1,285 @@
+// Figures 1 to 5: system and loads, envelopes, deflections, reactions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "draw/uDraw.h"
+#include "draw_test_util.h"
+
+namespace kambrel {
+namespace {
+
+using test::BeamResults;
+using test::LinesOf;
+using test::TextsIn;
+
+constexpr TColor kRed = Rgb(208, 32, 32);
+constexpr TColor kBlue = Rgb(16, 80, 192);
+
+// Shafts of the load arrows of one block: the vertical lines in its colour.
+int ArrowShafts(const TRecordingCanvas& c, TColor color) {
+  int n = 0;
+  for (const auto& l : LinesOf(c, color))
+    if (l.Pts[0].x == l.Pts[1].x) ++n;
+  return n;
+}
+
+TEST(SystemFigure, AboutTwoLoadArrowsPerMetreAndNeverFewerThanEleven) {
+  SetDecimalSeparator(',');
+  const struct {
+    std::vector<double> spans;
+    int arrows;
+  } cases[] = {
+      {{3}, 11},           // 2 * 3 = 6 < 10 parts
+      {{8, 10, 8}, 53},    // 52 parts
+      {{2.25, 2}, 11},     // 8.5 parts, still 10
+      {{5.25}, 11},        // 10.5 rounds to the even 10
+      {{5.75}, 13},        // 11.5 rounds to 12
+  };
+  for (const auto& cs : cases) {
+    TRecordingCanvas c;
+    DrawSystem(c, TRect{0, 0, 1000, 276}, BeamResults(cs.spans));
+    EXPECT_EQ(ArrowShafts(c, Rgb(64, 64, 64)), cs.arrows);
+    EXPECT_EQ(ArrowShafts(c, Rgb(0, 96, 160)), cs.arrows);
+  }
+}
+
+TEST(SystemFigure, LoadBlocksSpanTheBeamAndArrowsTouchTheirLowerEdge) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({3});
+  r.gk = 12.5;
+  r.Inp.q = 5;
+  TRecordingCanvas c;
+  DrawSystem(c, TRect{0, 0, 1000, 276}, r);
+  // yB = round(0.62 * 276) = 171, hb = round(27.6) = 28, yG = 167, yQ = 133.
+  const auto rects = c.Of(TRecOp::Rectangle);
+  ASSERT_EQ(rects.size(), 3u);  // clearing, two blocks
+  EXPECT_EQ(rects[1].Pts, (std::vector<TPoint>{{60, 139}, {960, 167}}));
+  EXPECT_EQ(rects[1].Brush.Color, Rgb(230, 230, 230));
+  EXPECT_EQ(rects[2].Pts, (std::vector<TPoint>{{60, 105}, {960, 133}}));
+  EXPECT_EQ(rects[2].Brush.Color, Rgb(255, 232, 200));
+  for (const auto& l : LinesOf(c, Rgb(64, 64, 64)))
+    if (l.Pts[0].x == l.Pts[1].x) {
+      EXPECT_EQ(l.Pts[1].y, 167);
+    }
+  const auto load = c.Texts("gk = 12,50 kN/m (sivo);   qk = 5,00 kN/m po rasponima (plavo)");
+  ASSERT_EQ(load.size(), 1u);
+  EXPECT_TRUE(load[0].Font.Bold);
+  EXPECT_EQ(load[0].Font.Height, 15);  // 276 div 18
+}
+
+TEST(SystemFigure, ThreeSpansWithTheirLengthsAndFourSupportNumbers) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({8, 10, 8});
+  TRecordingCanvas c;
+  DrawSystem(c, TRect{0, 0, 1000, 276}, r);
+  for (const char* t : {"L1 = 8,00 m", "L2 = 10,00 m", "L3 = 8,00 m"})
+    EXPECT_EQ(c.Texts(t).size(), 1u) << t;
+  // Support numbers centred over the supports at 60, 60 + 900 * 8 / 26, ... 960.
+  const int xs[] = {60, 60 + 277, 60 + 623, 960};
+  for (int i = 0; i < 4; ++i) {
+    const auto t = c.Texts(std::to_string(i + 1));
+    ASSERT_EQ(t.size(), 1u);
+    const int w = c.TextWidth(std::to_string(i + 1));
+    EXPECT_EQ(t[0].Pts[0].x, xs[i] - w / 2);
+    EXPECT_FALSE(t[0].Font.Bold);
+  }
+  EXPECT_EQ(c.Of(TRecOp::Polygon).size(), 4u);
+}
+
+// The moment envelope of a single pinned span under a uniform load: sagging only.
+TResults SimpleSpanMoments(double L, double qd) {
+  TResults r = BeamResults({L});
+  for (int i = 0; i < r.nStations; ++i) {
+    const double x = r.X[static_cast<std::size_t>(i)];
+    r.MEdMax[static_cast<std::size_t>(i)] = qd * x * (L - x) / 2;  // qL²/8 at mid-span
+  }
+  return r;
+}
+
+TEST(CurveFigures, SaggingOnlyEnvelopeHangsFromAnAxisAtTheTop) {
+  SetDecimalSeparator(',');
+  const TRect R{0, 0, 1000, 276};
+  TRecordingCanvas c;
+  DrawCurves(c, R, SimpleSpanMoments(6, 10), 2);
+  const int yT = 44, yBot = 276 - 28;  // round(0.16 * 276), round(0.1 * 276)
+  bool axis = false;
+  for (const auto& l : LinesOf(c, kBlack))
+    if (l.Pen.Width == 2 && l.Pen.Style == TPenStyle::Solid) {
+      EXPECT_EQ(l.Pts, (std::vector<TPoint>{{60, yT}, {960, yT}}));
+      axis = true;
+    }
+  EXPECT_TRUE(axis);
+  const auto polys = c.Of(TRecOp::Polygon);
+  ASSERT_EQ(polys.size(), 2u);
+  ASSERT_EQ(polys[0].Pts.size(), 82u);  // the axis ends and the 80 stations
+  int deepest = 0;
+  for (const auto& p : polys[0].Pts) {
+    EXPECT_GE(p.y, yT);
+    deepest = std::max(deepest, p.y);
+  }
+  EXPECT_EQ(deepest, yBot);  // qL²/8 = 45 reaches the bottom of the plot
+  // One maximum label, 45,0 under the mid-span point; no minimum label (pinned ends).
+  const auto red = TextsIn(c, kRed);
+  ASSERT_EQ(red.size(), 2u);  // the label and the legend
+  EXPECT_EQ(red[0].Text, "45,0");
+  EXPECT_EQ(red[0].Pts[0].y, yBot + 2);
+  EXPECT_EQ(red[1].Text, "max [kNm]");
+  const auto blue = TextsIn(c, kBlue);
+  ASSERT_EQ(blue.size(), 1u);
+  EXPECT_EQ(blue[0].Text, "min [kNm]");
+  EXPECT_EQ(blue[0].Pts[0].y, 12 + 8);  // fl = 276 div 22
+}
+
+TEST(CurveFigures, ZeroEnvelopesLieOnTheAxisWithoutLabels) {
+  SetDecimalSeparator(',');
+  for (int figure : {2, 3, 4}) {
+    TRecordingCanvas c;
+    DrawCurves(c, TRect{0, 0, 1000, 276}, BeamResults({4, 4}), figure);
+    for (const auto& p : c.Of(TRecOp::Polygon))
+      for (const auto& pt : p.Pts) EXPECT_EQ(pt.y, 44);
+    std::size_t labels = 0;
+    for (const auto& t : c.Of(TRecOp::Text))
+      if (t.Font.Bold && t.Text != FigureTitle(figure)) ++labels;
+    // No maximum label; the shear figure still writes its end values and the
+    // moment figure the minimum at the interior support, as 0,0.
+    EXPECT_EQ(labels, figure == 3 ? 4u : figure == 2 ? 1u : 0u) << figure;
+  }
+}
+
+TEST(CurveFigures, NoStationsDrawsTitleOnly) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({4});
+  r.nStations = 0;
+  TRecordingCanvas c;
+  DrawCurves(c, TRect{0, 0, 1000, 276}, r, 2);
+  ASSERT_EQ(c.Records().size(), 2u);
+  EXPECT_EQ(c.Records()[1].Text, FigureTitle(2));
+}
+
+TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpan) {
+  SetDecimalSeparator(',');
+  // Two spans of 5 m with p = 10 x - 25 and q = 10 x - 30 in each (x from the
+  // span's left support). Positive shear is plotted upwards (σ = -1), so the
+  // largest σ·p, 25, lies at each span's first station: the maximum search and
+  // the left-end rule label the same spot.
+  TResults r = BeamResults({5, 5});
+  for (int i = 0; i < r.nStations; ++i) {
+    const double x = r.X[static_cast<std::size_t>(i)] - 5.0 * (i / 80);
+    r.VEdMax[static_cast<std::size_t>(i)] = 10 * x - 25;
+    r.VEdMin[static_cast<std::size_t>(i)] = 10 * x - 30;
+  }
+  const TRect R{0, 0, 1000, 276};
+  TRecordingCanvas c;
+  DrawCurves(c, R, r, 3);
+  std::vector<TRecord> maxLabels, minLabels;
+  for (const auto& t : TextsIn(c, kRed))
+    if (t.Font.Bold) maxLabels.push_back(t);
+  for (const auto& t : TextsIn(c, kBlue))
+    if (t.Font.Bold) minLabels.push_back(t);
+  ASSERT_EQ(maxLabels.size(), 4u);
+  ASSERT_EQ(minLabels.size(), 2u);
+  // σ·v runs from lo = -25 (top, row 44) to hi = 30 (bottom, row 248):
+  // ky = 204 / 55; -25 lies at 44 + round(50 ky) = 229, 20 at 44 + round(5 ky) = 63.
+  const TXScale s = MakeXScale(R, 10);
+  for (int m = 0; m < 2; ++m) {
+    const auto& a = maxLabels[2 * static_cast<std::size_t>(m)];
+    const auto& b = maxLabels[2 * static_cast<std::size_t>(m) + 1];
+    EXPECT_EQ(a.Text, "-25,0");
+    EXPECT_EQ(a.Pts, b.Pts);
+    EXPECT_EQ(a.Pts[0], (TPoint{XToPx(s, 5.0 * m) - c.TextWidth("-25,0") / 2, 229 + 2}));
+    // The minimum at the span's right end, above its point under the axis.
+    const auto& q = minLabels[static_cast<std::size_t>(m)];
+    EXPECT_EQ(q.Text, "20,0");
+    EXPECT_EQ(q.Pts[0], (TPoint{XToPx(s, 5.0 * (m + 1)) - c.TextWidth("20,0") / 2, 63 + 2}));
+  }
+}
+
+TEST(CurveFigures, MomentMinimumLabelsAtInteriorSupportsAndClampedEnds) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({5, 5});
+  for (int i = 0; i < r.nStations; ++i) r.MEdMin[static_cast<std::size_t>(i)] = -(i + 1);
+  for (int clamp = 0; clamp < 4; ++clamp) {
+    r.Inp.ClampL = clamp & 1;
+    r.Inp.ClampR = clamp & 2;
+    TRecordingCanvas c;
+    DrawCurves(c, TRect{0, 0, 1000, 276}, r, 2);
+    std::vector<std::string> labels;
+    for (const auto& t : TextsIn(c, kBlue))
+      if (t.Font.Bold) labels.push_back(t.Text);
+    std::vector<std::string> want{"-81,0"};  // first station right of the interior support
+    if (r.Inp.ClampL) want.push_back("-1,0");
+    if (r.Inp.ClampR) want.push_back("-160,0");
+    EXPECT_EQ(labels, want) << clamp;
+  }
+}
+
+TEST(CurveFigures, DeflectionFigureFillsTheFinalLineAndDrawsTheInstantOne) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({4});
+  for (int i = 0; i < r.nStations; ++i) {
+    const double x = r.X[static_cast<std::size_t>(i)];
+    r.wFin[static_cast<std::size_t>(i)] = 4 * x * (4 - x);
+    r.wInst[static_cast<std::size_t>(i)] = 2 * x * (4 - x);
+  }
+  TRecordingCanvas c;
+  DrawCurves(c, TRect{0, 0, 1000, 276}, r, 4);
+  EXPECT_EQ(c.Of(TRecOp::Polygon).size(), 1u);
+  EXPECT_EQ(LinesOf(c, kBlue).size(), 79u);
+  EXPECT_EQ(LinesOf(c, kRed).size(), 79u);
+  EXPECT_EQ(c.Texts("16,0").size(), 1u);
+  EXPECT_EQ(c.Texts("w,fin (konačni) [mm]").size(), 1u);
+  EXPECT_EQ(c.Texts("w,inst (trenutni) [mm]").size(), 1u);
+  // Dotted support lines over the plot's height.
+  int dotted = 0;
+  for (const auto& l : c.Of(TRecOp::Line))
+    if (l.Pen.Style == TPenStyle::Dot) {
+      EXPECT_EQ(l.Pts[0].y, 44);
+      EXPECT_EQ(l.Pts[1].y, 248);
+      ++dotted;
+    }
+  EXPECT_EQ(dotted, 2);
+}
+
+TEST(ReactionFigure, FourValuesPerSupportKeptInsideTheFigure) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({5, 5});
+  r.REdMax = {12.34, 56.78, 9.1};
+  r.REdMin = {-1.24, 20, 3};
+  r.Rgk = {5, 30, 5};
+  r.RqkMax = {4, 10, 4};
+  const TRect R{0, 0, 300, 276};  // narrow, so that the end labels must be pushed inward
+  TRecordingCanvas c;
+  DrawReactions(c, R, r);
+  const int fs = 13, yB = 83, a = 19, e = yB + a + 50;  // 276 div 20, 0.3 H, H div 14, 0.18 H
+  for (int i = 0; i < 3; ++i) {
+    const auto t = c.Texts("R" + std::to_string(i + 1));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Pts[0].y, e + 10);
+    EXPECT_TRUE(t[0].Font.Bold);
+  }
+  const auto mx = c.Texts("max 12,3");
+  ASSERT_EQ(mx.size(), 1u);
+  EXPECT_EQ(mx[0].Pts[0].y, e + fs + 12);
+  EXPECT_EQ(mx[0].Font.Color, kRed);
+  EXPECT_EQ(c.Texts("min -1,2").size(), 1u);
+  const auto chars = c.Texts("Rg=30,0 Rq=10,0");
+  ASSERT_EQ(chars.size(), 1u);
+  EXPECT_EQ(chars[0].Font.Color, Rgb(64, 64, 64));
+  EXPECT_EQ(chars[0].Pts[0].y, e + 3 * fs + 16);
+  // The widest text of the first support is pushed right, that of the last left.
+  const auto rg0 = c.Texts("Rg=5,0 Rq=4,0");
+  ASSERT_EQ(rg0.size(), 2u);
+  EXPECT_EQ(rg0[0].Pts[0].x, R.Left + 2);
+  EXPECT_EQ(rg0[1].Pts[0].x + c.TextWidth("Rg=5,0 Rq=4,0") / 2 * 2, R.Right - 2);
+  // Upward arrows whose heads stop 6 px under the support symbol.
+  const auto arrows = LinesOf(c, kRed);
+  ASSERT_EQ(arrows.size(), 9u);
+  EXPECT_EQ(arrows[0].Pts, (std::vector<TPoint>{{18, e + 6}, {18, yB + a + 6}}));
+  EXPECT_EQ(arrows[0].Pen.Width, 2);
+  EXPECT_EQ(c.Texts("REd (GSN) i karakteristične vrijednosti [kN]").size(), 1u);
+}
+
+}  // namespace
+}  // namespace kambrel

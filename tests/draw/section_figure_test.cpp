@@ -1,0 +1,282 @@
+// Figure 0: the cross-section to scale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/context.h"
+#include "core/driver.h"
+#include "core/input.h"
+#include "draw/uDraw.h"
+#include "draw_test_util.h"
+
+namespace kambrel {
+namespace {
+
+constexpr TColor kStud = Rgb(48, 48, 48);
+
+// A steel beam 400 high with a slab 280 x 1040: H = 680 and bmax = 1040, so
+// that a rectangle 2000 x 1000 gives exactly 1 px/mm (0.68 * 1000 / 680 =
+// 0.52 * 2000 / 1040 = 1), the axis at column 920 and the bottom at row 860.
+TResults SteelSection(int nStud) {
+  TResults r;
+  r.Ok = true;
+  TMat steel, concrete;
+  steel.Kind = kStructuralSteel;
+  concrete.Kind = kConcrete;
+  SecAddMat(r.Sec, steel);
+  SecAddMat(r.Sec, concrete);
+  SecAddLayer(r.Sec, 0, kTagFlange, 0, 15, 200);
+  SecAddLayer(r.Sec, 0, kTagWeb, 15, 385, 10);
+  SecAddLayer(r.Sec, 0, kTagFlange, 385, 400, 200);
+  SecAddLayer(r.Sec, 1, kTagSlab, 400, 680, 1040);
+  r.Sec.H = 680;
+  r.beff = 1040;
+  SetDefaults(r.Inp, 0);
+  r.Inp.ha = 400;
+  r.Inp.hc = 280;
+  r.Inp.bft = 200;
+  r.Inp.nStud = nStud;
+  r.Inp.dStud = 20;
+  r.Inp.hStud = 100;
+  return r;
+}
+
+const TRect kUnitRect{0, 0, 2000, 1000};
+
+std::vector<TRecord> Studs(const TRecordingCanvas& c) {
+  std::vector<TRecord> out;
+  for (const auto& r : c.Of(TRecOp::Rectangle))
+    if (r.Brush.Color == kStud && r.Brush.Style == TBrushStyle::Solid) out.push_back(r);
+  return out;
+}
+
+TEST(SectionFigure, SingleStudStandsOnTheAxis) {
+  SetDecimalSeparator(',');
+  TRecordingCanvas c;
+  DrawSection(c, kUnitRect, SteelSection(1));
+  const auto s = Studs(c);
+  ASSERT_EQ(s.size(), 2u);  // shank and head
+  // Shank 20 wide from the flange top (row 860 - 400) to 10 below the stud top.
+  EXPECT_EQ(s[0].Pts, (std::vector<TPoint>{{910, 370}, {930, 460}}));
+  // Head 32 wide, 10 high, at the stud top (860 - 500 = 360).
+  EXPECT_EQ(s[1].Pts, (std::vector<TPoint>{{904, 360}, {936, 370}}));
+}
+
+TEST(SectionFigure, ThreeStudsSpreadOverTheMiddleHalfOfTheFlange) {
+  SetDecimalSeparator(',');
+  for (int nStud : {3, 0}) {
+    TRecordingCanvas c;
+    DrawSection(c, kUnitRect, SteelSection(nStud));
+    const auto s = Studs(c);
+    if (nStud == 0) {  // drawn as one
+      ASSERT_EQ(s.size(), 2u);
+      EXPECT_EQ(s[0].Pts[0].x, 910);
+      continue;
+    }
+    ASSERT_EQ(s.size(), 6u);
+    // bft / 4 = 50 mm either side of the axis.
+    const int centres[] = {870, 920, 970};
+    for (int j = 0; j < 3; ++j) {
+      const auto& shank = s[2 * static_cast<std::size_t>(j)];
+      EXPECT_EQ(shank.Pts[0].x, centres[j] - 10);
+      EXPECT_EQ(shank.Pts[1].x, centres[j] + 10);
+    }
+  }
+}
+
+TEST(SectionFigure, LayersInMaterialColoursWithHatchedConcrete) {
+  SetDecimalSeparator(',');
+  TRecordingCanvas c;
+  DrawSection(c, kUnitRect, SteelSection(2));
+  std::vector<TRecord> layers;
+  for (const auto& r : c.Of(TRecOp::Rectangle))
+    if (r.Pen.Color == kBlack && r.Brush.Color != kStud) layers.push_back(r);
+  ASSERT_EQ(layers.size(), 5u);  // four layers, the slab twice
+  EXPECT_EQ(layers[0].Brush.Color, Rgb(70, 120, 180));
+  EXPECT_EQ(layers[0].Pts, (std::vector<TPoint>{{820, 845}, {1021, 861}}));
+  EXPECT_EQ(layers[3].Brush.Color, Rgb(200, 200, 200));
+  EXPECT_EQ(layers[3].Brush.Style, TBrushStyle::Solid);
+  EXPECT_EQ(layers[4].Brush.Color, Rgb(144, 144, 144));
+  EXPECT_EQ(layers[4].Brush.Style, TBrushStyle::BackDiagonal);
+  EXPECT_EQ(layers[4].Pts, (std::vector<TPoint>{{400, 180}, {1441, 461}}));
+}
+
+TEST(SectionFigure, SteelSectionDimensionsSlabAndWebOnly) {
+  SetDecimalSeparator(',');
+  TRecordingCanvas c;
+  DrawSection(c, kUnitRect, SteelSection(2));
+  std::vector<std::string> left;
+  for (const auto& t : c.Of(TRecOp::Text))
+    if (t.Pts[0].x < 400 && t.Text != "Mjere u mm") left.push_back(t.Text);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"280", "ha = 400"}));
+  // Left dimension column: -520 - 31.2 mm -> 920 - 551 = 369.
+  int verticals = 0;
+  for (const auto& l : c.Of(TRecOp::Line))
+    if (l.Pts[0].x == 369 && l.Pts[1].x == 369) ++verticals;
+  EXPECT_EQ(verticals, 2);
+  EXPECT_EQ(c.Texts("H = 680").size(), 1u);
+  EXPECT_EQ(c.Texts("beff = 1040 mm").size(), 1u);
+}
+
+TEST(SectionFigure, ScaleFollowsTheTighterDirection) {
+  SetDecimalSeparator(',');
+  const struct {
+    TRect R;
+    int left, right;
+  } cases[] = {
+      // Wide and low: 0.68 * 500 / 680 = 0.5 px/mm beats 1.0; axis at 920.
+      {{0, 0, 2000, 500}, 920 - 260, 920 + 260 + 1},
+      // Tall and narrow: 0.52 * 1000 / 1040 = 0.5 beats 2.0; axis at 460.
+      {{0, 0, 1000, 2000}, 460 - 260, 460 + 260 + 1},
+  };
+  for (const auto& cs : cases) {
+    TRecordingCanvas c;
+    DrawSection(c, cs.R, SteelSection(2));
+    const auto rects = c.Of(TRecOp::Rectangle);
+    const auto slab = std::find_if(rects.begin(), rects.end(), [](const TRecord& r) {
+      return r.Brush.Color == Rgb(200, 200, 200);
+    });
+    ASSERT_NE(slab, rects.end());
+    EXPECT_EQ(slab->Pts[0].x, cs.left);
+    EXPECT_EQ(slab->Pts[1].x, cs.right);
+  }
+}
+
+TEST(SectionFigure, NoLayerOrNoHeightLeavesAWhiteRectangle) {
+  SetDecimalSeparator(',');
+  TResults empty = SteelSection(2);
+  empty.Sec.Layers.clear();
+  TResults flat = SteelSection(2);
+  flat.Sec.H = 0;
+  for (const TResults* r : {&empty, &flat}) {
+    TRecordingCanvas c;
+    DrawSection(c, kUnitRect, *r);
+    ASSERT_EQ(c.Records().size(), 1u);
+    EXPECT_EQ(c.Records()[0].Brush.Color, kWhite);
+    EXPECT_EQ(c.Records()[0].Pts, (std::vector<TPoint>{{0, 0}, {2000, 1000}}));
+  }
+}
+
+std::vector<double> DotCentresMm(const TRecordingCanvas& c, int xc, double k, int* radiusPx) {
+  std::vector<double> out;
+  for (const auto& e : c.Of(TRecOp::Ellipse)) {
+    // Ellipse(X(xb - r) - 1, ..., X(xb + r) + 2, ...): the centre is half a pixel right.
+    out.push_back(((e.Pts[0].x + e.Pts[1].x) / 2.0 - 0.5 - xc) / k);
+    if (radiusPx) *radiusPx = e.Pts[1].x - e.Pts[0].x;
+  }
+  return out;
+}
+
+TEST(SectionFigure, BarRowsAsDots) {
+  SetDecimalSeparator(',');
+  const double one = std::numbers::pi * 10 * 10 / 4;
+  struct {
+    double As;
+    std::size_t dots;
+  } cases[] = {
+      {one, 2},       // a single bar is still drawn as two dots
+      {3 * one, 3},   // as many as the area stands for
+      {1e6, 40},      // never more than 40 ...
+      {0, 2},         // an empty row too
+  };
+  for (const auto& cs : cases) {
+    TResults r = SteelSection(2);
+    r.Sec.Bars.push_back(TBar{600, cs.As, 10, 1});  // in the slab, 1040 wide
+    r.Sec.Bars.push_back(TBar{690, cs.As, 10, 1});  // above the section: not drawn
+    TRecordingCanvas c;
+    DrawSection(c, kUnitRect, r);
+    const auto x = DotCentresMm(c, 920, 1.0, nullptr);
+    ASSERT_EQ(x.size(), cs.dots) << cs.As;
+    // The outer dots stand 30 + r = 35 mm from the layer edge.
+    EXPECT_NEAR(x.front(), -485, 0.5);
+    EXPECT_NEAR(x.back(), 485, 0.5);
+    // ... and never closer than one and a half diameters.
+    for (std::size_t j = 1; j < x.size(); ++j) EXPECT_GE(x[j] - x[j - 1], 15 - 1.0);
+    for (const auto& e : c.Of(TRecOp::Ellipse)) EXPECT_EQ(e.Brush.Color, kBlack);
+  }
+}
+
+TEST(SectionFigure, DefaultPrecastBeamBottomBars) {
+  SetDecimalSeparator(',');
+  TInput in;
+  SetDefaults(in, 1);
+  ASSERT_EQ(in.bw, 300);
+  ASSERT_EQ(in.nBar, 4);
+  ASSERT_EQ(in.dBar, 20);
+  TResults r;
+  std::vector<std::string> lines;
+  RunCalculation(in, r, lines);
+  ASSERT_TRUE(r.Ok) << r.Msg;
+  // Only the bottom row: the slab rows keep 30 + r from the edge.
+  r.Sec.Bars.resize(1);
+  const TRect R{0, 0, 14000, 10000};
+  double bmax = 0;
+  for (const auto& l : r.Sec.Layers) bmax = std::max(bmax, l.b);
+  const double k = std::min(0.68 * R.Height() / r.Sec.H, 0.52 * R.Width() / bmax);
+  TRecordingCanvas c;
+  DrawSection(c, R, r);
+  int diameterPx = 0;
+  const auto x = DotCentresMm(c, 14000 * 46 / 100, k, &diameterPx);
+  // c = 30 + 8 + 10 = 48 mm, pitch (300 - 96) / 3 = 68 mm.
+  ASSERT_EQ(x.size(), 4u);
+  const double want[] = {-102, -34, 34, 102};
+  for (int j = 0; j < 4; ++j) EXPECT_NEAR(x[static_cast<std::size_t>(j)], want[j], 0.5);
+  EXPECT_NEAR((diameterPx - 3) / k, 20.0, 0.5);
+}
+
+TEST(SectionFigure, DefaultSteelConcreteTexts) {
+  SetDecimalSeparator(',');
+  TInput in;
+  SetDefaults(in, 0);
+  TResults r;
+  std::vector<std::string> lines;
+  RunCalculation(in, r, lines);
+  ASSERT_TRUE(r.Ok) << r.Msg;
+  TRecordingCanvas c;
+  DrawSection(c, TRect{0, 0, 1400, 1000}, r);
+  const int fs = 1000 / 30;  // 33
+  const char* legend[] = {"Ploča C30", "Čelik S355", "Moždanici fi19/100", "Armatura B500"};
+  for (int i = 0; i < 4; ++i) {
+    const auto t = c.Texts(legend[i]);
+    ASSERT_EQ(t.size(), 1u) << legend[i];
+    EXPECT_EQ(t[0].Pts[0], (TPoint{1400 - 280, 8 + i * (fs + 4)}));
+  }
+  EXPECT_EQ(c.Texts("donja pojasnica 180x13,5,  hrbat tw = 8,6").size(), 1u);
+  const auto foot = c.Texts("Mjere u mm");
+  ASSERT_EQ(foot.size(), 1u);
+  EXPECT_EQ(foot[0].Pts[0], (TPoint{8, 1000 - fs - 6}));
+  EXPECT_EQ(foot[0].Font.Color, Rgb(80, 80, 80));
+}
+
+TEST(SectionFigure, PrecastAndTimberConnections) {
+  SetDecimalSeparator(',');
+  for (int tip : {1, 2}) {
+    TInput in;
+    SetDefaults(in, tip);
+    TResults r;
+    std::vector<std::string> lines;
+    RunCalculation(in, r, lines);
+    ASSERT_TRUE(r.Ok) << r.Msg;
+    TRecordingCanvas c;
+    DrawSection(c, TRect{0, 0, 1400, 1000}, r);
+    if (tip == 1) {
+      EXPECT_EQ(test::LinesOf(c, Rgb(128, 0, 0)).size(), 3u);  // stirrup, open U
+      EXPECT_EQ(test::LinesOf(c, Rgb(192, 0, 0)).size(), 3u);  // joint bars, inverted U
+      const auto joint = test::LinesOf(c, Rgb(255, 0, 0));
+      ASSERT_EQ(joint.size(), 1u);
+      EXPECT_EQ(joint[0].Pen.Style, TPenStyle::Dash);
+      EXPECT_EQ(c.Texts("Greda C" + std::to_string(static_cast<int>(in.fckG))).size(), 1u);
+    } else {
+      const auto screws = test::LinesOf(c, Rgb(48, 48, 48));
+      ASSERT_EQ(screws.size(), 2u);
+      for (const auto& s : screws) EXPECT_EQ(s.Pen.Width, 3);
+      EXPECT_EQ(c.Texts("Spajala " + std::to_string(in.nConn) + " u redu").size(), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kambrel
