@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/context.h"
+#include "core/driver.h"
+
+using namespace kambrel;
+
+namespace {
+
+struct CalcRun {
+  TResults r;
+  std::vector<std::string> lines;
+};
+
+CalcRun Calculate(const TInput& in) {
+  SetDecimalSeparator(',');
+  CalcRun run;
+  RunCalculation(in, run.r, run.lines);
+  return run;
+}
+
+TInput SingleSpan(int tip, double L) {
+  TInput in;
+  SetDefaults(in, tip);
+  in.Rasponi = {L};
+  return in;
+}
+
+bool HasLinePrefix(const CalcRun& run, const std::string& prefix) {
+  return std::any_of(run.lines.begin(), run.lines.end(),
+                     [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+}  // namespace
+
+TEST(Deflections, PinnedSpanMatchesTheClosedForm) {
+  for (int tip : {0, 2}) {
+    const double L = tip == 0 ? 8 : 5.5;
+    const CalcRun run = Calculate(SingleSpan(tip, L));
+    ASSERT_TRUE(run.r.Ok);
+    const auto& c = Ctx();
+    // 5(gk + q)L⁴/384EI at midspan [mm]: the single variable case sags everywhere.
+    const double w = 5 * (run.r.gk + 7.5 * (tip == 0) + 2.4 * (tip == 2)) * std::pow(L, 4) /
+                     (384 * c.EIInst[0]) * 1000;
+    EXPECT_NEAR(run.r.wInst[40], w, 1e-4 * w) << tip;
+    EXPECT_EQ(run.r.wInst.size(), 80u);
+    EXPECT_EQ(run.r.wFin.size(), 80u);
+  }
+}
+
+TEST(Deflections, SteelConcreteStiffnesses) {
+  Calculate([] {
+    TInput in;
+    SetDefaults(in, 0);
+    return in;
+  }());
+  const auto& c = Ctx();
+  for (int i = 0; i < c.nSpans; ++i) {
+    EXPECT_EQ(c.EIInst[i], c.SpanEI[i]);
+    EXPECT_LT(c.EIFin[i], c.EIInst[i]);
+    EXPECT_EQ(c.EIFinQ[i], c.EIFin[i]);
+  }
+}
+
+TEST(Deflections, NoVariableLoadGivesNoVariableDeflection) {
+  TInput in = SingleSpan(0, 8);
+  in.q = 0;
+  const CalcRun run = Calculate(in);
+  EXPECT_TRUE(HasLinePrefix(run, "Progib od q raspon 1: wq = 0,0 mm {<=} L/300 = 26,7 mm   "
+                                 "{eta} = 0,000  {OK}"));
+  const auto& c = Ctx();
+  for (int k = 0; k < c.nStations; ++k) EXPECT_DOUBLE_EQ(run.r.wInst[k], 1000 * c.ResGInst.w[k]);
+}
+
+TEST(Deflections, LimitsOfAnEightMetreSpan) {
+  const CalcRun run = Calculate(SingleSpan(0, 8));
+  EXPECT_TRUE(HasLinePrefix(run, "|Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|"
+                                 "winst [mm]|wfin [mm]|L/300 [mm]|L/250 [mm]"));
+  const auto row = std::find_if(run.lines.begin(), run.lines.end(),
+                                [](const std::string& l) { return l.rfind("|1|", 0) == 0 &&
+                                                                  l.find("|26,7|32,0") != std::string::npos; });
+  EXPECT_NE(row, run.lines.end());
+  EXPECT_TRUE(HasLinePrefix(run, "Konačni progib raspon 1: wfin = "));
+}
+
+TEST(Deflections, ShortSpanBetweenLongOnesShowsZero) {
+  TInput in;
+  SetDefaults(in, 0);
+  in.Rasponi = {10, 1.5, 10};
+  const CalcRun run = Calculate(in);
+  ASSERT_TRUE(run.r.Ok);
+  // The middle span rises under the permanent load; only its own variable
+  // load pushes it down, by thousandths of a millimetre.
+  EXPECT_TRUE(HasLinePrefix(run, "Progib od q raspon 2: wq = 0,0 mm {<=} L/300 = 5,0 mm"));
+  const auto row = std::find_if(run.lines.begin(), run.lines.end(), [](const std::string& l) {
+    return l.rfind("|2|", 0) == 0 && l.find("|0,0|0,0|0,0|5,0|6,0") != std::string::npos;
+  });
+  EXPECT_NE(row, run.lines.end());
+  EXPECT_TRUE(HasLinePrefix(run, "Konačni progib raspon 2: wfin = 0,0 mm {<=} L/250 = 6,0 mm   "
+                                 "{eta} = 0,000  {OK}"));
+}
+
+TEST(Deflections, WithoutQuasiPermanentShareTheVariablePartIsShortTerm) {
+  for (int tip : {0, 1}) {
+    TInput in;
+    SetDefaults(in, tip);
+    in.psi2 = 0;
+    const CalcRun run = Calculate(in);
+    ASSERT_TRUE(run.r.Ok);
+    const auto& c = Ctx();
+    for (int k = 0; k < c.nStations; ++k)
+      EXPECT_NEAR(run.r.wFin[k] - 1000 * c.ResGFin.w[k], run.r.wInst[k] - 1000 * c.ResGInst.w[k],
+                  1e-9)
+          << tip << " " << k;
+  }
+}
+
+TEST(Deflections, ZeroLimitIsACalculationError) {
+  TInput in = SingleSpan(0, 8);
+  in.limQ = 0;
+  TResults r;
+  std::vector<std::string> lines;
+  EXPECT_THROW(RunCalculation(in, r, lines), std::exception);
+  EXPECT_FALSE(r.Ok);
+}
