@@ -9,7 +9,8 @@ void AppendPictureParagraph(std::string& xml, int id, const std::string& relId,
   const std::string ext =
       "cx=\"" + std::to_string(widthEmu) + "\" cy=\"" + std::to_string(heightEmu) + "\"";
   const std::string nameAttr = XmlEscape(name);
-  xml += "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:drawing>"
+  // Kept with the caption that follows it.
+  xml += "<w:p><w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr><w:r><w:drawing>"
          "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">";
   xml += "<wp:extent " + ext + "/>";
   xml += "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>";

@@ -1,6 +1,7 @@
 #include "word/table_xml.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "word/page_layout.h"
 #include "word/paragraph_xml.h"
@@ -35,28 +36,62 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-// Column widths [twips] summing to the text width: each column's share grows
-// with its longest cell, within bounds so that no column is squeezed to nothing.
+// Column widths [twips] that fill the text width. Each column wants room for
+// its longest cell on one line; when the wants exceed the width, the columns
+// that want less than an equal share keep their want and the others share the
+// rest in proportion to theirs, so that short columns never wrap.
 std::vector<long> ColumnWidths(const TCellGrid& grid) {
+  constexpr double kTwipsPerCharacter = 105;  // Arial 9 pt, mixed text
+  constexpr double kCellPadding = 2 * 108 + 60;
   const std::size_t columns = grid.front().size();
-  std::vector<double> weight(columns, 0.0);
+  std::vector<double> want(columns, 0.0);
   for (const auto& cells : grid)
     for (std::size_t c = 0; c < columns; ++c)
-      weight[c] = std::max(weight[c], static_cast<double>(CharacterCount(cells[c])));
-  double sum = 0;
-  for (double& w : weight) {
-    w = std::clamp(w, 4.0, 48.0) + 2.0;
-    sum += w;
+      want[c] = std::max(want[c], static_cast<double>(CharacterCount(cells[c])));
+  for (double& w : want) w = std::max(w, 3.0) * kTwipsPerCharacter + kCellPadding;
+
+  const double total = static_cast<double>(TextWidthTwips());
+  std::vector<double> width(columns, 0.0);
+  std::vector<bool> fixed(columns, false);
+  double free = total;
+  for (bool changed = true; changed;) {
+    changed = false;
+    double wanted = 0;
+    std::size_t open = 0;
+    for (std::size_t c = 0; c < columns; ++c)
+      if (!fixed[c]) wanted += want[c], ++open;
+    if (open == 0) break;
+    if (wanted <= free) {  // everything fits: the spare width goes out in proportion
+      for (std::size_t c = 0; c < columns; ++c)
+        if (!fixed[c]) width[c] = want[c] * free / wanted;
+      break;
+    }
+    const double share = free / static_cast<double>(open);
+    for (std::size_t c = 0; c < columns; ++c) {
+      if (fixed[c]) continue;
+      if (want[c] <= share) {
+        width[c] = want[c];
+        free -= want[c];
+        fixed[c] = true;
+        changed = true;
+      } else {
+        width[c] = want[c];  // provisional; scaled below if nothing else settles
+      }
+    }
+    if (!changed) {
+      for (std::size_t c = 0; c < columns; ++c)
+        if (!fixed[c]) width[c] = want[c] * free / wanted;
+    }
   }
-  const long total = TextWidthTwips();
-  std::vector<long> widths(columns);
+
+  std::vector<long> twips(columns);
   long used = 0;
   for (std::size_t c = 0; c + 1 < columns; ++c) {
-    widths[c] = static_cast<long>(total * weight[c] / sum);
-    used += widths[c];
+    twips[c] = std::lround(width[c]);
+    used += twips[c];
   }
-  widths.back() = total - used;
-  return widths;
+  twips.back() = static_cast<long>(total) - used;
+  return twips;
 }
 
 void AppendTableProperties(std::string& xml, const std::vector<long>& widths) {
