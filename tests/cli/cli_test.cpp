@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "cli/cli.h"
+
+using namespace kambrel;
+
+namespace {
+
+struct CliRun {
+  int code = -1;
+  std::string out, err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  CliRun r;
+  r.code = cli::Run(args, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+// Minimal JSON grammar check: value := object | array | string | number | true | false | null.
+class JsonChecker {
+ public:
+  explicit JsonChecker(const std::string& s) : s_(s) {}
+  bool Valid() {
+    Ws();
+    if (!Value()) return false;
+    Ws();
+    return i_ == s_.size();
+  }
+
+ private:
+  void Ws() {
+    while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_;
+  }
+  bool Lit(const char* w) {
+    const std::string t(w);
+    if (s_.compare(i_, t.size(), t) != 0) return false;
+    i_ += t.size();
+    return true;
+  }
+  bool String() {
+    if (s_[i_] != '"') return false;
+    for (++i_; i_ < s_.size(); ++i_) {
+      const unsigned char c = s_[i_];
+      if (c == '"') return ++i_, true;
+      if (c < 0x20) return false;
+      if (c == '\\') ++i_;
+    }
+    return false;
+  }
+  bool Number() {
+    const std::size_t b = i_;
+    if (s_[i_] == '-') ++i_;
+    while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) ||
+                              s_[i_] == '.' || s_[i_] == 'e' || s_[i_] == 'E' || s_[i_] == '+' ||
+                              s_[i_] == '-'))
+      ++i_;
+    return i_ > b && std::isdigit(static_cast<unsigned char>(s_[i_ - 1]));
+  }
+  bool Value() {
+    if (i_ >= s_.size()) return false;
+    const char c = s_[i_];
+    if (c == '{' || c == '[') {
+      const char close = c == '{' ? '}' : ']';
+      ++i_;
+      Ws();
+      if (s_[i_] == close) return ++i_, true;
+      for (;;) {
+        Ws();
+        if (c == '{') {
+          if (!String()) return false;
+          Ws();
+          if (s_[i_++] != ':') return false;
+          Ws();
+        }
+        if (!Value()) return false;
+        Ws();
+        if (s_[i_] == ',') {
+          ++i_;
+          continue;
+        }
+        return s_[i_++] == close;
+      }
+    }
+    if (c == '"') return String();
+    if (c == 't') return Lit("true");
+    if (c == 'f') return Lit("false");
+    if (c == 'n') return Lit("null");
+    return Number();
+  }
+  const std::string& s_;
+  std::size_t i_ = 0;
+};
+
+// No "nan" or "inf" anywhere, apart from the infinity token of the markup.
+bool HasNanOrInf(std::string text) {
+  for (std::size_t p; (p = text.find("{inf}")) != std::string::npos;) text.erase(p, 5);
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Cli, MarkupOfTheDefaultSteelBeam) {
+  const CliRun r = Cli({"calc", "--kind", "0", "--decimal", ",", "--format", "markup"});
+  EXPECT_LE(r.code, 1);
+  EXPECT_EQ(r.out.rfind("#1 Spregnuta greda POS 1 - spregnuta greda čelik-beton\n#2 Ulazni "
+                        "podaci\n",
+                        0),
+            0u);
+  for (const char* l : {"\n%PRESJEK\n", "\n%SUSTAV\n", "\n#3 Reakcije\n", "\n%REAKCIJE\n",
+                        "\n#2 Pregled dokaza\n", "\n|Dokaz|{eta} = Ed/Rd|Ocjena\n", "\nZAKLJUČAK: "})
+    EXPECT_NE(r.out.find(l), std::string::npos) << l;
+  EXPECT_FALSE(HasNanOrInf(r.out));
+}
+
+TEST(Cli, JsonIsValid) {
+  const CliRun r = Cli({"calc", "--kind", "1", "--decimal", ".", "--format", "json"});
+  EXPECT_LE(r.code, 1);
+  EXPECT_TRUE(JsonChecker(r.out).Valid());
+  EXPECT_NE(r.out.find("\"Zones\":["), std::string::npos);
+  EXPECT_NE(r.out.find("\"Report\":[\"#1 "), std::string::npos);
+  EXPECT_EQ(r.out.find("null"), std::string::npos);
+}
+
+TEST(Cli, RefusedInput) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"calc", "--set", "Rasponi="}, 2, "Nema raspona.\n"},
+      {{"calc", "--set", "Rasponi=6; x; 7"}, 0, ""},  // the values before the fault are kept
+      {{"calc", "--set", "hc=0"}, 2,
+       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).\n"},
+      {{"calc", "--set", "fckP=abc"}, 2, "Neispravan broj: fckP\n"},
+      {{"calc", "--set", "nStud=0"}, 2, "Neispravan cijeli broj: nStud\n"},
+      {{"calc", "--set", "Kolicina=3"}, 2, "Nepoznat ključ: Kolicina\n"},
+      {{"calc", "--kind", "5"}, 2, nullptr},
+      {{"calc", "--format", "html"}, 2, nullptr},
+      {{"frobnicate"}, 2, nullptr},
+      {{"docx"}, 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli(c.args);
+    if (c.code == 0) {
+      EXPECT_LE(r.code, 1) << c.args.back();
+      continue;
+    }
+    EXPECT_EQ(r.code, c.code) << c.args.back();
+    if (c.err) EXPECT_EQ(r.err, c.err) << c.args.back();
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(Cli, SetChangesTheInputSeenByTheCalculation) {
+  const CliRun r = Cli({"calc", "--kind", "2", "--decimal", ",", "--format", "markup", "--set",
+                        "Naziv=Strop iznad garaže", "--set", "Rasponi=4,5", "--set", "ClampL=1"});
+  EXPECT_LE(r.code, 1);
+  EXPECT_EQ(r.out.rfind("#1 Strop iznad garaže - spregnuta greda drvo-beton", 0), 0u);
+  EXPECT_NE(r.out.find("rasponi L = 4,50 m"), std::string::npos);
+  EXPECT_NE(r.out.find("Rubni uvjeti: lijevi kraj upet, desni kraj zglobno oslonjen"),
+            std::string::npos);
+}
+
+// Variants of every kind: each finishes, its exit status follows the verdict,
+// and nothing in the report or the JSON is "nan" or "inf".
+TEST(Cli, VariantsFinishCleanly) {
+  const std::vector<std::vector<std::string>> variants = {
+      {"--kind", "0"},
+      {"--kind", "1"},
+      {"--kind", "2"},
+      {"--kind", "0", "--set", "Rasponi=12"},
+      {"--kind", "0", "--set", "Rasponi=6;6", "--set", "ClampL=1", "--set", "ClampR=1"},
+      {"--kind", "0", "--set", "Rasponi=5;9;7;4;8", "--set", "ClampR=1"},
+      {"--kind", "0", "--set", "q=0", "--set", "g=0", "--set", "VlTezina=0"},
+      {"--kind", "0", "--set", "Rasponi=16", "--set", "q=40"},  // fails its checks
+      {"--kind", "1", "--set", "Rasponi=6"},
+      {"--kind", "1", "--set", "Rasponi=7;8;7;8", "--set", "ClampL=1"},
+      {"--kind", "1", "--set", "Rasponi=9;9", "--set", "q=30"},
+      {"--kind", "2", "--set", "Rasponi=4"},
+      {"--kind", "2", "--set", "Rasponi=5,5;5,5;5,5", "--set", "ClampL=1", "--set", "ClampR=1"},
+      {"--kind", "2", "--set", "Rasponi=7;4", "--set", "tInter=25", "--set", "sUser=100"},
+      {"--kind", "2", "--set", "Rasponi=8", "--set", "q=8"},
+  };
+  int failing = 0;
+  for (const auto& v : variants) {
+    std::vector<std::string> args = {"calc", "--decimal", ",", "--format", "json"};
+    args.insert(args.end(), v.begin(), v.end());
+    const CliRun json = Cli(args);
+    std::string name;
+    for (const auto& a : v) name += a + " ";
+    ASSERT_TRUE(json.code == 0 || json.code == 1) << name << json.err;
+    EXPECT_TRUE(JsonChecker(json.out).Valid()) << name;
+    EXPECT_EQ(json.out.find("null"), std::string::npos) << name;
+    const bool allOk = json.out.find("{NOK}") == std::string::npos;
+    EXPECT_EQ(json.code == 0, allOk) << name;
+    failing += json.code;
+    args[4] = "markup";
+    const CliRun markup = Cli(args);
+    EXPECT_EQ(markup.code, json.code);
+    EXPECT_FALSE(HasNanOrInf(markup.out)) << name;
+  }
+  EXPECT_GE(failing, 1);  // the overloaded beams really fail
+}
