@@ -11,14 +11,13 @@
 #include "core/context.h"
 #include "core/driver.h"
 #include "core/report.h"
-#if __has_include("ui/project/plain_report.h")
+#include "draw/qt/figure_image.h"
 #include "ui/project/plain_report.h"
-#define KAMBREL_HAVE_PLAIN_REPORT 1
-#endif
-#if __has_include("ui/project/project_file.h")
 #include "ui/project/project_file.h"
-#define KAMBREL_HAVE_PROJECT_FILE 1
-#endif
+#include "word/docx_report.h"
+
+#include <QDate>
+#include <QLocale>
 
 namespace kambrel::cli {
 
@@ -141,11 +140,38 @@ int WriteCalc(const Options& o, const TResults& r, const std::vector<std::string
   } else if (o.format == "markup") {
     for (const auto& l : lines) out << l << '\n';
   } else {
-#ifdef KAMBREL_HAVE_PLAIN_REPORT
     out << ReportToPlainText(lines);
-#else
-    for (const auto& l : lines) out << MarkupToPlain(l) << '\n';
-#endif
+  }
+  return Verdict(r);
+}
+
+std::string TodayShortDate() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+int WriteDocx(const Options& o, const TResults& r, const std::vector<std::string>& lines,
+              std::ostream& err) {
+  std::string error;
+  const auto png = [&r](int index) { return RenderFigurePng(r, index); };
+  if (!WriteReportDocx(o.out, lines, r, png, TodayShortDate(), error)) {
+    err << "Greška pri ispisu u Word: " << error << '\n';
+    return kFileError;
+  }
+  return Verdict(r);
+}
+
+int WriteFigures(const Options& o, const TResults& r, std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(o.out, ec);
+  const bool svg = o.image == "svg";
+  for (int index = 0; index < 7; ++index) {
+    const std::filesystem::path file =
+        std::filesystem::path(o.out) / (std::to_string(index) + (svg ? ".svg" : ".png"));
+    std::string error;
+    if (!WriteFigureFile(r, index, file.string(), svg, error)) {
+      err << error << '\n';
+      return kFileError;
+    }
   }
   return Verdict(r);
 }
@@ -164,15 +190,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   TInput input;
   SetDefaults(input, o.kind);
   if (!o.project.empty()) {
-#ifdef KAMBREL_HAVE_PROJECT_FILE
     if (!LoadProjectFile(o.project, input, error)) {
       err << error << '\n';
       return kFileError;
     }
-#else
-    err << "Projektne datoteke još nisu podržane: " << o.project << '\n';
-    return kFileError;
-#endif
   }
   for (const auto& [key, value] : o.sets) {
     if (!SetInputField(input, key, value, error)) {
@@ -182,16 +203,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
 
   if (o.command == "save") {
-#ifdef KAMBREL_HAVE_PROJECT_FILE
     if (!SaveProjectFile(o.out, input, error)) {
       err << error << '\n';
       return kFileError;
     }
     return kAllSatisfied;
-#else
-    err << "Projektne datoteke još nisu podržane.\n";
-    return kFileError;
-#endif
   }
 
   TResults results;
@@ -206,9 +222,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << results.Msg << '\n';
     return kInputRefused;
   }
-  if (o.command == "calc") return WriteCalc(o, results, lines, out);
-  err << "Naredba još nije podržana: " << o.command << '\n';
-  return kFileError;
+  try {
+    if (o.command == "calc") return WriteCalc(o, results, lines, out);
+    if (o.command == "docx") return WriteDocx(o, results, lines, err);
+    return WriteFigures(o, results, err);
+  } catch (const CalcError& e) {
+    err << "Greška u proračunu: " << e.what() << '\n';
+    return kCalcError;
+  }
 }
 
 int Main(int argc, char** argv) {
