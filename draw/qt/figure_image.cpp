@@ -2,18 +2,16 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 
 #include "draw/frame.h"
+#include "draw/qt/gui_application.h"
 #include "draw/qt/qpainter_canvas.h"
 
 namespace kambrel {
@@ -24,20 +22,6 @@ constexpr int kPngScale = 2;
 // 96 dpi on the canvas, so twice that in the PNG: a document shows the picture
 // at the canvas's size unless told otherwise.
 constexpr int kPngDotsPerMetre = 7559;
-
-void EnsureGuiApplication() {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (qobject_cast<QGuiApplication*>(app)) return;
-  if (app)
-    throw std::runtime_error(
-        "slike se ne mogu crtati: program je pokrenut bez grafičkog dijela Qt-a");
-  // Only images are drawn here, never windows, so no display is needed.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char arg0[] = "kambrel";
-  static char* argv[] = {arg0, nullptr};
-  static const auto guiApp = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 void Draw(QPainter& painter, const TResults& r, int index) {
   TQPainterCanvas canvas(painter);

@@ -59,7 +59,7 @@ void TQPainterCanvas::SetFontColor(TColor color) { fontColor_ = ToQColor(color);
 QPen TQPainterCanvas::MakePen() const {
   QPen pen(penColor_);
   pen.setWidth(penWidth_);
-  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setJoinStyle(Qt::MiterJoin);
   switch (penStyle_) {
     case TPenStyle::Solid:
       pen.setStyle(Qt::SolidLine);
@@ -107,7 +107,12 @@ void TQPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (r - l < 1 || b - t < 1) return;
   painter_.setPen(MakePen());
   painter_.setBrush(Qt::NoBrush);
+  // Axis-aligned on pixel centres: antialiasing adds nothing here, and Qt's
+  // antialiased one-pixel outline leaves the corner pixels partly uncovered.
+  const bool aa = painter_.testRenderHint(QPainter::Antialiasing);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+  painter_.setRenderHint(QPainter::Antialiasing, aa);
 }
 
 void TQPainterCanvas::Polygon(const std::vector<TPoint>& points) {
