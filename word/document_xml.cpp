@@ -27,12 +27,6 @@ constexpr int kClosingHalfPoints = 16;  // 8 pt
 
 bool IsTableRow(std::string_view line) { return !line.empty() && line.front() == '|'; }
 
-// Failed checks and warnings are printed in red from their first to their last character.
-bool IsRedLine(std::string_view line) {
-  return line.find("{NOK}") != std::string_view::npos ||
-         line.find("UPOZORENJE") != std::string_view::npos;
-}
-
 const char* HeadingStyle(std::string_view line) {
   if (line.size() < 3 || line[0] != '#' || line[2] != ' ') return nullptr;
   switch (line[1]) {
@@ -41,13 +35,6 @@ const char* HeadingStyle(std::string_view line) {
     case '3': return "Heading3";
     default: return nullptr;
   }
-}
-
-void AppendTextParagraph(std::string& xml, std::string_view line, const char* style) {
-  TParaFormat format;
-  format.Style = style;
-  format.Red = IsRedLine(line);
-  AppendParagraph(xml, format, ToWordText(line));
 }
 
 class TDocumentWriter {
@@ -136,11 +123,11 @@ std::string BuildDocumentXml(const std::vector<std::string>& lines,
       continue;
     }
     if (const char* style = HeadingStyle(line))
-      AppendTextParagraph(xml, std::string_view(line).substr(3), style);
+      WriteParagraph(xml, std::string_view(line).substr(3), style);
     else if (!line.empty() && line.front() == '%')
       writer.Picture(line);
     else if (!line.empty())
-      AppendTextParagraph(xml, line, nullptr);
+      WriteParagraph(xml, line, nullptr);
     ++i;
   }
 

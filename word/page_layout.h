@@ -16,7 +16,8 @@ inline constexpr double kMarginRightCm = 1.8;
 inline constexpr double kSectionPictureWidthCm = 11.6;  // figure 0
 inline constexpr double kDiagramPictureWidthCm = 16.5;  // figures 1 to 6
 
-inline long CmToTwips(double cm) { return std::lround(cm * 1440.0 / 2.54); }
+inline constexpr double CmToPoints(double cm) { return cm * 72.0 / 2.54; }
+inline long CmToTwips(double cm) { return std::lround(CmToPoints(cm) * 20.0); }
 inline long long CmToEmu(double cm) { return std::llround(cm * 360000.0); }
 
 inline long TextWidthTwips() { return CmToTwips(kPageWidthCm - kMarginLeftCm - kMarginRightCm); }
