@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analysis/fem.h"
+#include "cc_run.h"
+#include "design/concrete_concrete/interface_shear.h"
+
+using namespace kambrel;
+using kambrel::test::RunCc;
+
+namespace {
+
+// Defaults: z = 0,9·552 = 496,8 mm, bi = bw = 300 mm.
+constexpr double kZ = 496.8, kBw = 300;
+double StressOf(double VkN) { return VkN * 1000 / (kZ * kBw); }
+
+}  // namespace
+
+TEST(CcInterface, RoughnessIsClampedToItsFourClasses) {
+  EXPECT_EQ(&JointRoughnessOf(5), &JointRoughness[3]);
+  EXPECT_EQ(&JointRoughnessOf(-1), &JointRoughness[0]);
+  EXPECT_EQ(&JointRoughnessOf(2), &JointRoughness[2]);
+  // EN 1992-1-1, 6.2.5 (2)
+  EXPECT_STREQ(JointRoughness[3].Name, "nazubljena");
+  EXPECT_DOUBLE_EQ(JointRoughness[3].c, 0.5);
+  EXPECT_DOUBLE_EQ(JointRoughness[3].mu, 0.9);
+  EXPECT_DOUBLE_EQ(JointRoughness[0].c, 0.025);
+  EXPECT_DOUBLE_EQ(JointRoughness[1].mu, 0.6);
+
+  const auto rough = RunCc([](TInput& in) { in.Hrap = 5; });
+  EXPECT_EQ(rough.Line("Površina spoja: "),
+            "Površina spoja: nazubljena (c = 0,500, {mu} = 0,90), širina spoja bi = 300 mm, "
+            "z = 0,9d = 497 mm, {beta} = 1,0, {sigma}n = 0");
+  const auto smooth = RunCc([](TInput& in) { in.Hrap = -1; });
+  EXPECT_EQ(smooth.Line("Površina spoja: ").rfind(
+                "Površina spoja: vrlo glatka (c = 0,025, {mu} = 0,50), ", 0),
+            0u);
+}
+
+TEST(CcInterface, JointStrengthsOfTheDefaults) {
+  // Weaker concrete C30: fctd = 0,7·0,3·30^(2/3)/1,5 = 1,352 MPa;
+  // ν = 0,6·(1 − 30/250) = 0,528, 0,5·ν·fcd = 0,5·0,528·20 = 5,28 MPa.
+  // Largest vEdi next to the interior supports: 152,8 kN / (496,8·300) = 1,026 MPa.
+  const auto run = RunCc();
+  EXPECT_EQ(run.Line("fctd = "), "fctd = 1,352 MPa,  0,5{nu}fcd = 5,28 MPa");
+  EXPECT_EQ(run.Line("Spojna armatura: "), "Spojna armatura: 2-rezne spone/vilice {fi}8 (B500)");
+  EXPECT_EQ(run.Line("Posmik na spoju - gornja granica:"),
+            "Posmik na spoju - gornja granica: vEdi,max = 1,026 MPa {<=} 0,5{nu}fcd = 5,280 MPa"
+            "   {eta} = 0,194  {OK}");
+  EXPECT_EQ(run.Count("|Posmik na spoju - gornja granica|0,194|{OK}"), 1);
+}
+
+TEST(CcInterface, TenZonesPerSpanInOrder) {
+  const auto run = RunCc();
+  ASSERT_TRUE(run.results.Ok);
+  const auto& zones = run.results.Zones;
+  ASSERT_EQ(zones.size(), 30u);
+  const double start[] = {0, 7, 15}, length[] = {7, 8, 7};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 10; ++k) {
+      const TZone& z = zones[10 * i + k];
+      EXPECT_EQ(z.span, i);
+      EXPECT_NEAR(z.x0, start[i] + k * length[i] / 10, 1e-12);
+      EXPECT_NEAR(z.x1, start[i] + (k + 1) * length[i] / 10, 1e-12);
+      EXPECT_GT(z.s, 0);
+      EXPECT_GE(z.n * z.s, (z.x1 - z.x0) * 1000 - 1e-6);  // the rows cover the zone
+    }
+  // First zone of span 1: the shear at the end support, REd,max = 100,4 kN.
+  EXPECT_NEAR(zones[0].v, StressOf(Ctx().VEdAbs[0]), 1e-12);
+  EXPECT_EQ(run.lines[run.Index("|Raspon|Zona x [m]|") + 1], "|1|0,00 – 0,70|0,674|0,541|3,04|325");
+}
+
+TEST(CcInterface, BorderStationsCountInBothZonesOfTheirSpan) {
+  // One pinned span of 6,5 m: |VEd| falls linearly from the ends to midspan, so every
+  // zone's largest shear sits on one of its borders. Design load
+  // 1,35·17,75 + 1,5·7,5 = 35,2125 kN/m (gk = 5 + (300·450 + 2500·150)·25·10⁻⁶):
+  //   at the ends VEd = 35,2125·3,25 = 114,44 kN, at 0,4·L and 0,6·L 35,2125·0,65 = 22,89 kN.
+  // Zones 0 and 9 take the end values, zones 4 and 5 the values at 0,4·L and 0,6·L — zone 4
+  // through its left border, zone 5 through its right one.
+  const auto run = RunCc([](TInput& in) { in.Rasponi = {6.5}; });
+  ASSERT_TRUE(run.results.Ok);
+  const auto& zones = run.results.Zones;
+  ASSERT_EQ(zones.size(), 10u);
+  const double w = 1.35 * 17.75 + 1.5 * 7.5;
+  EXPECT_NEAR(zones[0].v, StressOf(w * 3.25), 1e-9);
+  EXPECT_NEAR(zones[9].v, StressOf(w * 3.25), 1e-9);
+  EXPECT_NEAR(zones[4].v, StressOf(w * 0.65), 1e-9);
+  EXPECT_NEAR(zones[5].v, StressOf(w * 0.65), 1e-9);
+  // Zone 3 reaches back to 0,3·L on its left border.
+  EXPECT_NEAR(zones[3].v, StressOf(w * 1.3), 1e-9);
+  // Every zone needs only the minimum ratio 0,08·√40/500 = 0,001012:
+  // s = 2·π·8²/4 / (0,001012·300) = 331 mm → 325 mm, and a zone of 650 mm holds exactly
+  // two spacings: two rows, not three.
+  for (const TZone& z : zones) {
+    EXPECT_DOUBLE_EQ(z.s, 325);
+    EXPECT_EQ(z.n, 2);
+  }
+}
+
+TEST(CcInterface, StationsOfTheNeighbouringSpanDoNotCount) {
+  // A short span next to a long one: right of the interior support (first station of
+  // span 2) the shear is larger than left of it (last station of span 1), at the same x.
+  const auto run = RunCc([](TInput& in) { in.Rasponi = {2, 8}; });
+  ASSERT_TRUE(run.results.Ok);
+  const auto& c = Ctx();
+  const int left = kStationsPerSpan - 1, right = kStationsPerSpan;
+  ASSERT_DOUBLE_EQ(c.ResG.x[left], c.ResG.x[right]);
+  ASSERT_GT(c.VEdAbs[right], c.VEdAbs[left]);
+  const auto& zones = run.results.Zones;
+  EXPECT_NEAR(zones[9].v, StressOf(c.VEdAbs[left]), 1e-12);
+  EXPECT_NEAR(zones[10].v, StressOf(c.VEdAbs[right]), 1e-12);
+}
+
+TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
+  // Ø3 two-legged: 14,1 mm² per row; the minimum ratio gives 14,1/0,3036 = 46,6 mm → 25 mm,
+  // below 50 mm, so every zone warns right after its row.
+  const auto warned = RunCc([](TInput& in) {
+    in.dSpoj = 3;
+    in.Rasponi = {5};
+  });
+  ASSERT_TRUE(warned.results.Ok);
+  const int row = warned.Index("|1|0,00 – 0,50|");
+  ASSERT_GE(row, 0);
+  EXPECT_TRUE(warned.lines[row].ends_with("|25"));
+  EXPECT_EQ(warned.lines[row + 1],
+            "UPOZORENJE: zona 0,00 m - premali razmak, povećati promjer/reznost spojne armature!");
+  EXPECT_EQ(warned.Count("UPOZORENJE: zona "), 10);
+
+  // Without connection bars the adopted spacing is 0 mm: the zone count would divide by zero.
+  for (const auto& change : {+[](TInput& in) { in.dSpoj = 0; },
+                             +[](TInput& in) { in.nSpojLeg = 0; }}) {
+    SetDecimalSeparator(',');
+    TInput in;
+    SetDefaults(in, 1);
+    change(in);
+    TResults results;
+    std::vector<std::string> lines;
+    try {
+      RunCalculation(in, results, lines);
+      ADD_FAILURE() << "no error";
+    } catch (const CalcError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("razmak spojne armature je 0 mm u rasponu 1, zona 0,00 – 0,70 m"),
+                std::string::npos)
+          << what;
+    }
+    EXPECT_FALSE(results.Ok);
+  }
+}
+
+TEST(CcInterface, ZeroSpacingNamesTheSpanWhereItOccurs) {
+  // Spans of 3 and 12 m under q = 30 kN/m, Ø6,3 two-legged (62,3 mm² per row). Next to
+  // the interior support vEdi is about 2,86 MPa in span 1 and 3,32 MPa in span 2:
+  //   As,i = (vEdi − c·fctd)/(fyd·μ)·bw = (2,86 − 0,54)/304,3·300 = 2,28 mm²/mm → s = 27 mm → 25,
+  //   As,i = (3,32 − 0,54)/304,3·300 = 2,74 mm²/mm → s = 23 mm → 0 in span 2.
+  SetDecimalSeparator(',');
+  TInput in;
+  SetDefaults(in, 1);
+  in.Rasponi = {3, 12};
+  in.dSpoj = 6.3;
+  in.q = 30;
+  TResults results;
+  std::vector<std::string> lines;
+  try {
+    RunCalculation(in, results, lines);
+    ADD_FAILURE() << "no error";
+  } catch (const CalcError& e) {
+    EXPECT_NE(std::string(e.what()).find("u rasponu 2, zona 3,00 – 4,20 m"), std::string::npos)
+        << e.what();
+  }
+}

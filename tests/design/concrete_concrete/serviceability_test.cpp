@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "cc_run.h"
+#include "core/report.h"
+#include "design/concrete_concrete/concrete_concrete.h"
+#include "design/concrete_concrete/crack_width.h"
+#include "section/elastic.h"
+#include "section/section.h"
+
+using namespace kambrel;
+using kambrel::test::RunCc;
+
+namespace {
+
+const double kAs4d20 = 4 * std::numbers::pi * 20 * 20 / 4;  // 1256,64 mm²
+
+std::string ErrorOf(const std::function<void(TInput&)>& change) {
+  try {
+    RunCc(change);
+  } catch (const CalcError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+}  // namespace
+
+TEST(CcCrackWidth, CaseWorkedByHand) {
+  // σs = 250 MPa, 4Ø20, c = 38, b = 300, h = 570, d = 522, x = 150, C40 (fctm = 3,5088 MPa,
+  // Ecm = 35 220 MPa), EN 1992-1-1, 7.3.4:
+  //   hc,ef = min(2,5·48; 420/3; 285) = 120 mm;  ρp,eff = 1256,64/(300·120) = 0,034907
+  //   αe = 200 000/35 220 = 5,6785
+  //   sr,max = 3,4·38 + 0,17·20/0,034907 = 129,2 + 97,40 = 226,60 mm
+  //   Δε = (250 − 0,4·3,5088/0,034907·(1 + 5,6785·0,034907))/200 000 = 1,00911·10⁻³
+  //        (above 0,6·250/200 000 = 0,75·10⁻³)
+  //   wk = 226,60 · 1,00911·10⁻³ = 0,22867 mm
+  const TCrackWidth w =
+      CrackWidthCC(250, kAs4d20, 20, 38, 300, 570, 522, 150, ConcreteFctm(40), ConcreteEcm(40));
+  EXPECT_NEAR(w.srMax, 226.603, 1e-3);
+  EXPECT_NEAR(w.wk, 0.228667, 1e-5);
+}
+
+TEST(CcCrackWidth, EffectiveTensionDepthBranches) {
+  // sr,max = 3,4·c + 0,17·φ·b·hc,ef/As reveals hc,ef (c = 0 here).
+  struct Case {
+    double h, d, x, hcEff;
+  } cases[] = {
+      {600, 560, 100, 100.0},      // 2,5·(h − d) for a shallow cover
+      {600, 450, 420, 60.0},       // (h − x)/3 for a deep compression zone
+      {600, 552, 300, 100.0},      // 2,5·48 = 120 against (600 − 300)/3 = 100
+      {600, 540, 150, 150.0},      // 2,5·60 = (600 − 150)/3 = 150: equal candidates
+  };
+  for (const auto& k : cases) {
+    const TCrackWidth w = CrackWidthCC(200, 1000, 20, 0, 300, k.h, k.d, k.x, 3, 33000);
+    EXPECT_NEAR(w.srMax, 0.17 * 20 * 300 * k.hcEff / 1000, 1e-9) << k.h << " " << k.d;
+  }
+  // Below the minimum strain term: Δε = 0,6·σs/Es.
+  const TCrackWidth low = CrackWidthCC(20, 1000, 20, 0, 300, 600, 560, 100, 3, 33000);
+  EXPECT_NEAR(low.wk, low.srMax * 0.6 * 20 / 200000, 1e-12);
+}
+
+TEST(CcServiceability, EachStressCheckTakesItsOwnWorseModulus) {
+  const auto run = RunCc();
+  ASSERT_TRUE(run.results.Ok);
+  const auto& c = Ctx();
+  const int st = c.SpanMaxSt[0];
+  const double Mk = c.MkMax[st] * 1e6;
+  double sigmaS[2], sigmaC[2];
+  for (int k = 0; k < 2; ++k) {
+    TSec s = c.SpanSec[0];
+    SecSetCreep(s, k == 0 ? 1.0 : 1 + c.Inp.phi);
+    TSecProps p;
+    ElasticProps(s, true, p, 200000);
+    sigmaS[k] = -StressAt(s, p, s.Bars[0].Mat, Mk, s.Bars[0].y);
+    sigmaC[k] = StressAt(s, p, 1, Mk, s.H);
+  }
+  // The long-term section cracks deeper: more steel stress, less concrete stress.
+  ASSERT_GT(sigmaS[1], sigmaS[0]);
+  ASSERT_GT(sigmaC[0], sigmaC[1]);
+  EXPECT_NE(run.Line("Naprezanje armature (karakt.) polje 1:")
+                .find("{sigma}s = " + FmtNum(sigmaS[1], 1) + " MPa"),
+            std::string::npos);
+  EXPECT_NE(run.Line("Tlak u betonu (karakt.) polje 1:")
+                .find("{sigma}c = " + FmtNum(sigmaC[0], 2) + " MPa"),
+            std::string::npos);
+}
+
+TEST(CcServiceability, ChecksOfTheDefaultsInOrder) {
+  const auto run = RunCc();
+  const char* order[] = {
+      "#2 Granično stanje uporabljivosti (GSU)",
+      "#3 Naprezanja i širina pukotina",
+      "Napuknuti presjek (stanje II); mjerodavna je nepovoljnija vrijednost za kratkotrajne "
+      "(Ecm) i dugotrajne (Ecm/(1+{phi})) module.",
+      "Tlak u betonu (karakt.) polje 1: {sigma}c = ",
+      "Naprezanje armature (karakt.) polje 1: {sigma}s = ",
+      "Tlak u betonu (nazovistalno) polje 1: {sigma}c = ",
+      "Polje 1: {sigma}s,qp = ",
+      "Širina pukotina polje 1: wk = ",
+      "Tlak u betonu (karakt.) polje 3: ",
+      "Širina pukotina polje 3: wk = ",
+      "Tlak u betonu (karakt.) ležaj 2: {sigma}c = ",
+      "Naprezanje armature (karakt.) ležaj 2: {sigma}s = ",
+      "Širina pukotina ležaj 2: wk = ",
+      "Širina pukotina ležaj 3: wk = ",
+  };
+  int last = -1;
+  for (const char* prefix : order) {
+    const int k = run.Index(prefix);
+    EXPECT_GT(k, last) << prefix;
+    last = k;
+  }
+  // At supports neither the quasi-permanent concrete check nor the σs,qp line.
+  EXPECT_EQ(run.Count("Tlak u betonu (nazovistalno) ležaj"), 0);
+  EXPECT_EQ(run.Count("Ležaj 2: {sigma}s,qp"), 0);
+  // Limits: 0,6·fckP in the span, 0,6·fckG at the support, 0,45·fckP, 0,8·fyk, 0,3 mm.
+  EXPECT_NE(run.Line("Tlak u betonu (karakt.) polje 1:").find("0,6fck = 18,00 MPa"),
+            std::string::npos);
+  EXPECT_NE(run.Line("Tlak u betonu (karakt.) ležaj 2:").find("0,6fck = 24,00 MPa"),
+            std::string::npos);
+  EXPECT_NE(run.Line("Tlak u betonu (nazovistalno) polje 1:").find("0,45fck = 13,50 MPa"),
+            std::string::npos);
+  EXPECT_NE(run.Line("Naprezanje armature (karakt.) ležaj 2:").find("0,8fyk = 400,0 MPa"),
+            std::string::npos);
+  EXPECT_NE(run.Line("Širina pukotina ležaj 3:").find("wmax = 0,300 mm"), std::string::npos);
+}
+
+TEST(CcServiceability, HoggingSpanShowsNoSteelStressAndNoCrack) {
+  // A short span between two long ones hogs everywhere: the bottom bars are compressed,
+  // σs = max(0, compression) = 0 and the negative crack width is reported as 0.
+  const auto run = RunCc([](TInput& in) { in.Rasponi = {8, 1.5, 8}; });
+  ASSERT_TRUE(run.results.Ok);
+  ASSERT_LT(Ctx().MkMax[Ctx().SpanMaxSt[1]], 0);
+  EXPECT_NE(run.Line("Naprezanje armature (karakt.) polje 2:").find("{sigma}s = 0,0 MPa"),
+            std::string::npos);
+  EXPECT_EQ(run.Line("Polje 2: {sigma}s,qp = -").empty(), false);
+  EXPECT_NE(run.Line("Širina pukotina polje 2:").find("wk = 0,000 mm"), std::string::npos);
+}
+
+TEST(CcServiceability, MissingTensionReinforcementStopsWithItsPlace) {
+  EXPECT_EQ(ErrorOf([](TInput& in) { in.nBar = 0; }),
+            "nema vlačne armature za proračun širine pukotina u polju 1 (broj ili promjer donjih "
+            "šipki grede je 0).");
+  EXPECT_NE(ErrorOf([](TInput& in) { in.dBar = 0; }).find("u polju 1 "), std::string::npos);
+  EXPECT_EQ(ErrorOf([](TInput& in) {
+              in.Rasponi = {6};
+              in.ClampR = true;
+              in.AsTop = 0;
+              in.AsBot = 0;
+            }),
+            "nema vlačne armature za proračun širine pukotina nad ležajem 2 (gornja i donja "
+            "armatura ploče su 0).");
+}
+
+TEST(CcStiffness, UncrackedBelowTheCrackingMoment) {
+  const auto run = RunCc();
+  ASSERT_TRUE(run.results.Ok);
+  const auto& c = Ctx();
+  // M = 0: ζ = 0 and EI is the uncracked short-term stiffness of the analysis.
+  for (int i = 0; i < c.nSpans; ++i) EXPECT_NEAR(CcEffectiveEI(i, 0, 1, 1.0), c.SpanEI[i], 1e-9);
+  // Long-term: the uncracked section with Ecm/(1 + φ).
+  TSec s = c.SpanSec[0];
+  SecSetCreep(s, 3.5);
+  TSecProps p;
+  ElasticProps(s, false, p, 200000);
+  EXPECT_NEAR(CcEffectiveEI(0, 0, 3.5, 0.5), 200000 * p.I * 1e-9, 1e-9);
+  EXPECT_LT(CcEffectiveEI(0, 0, 3.5, 0.5), c.SpanEI[0]);
+}
+
+TEST(CcStiffness, InterpolationAboveTheCrackingMoment) {
+  // Span 1 of the defaults, from its row in the property table: yNA,I = 421,3 mm,
+  // II = 211 914 cm⁴, III = 33 039 cm⁴ (steel units), Ecm(C40) = 35 220 MPa:
+  //   Mcr = fctm·(Es/Ecm)·II/yNA,I = 3,5088·5,6785·2 119 140 000/421,3 N·mm = 100,2 kNm.
+  // At M = 10·Mcr with β = 1: ζ = 1 − 0,1² = 0,99 and
+  //   EI = 1/(0,99/EIII + 0,01/EII), EIII = 200 000·33 039·10⁴ N·mm² = 66 078 kNm².
+  const auto run = RunCc();
+  ASSERT_TRUE(run.results.Ok);
+  const double EI1 = Ctx().SpanEI[0], EI2 = 66078, Mcr = 100.22;
+  EXPECT_DOUBLE_EQ(CcEffectiveEI(0, 0.99 * Mcr, 1, 1.0), EI1);
+  // Just above Mcr ζ = 1 − 1/1,01² = 0,0197 is small, yet the cracked flexibility is
+  // 6,4 times the uncracked one: EI = 1/(0,0197/EIII + 0,9803/EII) ≈ 0,89·EII.
+  // Mcr from the rounded table values is good to about 10⁻⁴, which moves ζ by 2·10⁻⁴
+  // and EI by about 10⁻³ here.
+  const double zeta = 1 - 1 / (1.01 * 1.01);
+  EXPECT_NEAR(CcEffectiveEI(0, 1.01 * Mcr, 1, 1.0), 1 / (zeta / EI2 + (1 - zeta) / EI1),
+              2e-3 * EI1);
+  // The table values are rounded to 1 cm⁴: a relative tolerance of 10⁻⁴.
+  EXPECT_NEAR(CcEffectiveEI(0, 10 * Mcr, 1, 1.0), 1 / (0.99 / EI2 + 0.01 / EI1), 1e-4 * EI2);
+  // The sign of the moment does not matter; β = 0,5 (sustained load) leaves less
+  // tension stiffening, hence a softer span.
+  EXPECT_DOUBLE_EQ(CcEffectiveEI(0, -3 * Mcr, 1, 1.0), CcEffectiveEI(0, 3 * Mcr, 1, 1.0));
+  EXPECT_LT(CcEffectiveEI(0, 3 * Mcr, 1, 0.5), CcEffectiveEI(0, 3 * Mcr, 1, 1.0));
+}
