@@ -16,7 +16,9 @@ namespace kambrel {
 // Coordinates are the painter's logical pixels. Outlines and lines run through
 // pixel centres, so that a one-pixel line covers exactly one pixel column or row
 // on an unscaled device; right and bottom bounds are exclusive as on the canvas.
-// The painter must stay active for the lifetime of the canvas.
+// The painter must stay active for the lifetime of the canvas; the canvas turns
+// on its antialiasing of shapes and text. Until told otherwise the canvas draws
+// with a black pen one pixel wide, a solid white brush and Arial 13 px.
 class TQPainterCanvas : public TCanvas {
  public:
   explicit TQPainterCanvas(QPainter& painter);
