@@ -27,8 +27,8 @@ void RequireSlipModulus(const TInput& in) {
 }  // namespace
 
 double GammaLength(int i) {
-  // EN 1995-1-1, B.1(2)/B.2: l = L for a simply supported span; 0.8 L stands in for
-  // the distance between zero moments of a span restrained at an end.
+  // EN 1995-1-1, Annex B: l = L for a simply supported span; for a span continuous or
+  // clamped at an end, 0.8 L stands in for the distance between zero moments.
   const double L = Ctx().SpanL[i] * 1000.0;
   return (SpanLeftRestrained(i) || SpanRightRestrained(i)) ? 0.8 * L : L;
 }
@@ -70,7 +70,7 @@ void GammaSection(int i, int state, TGammaSec& out, double s) {
   const TInput& in = Ctx().Inp;
   const double psi2 = in.psi2, phi = in.phi, kdef = in.kdef;
   // Fasteners creep with 2·kdef (EN 1995-1-1, 2.3.2.2(3)); the ultimate state at t = ∞
-  // and the variable load use the quasi-permanent share ψ2 of the creep (2.3.2.2(1)).
+  // (2.3.2.2(2)) and the variable load take the quasi-permanent share ψ2 of the creep.
   switch (state) {
     case 0:
       GammaProps(i, true, out, s, 1.0, 1.0, 1.0);
