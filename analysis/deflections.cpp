@@ -36,16 +36,22 @@ double GammaEI(int i, int state) {
 void RunDeflectionCases() {
   auto& c = Ctx();
   const int n = c.nSpans;
+  // Each stiffness is factored once and shared by its load cases.
+  thread_local TBeamSystem inst, fin;
+  FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, inst);
+  FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, fin);
   TDoubleArr loads(n, c.Inp.g);
-  SolveBeam(c.SpanL, c.EIInst, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResGInst);
-  SolveBeam(c.SpanL, c.EIFin, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResGFin);
+  SolveFactored(inst, loads, c.ResGInst);
+  SolveFactored(fin, loads, c.ResGFin);
+  if (c.EIFinQ != c.EIFin) FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, fin);
   c.ResQInst.resize(n);
   c.ResQFin.resize(n);
+  std::fill(loads.begin(), loads.end(), 0.0);
   for (int i = 0; i < n; ++i) {
-    std::fill(loads.begin(), loads.end(), 0.0);
     loads[i] = c.Inp.q;
-    SolveBeam(c.SpanL, c.EIInst, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResQInst[i]);
-    SolveBeam(c.SpanL, c.EIFinQ, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResQFin[i]);
+    SolveFactored(inst, loads, c.ResQInst[i]);
+    SolveFactored(fin, loads, c.ResQFin[i]);
+    loads[i] = 0.0;
   }
 }
 

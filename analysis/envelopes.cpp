@@ -35,13 +35,17 @@ void CalcEnvelopes() {
   auto& c = Ctx();
   ++c.AnalysisCount;
   const int nSpans = c.nSpans;
+  // One stiffness for every load case of the analysis.
+  thread_local TBeamSystem sys;
+  FactorBeam(c.SpanL, c.SpanEI, c.Inp.ClampL, c.Inp.ClampR, sys);
   TDoubleArr loads(nSpans, c.Inp.g);
-  SolveBeam(c.SpanL, c.SpanEI, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResG);
+  SolveFactored(sys, loads, c.ResG);
   c.ResQ.resize(nSpans);
+  std::fill(loads.begin(), loads.end(), 0.0);
   for (int i = 0; i < nSpans; ++i) {
-    std::fill(loads.begin(), loads.end(), 0.0);
     loads[i] = c.Inp.q;
-    SolveBeam(c.SpanL, c.SpanEI, loads, c.Inp.ClampL, c.Inp.ClampR, c.ResQ[i]);
+    SolveFactored(sys, loads, c.ResQ[i]);
+    loads[i] = 0.0;
   }
 
   const int n = c.ResG.n;

@@ -57,31 +57,21 @@ bool AllZeroDigits(const char* s) {
 
 void Append(std::string line) { Ctx().ReportLines->push_back(std::move(line)); }
 
-// Rounds the decimal text of |x| to n decimals, halves away from zero (as a
-// hand calculation does: 7,125 -> 7,13). glibc prints the exact binary value,
-// so a tie is only seen where the value really is one.
+// |x| with n decimals, halves away from zero (as a hand calculation rounds:
+// 7,125 -> 7,13). printf rounds the exact binary value, which differs only at
+// an exact tie; a tie is recognised by an exact product and a fraction of ½.
 std::string RoundedDigits(double ax, int n) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", n + 25, ax);
-  std::string s(buf);
-  const std::size_t dot = s.find('.');
-  const std::size_t cut = dot + 1 + n;  // first dropped digit
-  const bool up = s[cut] >= '5';
-  s.erase(n == 0 ? dot : cut);
-  if (up) {
-    int i = static_cast<int>(s.size()) - 1;
-    for (; i >= 0; --i) {
-      if (s[i] == '.') continue;
-      if (s[i] == '9') {
-        s[i] = '0';
-      } else {
-        ++s[i];
-        break;
-      }
-    }
-    if (i < 0) s.insert(s.begin(), '1');
+  double p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  const double t = ax * p;
+  if (std::fma(ax, p, -t) == 0.0 && t - std::floor(t) == 0.5 && t < 9e15) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", n, (std::floor(t) + 1) / p);
+    return buf;
   }
-  return s;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", n, ax);
+  return buf;
 }
 
 }  // namespace

@@ -100,3 +100,54 @@ TEST(SumArr, SumsAndEmpty) {
   EXPECT_EQ(SumArr({}), 0);
   EXPECT_DOUBLE_EQ(SumArr({8, 10, 8}), 26);
 }
+
+// A factored beam solved for several load cases gives exactly the digits of a
+// full elimination per case.
+TEST(SolveBeam, FactoredCasesAreBitwiseEqualToFullSolves) {
+  const TDoubleArr spans{6, 9.5, 4, 7}, EI{42000, 61000, 38000, 55000};
+  TBeamSystem sys;
+  FactorBeam(spans, EI, true, false, sys);
+  const TDoubleArr cases[] = {{5, 5, 5, 5}, {7.5, 0, 0, 0}, {0, 0, 7.5, 0}, {0, 0, 0, 0}};
+  for (const auto& loads : cases) {
+    TBeamResult a, b;
+    SolveFactored(sys, loads, a);
+    // Reference: the plain band elimination, written out here once more.
+    const int nE = 160, N = 2 * (nE + 1);
+    std::vector<double> K(N * 4, 0.0), F(N, 0.0), d(N, 0.0);
+    for (int e = 0; e < nE; ++e) {
+      const int s = e / 40;
+      const double Le = spans[s] / 40, c = EI[s] / (Le * Le * Le), q = loads[s];
+      const double k[4][4] = {{12 * c, 6 * Le * c, -12 * c, 6 * Le * c},
+                              {6 * Le * c, 4 * Le * Le * c, -6 * Le * c, 2 * Le * Le * c},
+                              {-12 * c, -6 * Le * c, 12 * c, -6 * Le * c},
+                              {6 * Le * c, 2 * Le * Le * c, -6 * Le * c, 4 * Le * Le * c}};
+      const double f[4] = {-q * Le / 2, -q * Le * Le / 12, -q * Le / 2, q * Le * Le / 12};
+      for (int i = 0; i < 4; ++i) {
+        F[2 * e + i] += f[i];
+        for (int j = i; j < 4; ++j) K[(2 * e + i) * 4 + j - i] += k[i][j];
+      }
+    }
+    double mx = 0;
+    for (int i = 0; i < N; ++i) mx = std::max(mx, K[i * 4]);
+    for (int node = 0; node <= nE; node += 40) K[2 * node * 4] += 1e8 * mx, F[2 * node] = 0;
+    K[4] += 1e8 * mx;
+    F[1] = 0;
+    for (int i = 0; i < N; ++i)
+      for (int j = 1; j < 4 && i + j < N; ++j) {
+        if (K[i * 4 + j] == 0) continue;
+        const double f = K[i * 4 + j] / K[i * 4];
+        for (int k = j; k < 4; ++k) K[(i + j) * 4 + k - j] -= f * K[i * 4 + k];
+        F[i + j] -= f * F[i];
+      }
+    for (int i = N - 1; i >= 0; --i) {
+      double s = F[i];
+      for (int j = 1; j < 4 && i + j < N; ++j) s -= K[i * 4 + j] * d[i + j];
+      d[i] = s / K[i * 4];
+    }
+    for (int k = 0; k <= nE; ++k) EXPECT_EQ(-d[2 * k], a.w[k == nE ? 2 * k - 1 : 2 * k]) << k;
+    SolveBeam(spans, EI, loads, true, false, b);
+    EXPECT_EQ(a.M, b.M);
+    EXPECT_EQ(a.V, b.V);
+    EXPECT_EQ(a.R, b.R);
+  }
+}
