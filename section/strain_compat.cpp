@@ -17,7 +17,9 @@ constexpr double kDefaultEpsCu = 0.0035;
 double ConcreteStressPR(const TMat& mat, double eps) {
   if (eps <= 0) return 0;
   if (eps >= mat.epsC2) return mat.fd;
-  return mat.fd * (1 - std::pow(1 - eps / mat.epsC2, mat.nPar));
+  const double u = 1 - eps / mat.epsC2;
+  // n = 2 up to C50/60; the square is exact and far cheaper than pow in the strip loop.
+  return mat.fd * (1 - (mat.nPar == 2.0 ? u * u : std::pow(u, mat.nPar)));
 }
 
 double SteelStressEP(const TMat& mat, double eps) {
@@ -35,7 +37,8 @@ double SecEpsCu(const TSec& sec) {
 TStrainForces StrainForces(const TSec& sec, double x, double epsCu) {
   TStrainForces f;
   const double yn = sec.H - x;
-  const auto strain = [&](double y) { return epsCu * (y - yn) / x; };
+  const double curvature = epsCu / x;
+  const auto strain = [&](double y) { return curvature * (y - yn); };
   for (const auto& l : sec.Layers) {
     const TMat& m = sec.Mats[l.Mat];
     if (m.Kind == kConcrete) {
