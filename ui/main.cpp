@@ -1,7 +1,29 @@
+// Kambrel: the window on the defaults, or on the project file given as the one argument.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "core/context.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kambrel");
-  return 0;
+  QGuiApplication::setDesktopFileName("kambrel");
+
+  // Qt's own texts (the Yes and No buttons, the file dialogs) in the user's language.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale::system(), "qtbase", "_",
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+
+  const QString point = QLocale::system().decimalPoint();
+  kambrel::SetDecimalSeparator(point == "," ? ',' : '.');
+
+  kambrel::TfrmMain window;
+  window.show();
+  const QStringList args = QApplication::arguments();
+  if (args.size() == 2) window.OpenProject(args.at(1));
+  return QApplication::exec();
 }

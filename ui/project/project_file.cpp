@@ -1,10 +1,8 @@
 #include "ui/project/project_file.h"
 
-#include <charconv>
-#include <optional>
-
 #include "core/params.h"
 #include "core/spans_text.h"
+#include "ui/project/integer_text.h"
 
 namespace kambrel {
 
@@ -13,25 +11,13 @@ namespace {
 constexpr int kTipCount = 3;   // steel-concrete, concrete-concrete, timber-concrete
 constexpr int kHrapCount = 4;  // very smooth, smooth, rough, indented
 
-// An optional sign and decimal digits with blanks around them, within 32 bits.
-std::optional<int> ParseInteger(const std::string& text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
-  if (b < e && text[b] == '+') ++b;
-  int value = 0;
-  const auto res = std::from_chars(text.data() + b, text.data() + e, value);
-  if (b == e || res.ec != std::errc() || res.ptr != text.data() + e) return std::nullopt;
-  return value;
-}
-
 void ReadInteger(const TIniFile& ini, const char* key, int& field, int count = 0) {
   const auto text = IniRead(ini, kProjectSection, key);
   if (!text) return;
-  const auto value = ParseInteger(*text);
-  if (!value) return;
-  if (count > 0 && (*value < 0 || *value >= count)) return;
-  field = *value;
+  int value = 0;
+  if (!ParseInteger(*text, value)) return;
+  if (count > 0 && (value < 0 || value >= count)) return;
+  field = value;
 }
 
 void ReadBool(const TIniFile& ini, const char* key, bool& field) {

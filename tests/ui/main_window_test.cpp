@@ -1,0 +1,758 @@
+// The main window, offscreen: its controls, reading and writing the input,
+// the commands with their message boxes, the report sheet and the paint boxes.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/context.h"
+#include "core/params.h"
+#include "core/report.h"
+#include "ui/main_window.h"
+#include "ui/project/text_encoding.h"
+
+using namespace kambrel;
+
+namespace {
+
+// Answers every modal message box while it lives: records its icon and text
+// and presses the chosen button.
+class TBoxAnswerer {
+ public:
+  struct TBox {
+    QMessageBox::Icon icon;
+    QString text;
+  };
+
+  TBoxAnswerer() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start();
+  }
+  void Reply(QMessageBox::StandardButton button) { reply_ = button; }
+  QList<TBox> Take() { return std::exchange(boxes_, {}); }
+  QStringList TakeTexts() {
+    QStringList texts;
+    for (const auto& b : Take()) texts << b.text;
+    return texts;
+  }
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    boxes_.append({box->icon(), box->text()});
+    QAbstractButton* button = box->button(reply_);
+    if (!button) button = box->button(QMessageBox::Ok);
+    button->click();
+  }
+
+  QTimer timer_;
+  QMessageBox::StandardButton reply_ = QMessageBox::Ok;
+  QList<TBox> boxes_;
+};
+
+template <typename T>
+T* Child(QWidget& w, const char* name) {
+  T* c = w.findChild<T*>(name);
+  if (!c) qFatal("no control %s", name);
+  return c;
+}
+
+QLineEdit* Edit(QWidget& w, const std::string& key) {
+  return Child<QLineEdit>(w, ("ed" + key).c_str());
+}
+
+void Type(QWidget& w, const std::string& key, const QString& text) { Edit(w, key)->setText(text); }
+
+// The parameter keys in the window's registration order, as the input sheets list them.
+const QStringList kKeysInOrder = {
+    "g",     "q",     "gG",     "gQ",      "psi1",  "psi2",     "limTot", "limQ", "B",
+    "hc",    "fckP",  "AsTop",  "AsBot",   "dsTop", "cTop",     "phi",    "fyk",  "ha",
+    "bft",   "tft",   "bfb",    "tfb",     "tw",    "fy",       "dStud",  "hStud", "fuStud",
+    "nStud", "bw",    "hp",     "fckG",    "nBar",  "dBar",     "cBot",   "dSw",  "nLeg",
+    "dSpoj", "nSpojLeg", "bt",  "ht",      "fmk",   "ft0k",     "fc0k",   "fvk",  "E0mean",
+    "gamDrvo", "kmod", "gMt",   "kdef",    "Kser",  "FvRk",     "gMc",    "nConn", "sRatio",
+    "tInter", "sUser"};
+const QStringList kIntegerKeys = {"nStud", "nBar", "nLeg", "nSpojLeg", "nConn"};
+
+bool IsGreen(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(0, 128, 0); }
+bool IsRed(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
+
+// Share of pixels of an image that are not white.
+double InkShare(const QImage& img) {
+  qint64 ink = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y) != QColor(Qt::white)) ++ink;
+  return double(ink) / (double(img.width()) * img.height());
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetDecimalSeparator(','); }
+  void init() {
+    SetDecimalSeparator(',');
+    answers_ = std::make_unique<TBoxAnswerer>();
+  }
+  void cleanup() {
+    QVERIFY2(answers_->Take().isEmpty(), "a message box nobody expected");
+    answers_.reset();
+  }
+
+  void ParameterRowsAreTheFiftySixKeysInOrder();
+  void ControlsStandWhereTheLayoutPutsThem();
+  void StartsOnTheSteelConcreteDefaults();
+  void SpansFaultShowsItsSheetAndFocusAndKeepsTheValuesBeforeIt();
+  void EveryIntegerParameterRefusesZeroAndNonIntegers();
+  void RealParameterFaultNamesItsKey();
+  void FirstFaultInRegistrationOrderWinsAndLaterFieldsKeepTheirValues();
+  void NazivKeepsItsBlanks();
+  void PointAndCommaBothReadAndShowWithTheLocaleSeparator();
+  void KindClickOnTheSameKindAsksNothing();
+  void KindClickYesLoadsTheDefaultsOfTheNewKind();
+  void KindClickNoKeepsTheTypedValues();
+  void KindClickNoWithAFaultStillChangesTheKind();
+  void DefaultsClickResetsTheSelectedKind();
+  void VerdictIsGreenUpToAnEtaMaxOfOne();
+  void CalculationShowsReportVerdictAndDiagrams();
+  void CalculationRefusedByTheDriverShowsItsMessageAndKeepsTheReport();
+  void ReportHeadingsAreUnderlinedToTheirLength();
+  void PaintBoxesShowThePromptUntilACalculation();
+  void DiagramsAreNeverNarrowerThan600();
+  void LoadingAProjectFile();
+  void SavingAProjectFileChangesNothingInTheWindow();
+  void WordClickCalculatesFirstWritesAndOpensTheDocument();
+  void SaveAndOpenDialogsOfferProjectFiles();
+
+ private:
+  std::unique_ptr<TBoxAnswerer> answers_;
+};
+
+void TestMainWindow::ParameterRowsAreTheFiftySixKeysInOrder() {
+  TfrmMain w;
+  QStringList keys, ints;
+  for (const TParam& p : w.Params()) {
+    keys << QString::fromStdString(p.Key);
+    QVERIFY((p.PDouble != nullptr) != (p.PInt != nullptr));
+    if (p.PInt) ints << QString::fromStdString(p.Key);
+    QCOMPARE(p.Edit, Edit(w, p.Key));
+  }
+  QCOMPARE(keys, kKeysInOrder);
+  QCOMPARE(ints, kIntegerKeys);
+  // Each row writes the field of its own key: a distinct value per row comes back in place.
+  int i = 0;
+  for (const TParam& p : w.Params()) p.Edit->setText(QString::number(++i));
+  QVERIFY(w.WindowToInput());
+  TInput probe = w.Input();
+  QCOMPARE(probe.g, 1.0);
+  QCOMPARE(probe.sUser, 56.0);
+  QCOMPARE(probe.nStud, 28);
+  QCOMPARE(probe.limQ, 8.0);
+  QCOMPARE(probe.fyk, 17.0);
+  QCOMPARE(probe.nSpojLeg, 38);
+  QCOMPARE(probe.E0mean, 45.0);
+}
+
+void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
+  TfrmMain w;
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QCOMPARE(w.windowTitle(),
+           QString("Kambrel - spregnuti kontinuirani nosač (čelik-beton, beton-beton, drvo-beton)"));
+  QCOMPARE(w.size(), QSize(1120, 780));
+  const struct {
+    const char* name;
+    QRect rect;
+    const char* caption;
+  } fixed[] = {
+      {"rgKind", {8, 4, 400, 52}, " Vrsta spregnutog presjeka "},
+      {"btnCalc", {420, 14, 110, 32}, "Proračunaj"},
+      {"btnWord", {536, 14, 110, 32}, "Ispis u Word"},
+      {"btnSave", {652, 14, 80, 32}, "Spremi..."},
+      {"btnLoad", {736, 14, 80, 32}, "Učitaj..."},
+      {"btnDefaults", {820, 14, 120, 32}, "Zadane vrijednosti"},
+      {"edNaziv", {246, 16, 300, 21}, ""},
+      {"edRasponi", {246, 46, 300, 21}, ""},
+      {"chkClampL", {16, 76, 200, 20}, "Lijevi kraj upet"},
+      {"chkClampR", {246, 76, 200, 20}, "Desni kraj upet"},
+      {"chkVlTezina", {16, 106, 400, 20}, "Automatski dodaj vlastitu težinu nosača i ploče"},
+      {"cmbHrap", {596, 24, 120, 21}, ""},
+  };
+  for (const auto& c : fixed) {
+    QWidget* widget = Child<QWidget>(w, c.name);
+    QCOMPARE(widget->geometry(), c.rect);
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(b->text(), QString(c.caption));
+    if (auto* g = qobject_cast<QGroupBox*>(widget)) QCOMPARE(g->title(), QString(c.caption));
+  }
+  QVERIFY(Child<QPushButton>(w, "btnCalc")->font().bold());
+  QCOMPARE(Child<QLabel>(w, "lblVerdict")->pos(), QPoint(950, 22));
+  QVERIFY(Child<QLabel>(w, "lblVerdict")->text().isEmpty());
+  QCOMPARE(Child<QWidget>(w, "pnlTop")->height(), 64);
+
+  auto* tabs = Child<QTabWidget>(w, "pcMain");
+  const QStringList sheets = {"Sustav i opterećenje", "Ploča", "Nosač i sprezanje",
+                              "Presjek", "Dijagrami", "Izvještaj"};
+  QCOMPARE(tabs->count(), 6);
+  for (int i = 0; i < 6; ++i) QCOMPARE(tabs->tabText(i), sheets[i]);
+
+  const QStringList radio = {"čelik - beton", "beton - beton", "drvo - beton"};
+  for (int i = 0; i < 3; ++i)
+    QCOMPARE(Child<QRadioButton>(w, QString("rbKind%1").arg(i).toLatin1())->text(), radio[i]);
+  auto* hrap = Child<QComboBox>(w, "cmbHrap");
+  QCOMPARE(hrap->count(), 4);
+  QCOMPARE(hrap->itemText(0), QString("vrlo glatka"));
+  QCOMPARE(hrap->itemText(3), QString("nazubljena"));
+  QVERIFY(!hrap->isEditable());
+  QCOMPARE(Child<QGroupBox>(w, "gbSteel")->title(), QString(" Čelični nosač i moždanici "));
+  QCOMPARE(Child<QGroupBox>(w, "gbPrecast")->title(),
+           QString(" Predgotovljena AB greda i spojna armatura "));
+  QCOMPARE(Child<QGroupBox>(w, "gbTimber")->title(), QString(" Drvena greda i spajala "));
+
+  // Each parameter row: its edit box 230 px right of its label's column, 80 wide, in its sheet or group.
+  const char* parents[] = {"tsSystem", "tsSlab", "gbSteel", "gbPrecast", "gbTimber"};
+  for (const TParamDesc& p : ParamTable) {
+    QLineEdit* e = Edit(w, p.Key);
+    QCOMPARE(e->x(), p.Left + 230);
+    QCOMPARE(e->y(), p.Top);
+    QCOMPARE(e->width(), 80);
+    QCOMPARE(e->parentWidget()->objectName(), QString(parents[int(p.Page)]));
+  }
+  QCOMPARE(Edit(w, "g")->pos(), QPoint(246, 140));
+  QCOMPARE(Edit(w, "nStud")->pos(), QPoint(596, 108));
+  QCOMPARE(Edit(w, "sUser")->pos(), QPoint(596, 192));
+  QCOMPARE(Edit(w, "kdef")->pos(), QPoint(246, 304));
+  // The label of a row stands 3 px lower than its edit box, in the row's column.
+  bool found = false;
+  for (QLabel* l : Child<QWidget>(w, "tsSlab")->findChildren<QLabel*>())
+    if (l->text() == "Koeficijent puzanja betona fi(t,t0)") {
+      QCOMPARE(l->pos(), QPoint(16, 215));
+      found = true;
+    }
+  QVERIFY(found);
+
+  auto* report = Child<QPlainTextEdit>(w, "memReport");
+  QVERIFY(report->isReadOnly());
+  QCOMPARE(report->lineWrapMode(), QPlainTextEdit::NoWrap);
+  QVERIFY(QFontInfo(report->font()).fixedPitch());
+  QCOMPARE(report->font().pointSize(), 9);
+  QCOMPARE(Child<QWidget>(w, "pbDiagrams")->height(), 1680);
+}
+
+void TestMainWindow::StartsOnTheSteelConcreteDefaults() {
+  TfrmMain w;
+  TInput defaults;
+  SetDefaults(defaults, 0);
+  QVERIFY(w.Input() == defaults);
+  QVERIFY(!w.Results().Ok);
+  QCOMPARE(Child<QLineEdit>(w, "edRasponi")->text(), QString("8,00; 10,00; 8,00"));
+  QCOMPARE(Child<QLineEdit>(w, "edNaziv")->text(), QString("Spregnuta greda POS 1"));
+  QCOMPARE(Edit(w, "gG")->text(), QString("1,35"));
+  QCOMPARE(Edit(w, "E0mean")->text(), QString("11500"));
+  QCOMPARE(Edit(w, "nStud")->text(), QString("2"));
+  QVERIFY(Child<QRadioButton>(w, "rbKind0")->isChecked());
+  QVERIFY(Child<QCheckBox>(w, "chkVlTezina")->isChecked());
+  QCOMPARE(Child<QComboBox>(w, "cmbHrap")->currentIndex(), 2);
+  QVERIFY(!Child<QGroupBox>(w, "gbSteel")->isHidden());
+  QVERIFY(Child<QGroupBox>(w, "gbPrecast")->isHidden());
+  QVERIFY(Child<QGroupBox>(w, "gbTimber")->isHidden());
+}
+
+void TestMainWindow::SpansFaultShowsItsSheetAndFocusAndKeepsTheValuesBeforeIt() {
+  TfrmMain w;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  auto* tabs = Child<QTabWidget>(w, "pcMain");
+  auto* spans = Child<QLineEdit>(w, "edRasponi");
+  for (const QString& text : {QString(""), QString("  "), QString(";;"), QString("6; 0; 7"),
+                              QString("6; x"), QString("6; -2")}) {
+    tabs->setCurrentIndex(5);
+    Child<QLineEdit>(w, "edNaziv")->setFocus();
+    spans->setText(text);
+    QVERIFY(!w.WindowToInput());
+    QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravno zadani rasponi (npr. 6; 7,5; 6)."});
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(w.focusWidget(), spans);
+  }
+  // ParseSpans emptied the list first: the value before the fault stays, and shows.
+  QCOMPARE(w.Input().Rasponi, TDoubleArr{6});
+  w.InputToWindow();
+  QCOMPARE(spans->text(), QString("6,00"));
+  // The error icon, one button.
+  spans->setText("");
+  QVERIFY(!w.WindowToInput());
+  const auto boxes = answers_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+}
+
+void TestMainWindow::EveryIntegerParameterRefusesZeroAndNonIntegers() {
+  for (const QString& key : kIntegerKeys) {
+    for (const QString& text : {QString("0"), QString("-2"), QString("2,5"), QString(""),
+                                QString("dva"), QString("99999999999")}) {
+      TfrmMain w;
+      Type(w, key.toStdString(), text);
+      QVERIFY(!w.WindowToInput());
+      QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan cijeli broj: " + key});
+    }
+    TfrmMain w;
+    Type(w, key.toStdString(), " 7 ");
+    QVERIFY(w.WindowToInput());
+    const TParamDesc* p = FindParam(key.toStdString());
+    QCOMPARE(w.Input().*(p->PInt), 7);
+  }
+}
+
+void TestMainWindow::RealParameterFaultNamesItsKey() {
+  for (const QString& text : {QString("abc"), QString(""), QString("1.000,5"), QString("1,2,3"),
+                              QString("nan"), QString("1e999")}) {
+    TfrmMain w;
+    Type(w, "fckP", text);
+    QVERIFY(!w.WindowToInput());
+    QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: fckP"});
+  }
+}
+
+void TestMainWindow::FirstFaultInRegistrationOrderWinsAndLaterFieldsKeepTheirValues() {
+  TfrmMain w;
+  auto* tabs = Child<QTabWidget>(w, "pcMain");
+  tabs->setCurrentIndex(2);
+  Type(w, "g", "6,5");      // before the first fault: stored
+  Type(w, "hc", "1x");      // the first fault
+  Type(w, "AsTop", "700");  // after it: not stored
+  Type(w, "nStud", "0");    // a later fault: not reported
+  Child<QCheckBox>(w, "chkClampR")->setChecked(true);
+  QVERIFY(!w.WindowToInput());
+  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: hc"});
+  QCOMPARE(w.Input().g, 6.5);
+  QCOMPARE(w.Input().hc, 120.0);
+  QCOMPARE(w.Input().AsTop, 565.0);
+  QVERIFY(w.Input().ClampR);  // the own controls are read before the table
+  QCOMPARE(tabs->currentIndex(), 2);  // a parameter fault changes no sheet
+}
+
+void TestMainWindow::NazivKeepsItsBlanks() {
+  TfrmMain w;
+  Child<QLineEdit>(w, "edNaziv")->setText("  Strop nad garažom Đ  ");
+  QVERIFY(w.WindowToInput());
+  QCOMPARE(w.Input().Naziv, std::string("  Strop nad garažom Đ  "));
+}
+
+void TestMainWindow::PointAndCommaBothReadAndShowWithTheLocaleSeparator() {
+  TfrmMain w;
+  Type(w, "gG", "0.5");
+  Type(w, "gQ", "0,5");
+  Type(w, "psi1", " 1,25e1 ");
+  QVERIFY(w.WindowToInput());
+  QCOMPARE(w.Input().gG, 0.5);
+  QCOMPARE(w.Input().gQ, 0.5);
+  QCOMPARE(w.Input().psi1, 12.5);
+  w.InputToWindow();
+  QCOMPARE(Edit(w, "gG")->text(), QString("0,5"));
+  QCOMPARE(Edit(w, "gQ")->text(), QString("0,5"));
+  QCOMPARE(Edit(w, "psi1")->text(), QString("12,5"));
+  SetDecimalSeparator('.');
+  w.InputToWindow();
+  QCOMPARE(Edit(w, "gG")->text(), QString("0.5"));
+  QCOMPARE(Child<QLineEdit>(w, "edRasponi")->text(), QString("8.00; 10.00; 8.00"));
+}
+
+void TestMainWindow::KindClickOnTheSameKindAsksNothing() {
+  TfrmMain w;
+  w.show();
+  Type(w, "q", "99");
+  Child<QRadioButton>(w, "rbKind0")->click();
+  QVERIFY(answers_->Take().isEmpty());
+  QCOMPARE(w.Input().q, 7.5);  // the window was not even read
+  QCOMPARE(Edit(w, "q")->text(), QString("99"));
+}
+
+void TestMainWindow::KindClickYesLoadsTheDefaultsOfTheNewKind() {
+  TfrmMain w;
+  w.show();
+  Type(w, "q", "99");
+  answers_->Reply(QMessageBox::Yes);
+  Child<QRadioButton>(w, "rbKind1")->click();
+  const auto boxes = answers_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, QString("Učitati zadane vrijednosti za odabranu vrstu presjeka?"));
+  QCOMPARE(boxes[0].icon, QMessageBox::Question);
+  TInput defaults;
+  SetDefaults(defaults, 1);
+  QVERIFY(w.Input() == defaults);
+  QCOMPARE(Edit(w, "q")->text(), QString("7,5"));
+  QCOMPARE(Child<QLineEdit>(w, "edRasponi")->text(), QString("7,00; 8,00; 7,00"));
+  QVERIFY(Child<QGroupBox>(w, "gbSteel")->isHidden());
+  QVERIFY(!Child<QGroupBox>(w, "gbPrecast")->isHidden());
+  QVERIFY(Child<QGroupBox>(w, "gbTimber")->isHidden());
+  QVERIFY(!w.Results().Ok);
+}
+
+void TestMainWindow::KindClickNoKeepsTheTypedValues() {
+  TfrmMain w;
+  w.show();
+  Type(w, "q", "99");
+  Child<QLineEdit>(w, "edRasponi")->setText("4;5");
+  answers_->Reply(QMessageBox::No);
+  Child<QRadioButton>(w, "rbKind2")->click();
+  QCOMPARE(answers_->Take().size(), 1);
+  QCOMPARE(w.Input().Tip, 2);
+  QCOMPARE(w.Input().q, 99.0);
+  QCOMPARE(w.Input().hc, 120.0);  // not the timber default of 80
+  QCOMPARE(Edit(w, "q")->text(), QString("99"));
+  QCOMPARE(Child<QLineEdit>(w, "edRasponi")->text(), QString("4,00; 5,00"));
+  QVERIFY(Child<QGroupBox>(w, "gbSteel")->isHidden());
+  QVERIFY(!Child<QGroupBox>(w, "gbTimber")->isHidden());
+  QVERIFY(Child<QRadioButton>(w, "rbKind2")->isChecked());
+}
+
+void TestMainWindow::KindClickNoWithAFaultStillChangesTheKind() {
+  TfrmMain w;
+  w.show();
+  Type(w, "g", "3");
+  Type(w, "fckP", "x");
+  Type(w, "fyk", "600");
+  answers_->Reply(QMessageBox::No);
+  Child<QRadioButton>(w, "rbKind1")->click();
+  QCOMPARE(answers_->TakeTexts(), (QStringList{"Učitati zadane vrijednosti za odabranu vrstu presjeka?",
+                                               "Neispravan broj: fckP"}));
+  QCOMPARE(w.Input().Tip, 1);
+  QCOMPARE(w.Input().g, 3.0);      // read before the fault
+  QCOMPARE(w.Input().fyk, 500.0);  // after it: the previous value, shown again
+  QCOMPARE(Edit(w, "fyk")->text(), QString("500"));
+  QCOMPARE(Edit(w, "fckP")->text(), QString("30"));
+  QVERIFY(!Child<QGroupBox>(w, "gbPrecast")->isHidden());
+}
+
+void TestMainWindow::DefaultsClickResetsTheSelectedKind() {
+  TfrmMain w;
+  w.show();
+  w.ShowVerdict(0.5);
+  Type(w, "q", "99");
+  Child<QRadioButton>(w, "rbKind2")->setChecked(true);  // a selection that KindClick did not see
+  Child<QPushButton>(w, "btnDefaults")->click();
+  QVERIFY(answers_->Take().isEmpty());
+  TInput defaults;
+  SetDefaults(defaults, 2);
+  QVERIFY(w.Input() == defaults);
+  QCOMPARE(Edit(w, "q")->text(), QString("2,4"));
+  QCOMPARE(Child<QLabel>(w, "lblVerdict")->text(), QString("Svi dokazi zadovoljeni, eta max = 0,500"));
+}
+
+void TestMainWindow::VerdictIsGreenUpToAnEtaMaxOfOne() {
+  TfrmMain w;
+  w.show();
+  auto* label = Child<QLabel>(w, "lblVerdict");
+  w.ShowVerdict(1.0);
+  QCOMPARE(label->text(), QString("Svi dokazi zadovoljeni, eta max = 1,000"));
+  QVERIFY(IsGreen(label));
+  w.ShowVerdict(1.0000000005);  // within the report's own limit for "ZADOVOLJAVA"
+  QVERIFY(IsGreen(label));
+  w.ShowVerdict(1.0004);
+  QCOMPARE(label->text(), QString("NISU zadovoljeni svi dokazi, eta max = 1,000"));
+  QVERIFY(IsRed(label));
+  w.ShowVerdict(0.4567);
+  QCOMPARE(label->text(), QString("Svi dokazi zadovoljeni, eta max = 0,457"));
+  QVERIFY(IsGreen(label));
+  // The whole text stays inside the window, wrapping where it must.
+  w.ShowVerdict(12.5);
+  QVERIFY(label->geometry().right() < w.width());
+  QVERIFY(label->x() >= 950);
+}
+
+void TestMainWindow::CalculationShowsReportVerdictAndDiagrams() {
+  for (int kind = 0; kind < 3; ++kind) {
+    TfrmMain w;
+    w.show();
+    if (kind > 0) {
+      answers_->Reply(QMessageBox::Yes);
+      Child<QRadioButton>(w, QString("rbKind%1").arg(kind).toLatin1())->click();
+      answers_->Take();
+    }
+    Child<QPushButton>(w, "btnCalc")->click();
+    QVERIFY2(answers_->Take().isEmpty(), "the defaults calculate without a message");
+    QVERIFY(w.Results().Ok);
+    QVERIFY(!w.Report().empty());
+    QCOMPARE(Child<QTabWidget>(w, "pcMain")->currentIndex(), 4);
+    auto* label = Child<QLabel>(w, "lblVerdict");
+    QVERIFY(label->text().endsWith(QString::fromStdString(FmtNum(w.Results().EtaMax, 3))));
+    QCOMPARE(IsGreen(label), w.Results().EtaMax <= 1.0);
+    QVERIFY(!QApplication::overrideCursor());
+    const QString report = Child<QPlainTextEdit>(w, "memReport")->toPlainText();
+    QVERIFY(!report.contains('{'));
+    QVERIFY(report.contains("[slika: Poprečni presjek - vidi karticu Presjek/Dijagrami]"));
+  }
+}
+
+void TestMainWindow::CalculationRefusedByTheDriverShowsItsMessageAndKeepsTheReport() {
+  TfrmMain w;
+  w.show();
+  Child<QPushButton>(w, "btnCalc")->click();
+  QVERIFY(w.Results().Ok);
+  auto* report = Child<QPlainTextEdit>(w, "memReport");
+  auto* label = Child<QLabel>(w, "lblVerdict");
+  const QString before = report->toPlainText(), verdict = label->text();
+  Child<QLineEdit>(w, "edRasponi")->setText("0,05");
+  Child<QPushButton>(w, "btnCalc")->click();
+  const auto boxes = answers_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+  QVERIFY(boxes[0].text.contains("0,1 m"));
+  QVERIFY(!w.Results().Ok);
+  QCOMPARE(report->toPlainText(), before);
+  QCOMPARE(label->text(), verdict);
+  QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestMainWindow::ReportHeadingsAreUnderlinedToTheirLength() {
+  TfrmMain w;
+  w.show();
+  Child<QLineEdit>(w, "edNaziv")->setText("Gredni nosač – čšžđć");
+  Child<QPushButton>(w, "btnCalc")->click();
+  QVERIFY(w.Results().Ok);
+  const QStringList lines = Child<QPlainTextEdit>(w, "memReport")->toPlainText().split('\n');
+  int level1 = 0, level2 = 0;
+  for (const auto& l : w.Report()) {
+    level1 += l.rfind("#1 ", 0) == 0;
+    level2 += l.rfind("#2 ", 0) == 0;
+  }
+  QVERIFY(level1 >= 1);
+  QVERIFY(level2 >= 3);
+  int rules1 = 0, rules2 = 0;
+  for (int i = 1; i < lines.size(); ++i) {
+    const QString& l = lines[i];
+    const bool eq = !l.isEmpty() && l.count('=') == l.size();
+    const bool dash = !l.isEmpty() && l.count('-') == l.size();
+    if (!eq && !dash) continue;
+    QCOMPARE(l.size(), lines[i - 1].size());
+    if (eq) {
+      ++rules1;
+      QCOMPARE(lines[i - 1], lines[i - 1].toUpper());
+    } else {
+      ++rules2;
+      QVERIFY(lines[i - 2].isEmpty());
+    }
+  }
+  QCOMPARE(rules1, level1);
+  QCOMPARE(rules2, level2);
+  QVERIFY(lines[0].startsWith("GREDNI NOSAČ – ČŠŽĐĆ"));
+}
+
+void TestMainWindow::PaintBoxesShowThePromptUntilACalculation() {
+  TfrmMain w;
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  auto* tabs = Child<QTabWidget>(w, "pcMain");
+  auto* section = Child<QWidget>(w, "pbSection");
+  auto* diagrams = Child<QWidget>(w, "pbDiagrams");
+  tabs->setCurrentIndex(3);
+  const QImage prompt = section->grab().toImage();
+  // White, with the one line of text at (20, 20).
+  QVERIFY(InkShare(prompt) < 0.01);
+  QVERIFY(InkShare(prompt.copy(20, 20, 250, 14)) > 0.02);
+  QCOMPARE(InkShare(prompt.copy(0, 60, prompt.width(), prompt.height() - 60)), 0.0);
+  tabs->setCurrentIndex(4);
+  QVERIFY(InkShare(diagrams->grab().toImage()) < 0.01);
+
+  Child<QPushButton>(w, "btnCalc")->click();
+  QVERIFY(w.Results().Ok);
+  const QImage figures = diagrams->grab().toImage();
+  QVERIFY(InkShare(figures) > 0.02);
+  // The 4 px between the bands stay white.
+  for (int i = 0; i < 5; ++i)
+    QCOMPARE(InkShare(figures.copy(0, 280 * i + 276, figures.width(), 4)), 0.0);
+  tabs->setCurrentIndex(3);
+  QVERIFY(InkShare(section->grab().toImage()) > 0.02);
+
+  // Defaults bring the prompt back.
+  Child<QPushButton>(w, "btnDefaults")->click();
+  QVERIFY(InkShare(section->grab().toImage()) < 0.01);
+  QVERIFY(!Child<QLabel>(w, "lblVerdict")->text().isEmpty());
+}
+
+void TestMainWindow::DiagramsAreNeverNarrowerThan600() {
+  TfrmMain w;
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  Child<QTabWidget>(w, "pcMain")->setCurrentIndex(4);
+  auto* box = Child<QScrollArea>(w, "sbDiagrams");
+  auto* diagrams = Child<QWidget>(w, "pbDiagrams");
+  QApplication::processEvents();
+  QCOMPARE(diagrams->width(), std::max(600, box->viewport()->width()));
+  QVERIFY(diagrams->width() > 1000);
+  w.resize(450, 500);
+  QApplication::processEvents();
+  QVERIFY(box->viewport()->width() < 600);
+  QCOMPARE(diagrams->width(), 600);
+  QCOMPARE(diagrams->height(), 1680);
+}
+
+void TestMainWindow::LoadingAProjectFile() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write("tip1.kmb", "[Ulaz]\r\nTip=1\r\n");
+  write("range.kmb", "[ulaz]\nTip=7\nHrap=9\nNaziv=Gredni nosa\xE8\n");
+  TfrmMain w;
+  w.show();
+  Child<QPushButton>(w, "btnCalc")->click();
+  QVERIFY(w.Results().Ok);
+  const QString verdict = Child<QLabel>(w, "lblVerdict")->text();
+  Child<QTabWidget>(w, "pcMain")->setCurrentIndex(2);
+  Type(w, "q", "99");  // typed and not read: a load discards it
+
+  QVERIFY(w.OpenProject(dir.filePath("tip1.kmb")));
+  TInput expected;
+  SetDefaults(expected, 0);
+  expected.Tip = 1;
+  QVERIFY(w.Input() == expected);
+  QVERIFY(!w.Results().Ok);
+  QCOMPARE(Edit(w, "q")->text(), QString("7,5"));
+  QVERIFY(Child<QRadioButton>(w, "rbKind1")->isChecked());
+  QVERIFY(!Child<QGroupBox>(w, "gbPrecast")->isHidden());
+  QCOMPARE(Child<QLabel>(w, "lblVerdict")->text(), verdict);
+  QCOMPARE(Child<QTabWidget>(w, "pcMain")->currentIndex(), 2);
+
+  // A kind and a roughness out of range keep the current ones.
+  QVERIFY(w.OpenProject(dir.filePath("range.kmb")));
+  QCOMPARE(w.Input().Tip, 1);
+  QCOMPARE(w.Input().Hrap, 2);
+  QCOMPARE(w.Input().Naziv, std::string("Gredni nosač"));
+  QVERIFY(Child<QRadioButton>(w, "rbKind1")->isChecked());
+  QCOMPARE(Child<QComboBox>(w, "cmbHrap")->currentIndex(), 2);
+
+  // A file that cannot be read says so and changes nothing.
+  const TInput before = w.Input();
+  QVERIFY(!w.OpenProject(dir.filePath("nema.kmb")));
+  const auto boxes = answers_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+  QVERIFY(boxes[0].text.contains("nema.kmb"));
+  QVERIFY(w.Input() == before);
+}
+
+void TestMainWindow::SavingAProjectFileChangesNothingInTheWindow() {
+  QTemporaryDir dir;
+  TfrmMain w;
+  w.show();
+  Child<QPushButton>(w, "btnCalc")->click();
+  QVERIFY(w.Results().Ok);
+  Type(w, "q", "12,5");
+  QVERIFY(w.WindowToInput());
+  QVERIFY(w.SaveProject(dir.filePath("a.kmb")));
+  QVERIFY(w.Results().Ok);
+  QFile f(dir.filePath("a.kmb"));
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QVERIFY(f.readAll().contains("\r\nq=12,5\r\n"));
+
+  TfrmMain other;
+  QVERIFY(other.OpenProject(dir.filePath("a.kmb")));
+  QVERIFY(other.Input() == w.Input());
+
+  QVERIFY(!w.SaveProject(dir.filePath("nema/a.kmb")));
+  QCOMPARE(answers_->Take().size(), 1);
+}
+
+void TestMainWindow::WordClickCalculatesFirstWritesAndOpensTheDocument() {
+  QTemporaryDir dir;
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", dir.path().toLocal8Bit());
+  QList<QUrl> opened;
+  TfrmMain w;
+  w.show();
+  w.SetDocumentOpener([&](const QUrl& url) {
+    opened << url;
+    return false;
+  });
+  Child<QLineEdit>(w, "edNaziv")->setText("POS 2/3: strop");
+  // Nothing to open the document with: the message says where the file is.
+  Child<QPushButton>(w, "btnWord")->click();
+  QVERIFY(w.Results().Ok);  // calculated first
+  QCOMPARE(opened.size(), 1);
+  const QString file = opened[0].toLocalFile();
+  QCOMPARE(QFileInfo(file).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+  QVERIFY(file.endsWith(".docx"));
+  QFile doc(file);
+  QVERIFY(doc.open(QIODevice::ReadOnly));
+  QCOMPARE(doc.read(2), QByteArray("PK"));
+  const QStringList texts = answers_->TakeTexts();
+  QCOMPARE(texts.size(), 1);
+  QVERIFY(texts[0].startsWith("Greška pri ispisu u Word: "));
+  QVERIFY(texts[0].contains(QDir::toNativeSeparators(file)));
+
+  // A calculation that is refused exports nothing.
+  Child<QLineEdit>(w, "edRasponi")->setText("0,05");
+  Child<QPushButton>(w, "btnCalc")->click();
+  answers_->Take();
+  opened.clear();
+  Child<QPushButton>(w, "btnWord")->click();
+  QCOMPARE(answers_->Take().size(), 1);  // the calculation's own message only
+  QVERIFY(opened.isEmpty());
+  if (oldTmp.isEmpty())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", oldTmp);
+}
+
+void TestMainWindow::SaveAndOpenDialogsOfferProjectFiles() {
+  TfrmMain w;
+  w.show();
+  struct TSeen {
+    QFileDialog::AcceptMode mode;
+    QStringList filters;
+    QString suffix;
+  };
+  QList<TSeen> seen;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&seen] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      seen.append({d->acceptMode(), d->nameFilters(), d->defaultSuffix()});
+      d->reject();
+    }
+  });
+  closer.start();
+  const TInput before = w.Input();
+  Child<QPushButton>(w, "btnSave")->click();
+  Child<QPushButton>(w, "btnLoad")->click();
+  QCOMPARE(seen.size(), 2);
+  const QStringList filters = {"Kambrel podaci (*.kmb)", "Sve datoteke (*)"};
+  QCOMPARE(seen[0].mode, QFileDialog::AcceptSave);
+  QCOMPARE(seen[1].mode, QFileDialog::AcceptOpen);
+  for (const auto& s : seen) {
+    QCOMPARE(s.filters, filters);
+    QCOMPARE(s.suffix, QString("kmb"));
+  }
+  QVERIFY(w.Input() == before);  // both cancelled
+  // A fault in the window stops a save before its dialog.
+  Type(w, "fckP", "x");
+  Child<QPushButton>(w, "btnSave")->click();
+  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: fckP"});
+  QCOMPARE(seen.size(), 2);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "main_window_test.moc"

@@ -1,0 +1,83 @@
+// Transfer between the controls and the window's input record.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "core/spans_text.h"
+#include "ui/main_window.h"
+#include "ui/project/integer_text.h"
+
+namespace kambrel {
+
+bool TfrmMain::SelectedKind(int& kind) const {
+  kind = rgKindButtons->checkedId();
+  return kind >= 0;
+}
+
+bool TfrmMain::WindowToInput() {
+  int kind = 0;
+  if (SelectedKind(kind)) FInput.Tip = kind;
+  FInput.Naziv = edNaziv->text().toStdString();
+  if (!ParseSpans(edRasponi->text().toStdString(), FInput.Rasponi)) {
+    pcMain->setCurrentWidget(tsSystem);
+    edRasponi->setFocus();
+    ErrorBox("Neispravno zadani rasponi (npr. 6; 7,5; 6).");
+    return false;
+  }
+  FInput.ClampL = chkClampL->isChecked();
+  FInput.ClampR = chkClampR->isChecked();
+  FInput.VlTezina = chkVlTezina->isChecked();
+  if (cmbHrap->currentIndex() >= 0) FInput.Hrap = cmbHrap->currentIndex();
+  for (const TParam& p : FParams) {
+    const std::string text = p.Edit->text().toStdString();
+    if (p.PDouble) {
+      double value = 0;
+      if (!ParseDecimal(text, value)) {
+        ErrorBox(QString::fromStdString("Neispravan broj: " + p.Key));
+        return false;
+      }
+      FInput.*p.PDouble = value;
+    } else {
+      int value = -1;
+      if (!ParseInteger(text, value)) value = -1;
+      if (value < 1) {
+        ErrorBox(QString::fromStdString("Neispravan cijeli broj: " + p.Key));
+        return false;
+      }
+      FInput.*p.PInt = value;
+    }
+  }
+  return true;
+}
+
+void TfrmMain::InputToWindow() {
+  if (FInput.Tip >= 0 && FInput.Tip < 3) {
+    // Writing the kind is no user's change of kind.
+    const QSignalBlocker block(rgKindButtons);
+    rbKind[FInput.Tip]->setChecked(true);
+  }
+  edNaziv->setText(QString::fromStdString(FInput.Naziv));
+  edRasponi->setText(QString::fromStdString(SpansToText(FInput.Rasponi)));
+  chkClampL->setChecked(FInput.ClampL);
+  chkClampR->setChecked(FInput.ClampR);
+  chkVlTezina->setChecked(FInput.VlTezina);
+  if (FInput.Hrap >= 0 && FInput.Hrap < cmbHrap->count()) cmbHrap->setCurrentIndex(FInput.Hrap);
+  for (const TParam& p : FParams) {
+    const std::string text =
+        p.PDouble ? FormatGeneral(FInput.*p.PDouble) : std::to_string(FInput.*p.PInt);
+    p.Edit->setText(QString::fromStdString(text));
+    p.Edit->setCursorPosition(0);
+  }
+  edNaziv->setCursorPosition(0);
+  edRasponi->setCursorPosition(0);
+  gbSteel->setVisible(FInput.Tip == 0);
+  gbPrecast->setVisible(FInput.Tip == 1);
+  gbTimber->setVisible(FInput.Tip != 0 && FInput.Tip != 1);
+}
+
+}  // namespace kambrel

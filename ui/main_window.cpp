@@ -1,0 +1,292 @@
+// Construction of the window: every control, caption, position and size.
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/params.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr int kParamEditOffset = 230;  // edit box left of its label [px]
+constexpr int kParamEditWidth = 80;
+
+QFont WindowFont() {
+  // Where Tahoma is missing, a font of similar width keeps the captions
+  // inside the 230 pixels before their edit boxes.
+  QFont f;
+  f.setFamilies({"Tahoma", "Liberation Sans", "DejaVu Sans"});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSize(8);
+  return f;
+}
+
+QFont ReportFont() {
+  QFont f;
+  f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+  f.setStyleHint(QFont::Monospace);
+  f.setFixedPitch(true);
+  f.setPointSize(9);
+  return f;
+}
+
+QFont Bold(QFont f) {
+  f.setBold(true);
+  return f;
+}
+
+QWidget* FillWith(QWidget* parent, QWidget* child) {
+  auto* layout = new QVBoxLayout(parent);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(child);
+  return child;
+}
+
+QString FileFilter() { return "Kambrel podaci (*.kmb);;Sve datoteke (*)"; }
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent), FOpenDocument([](const QUrl& url) {
+        return QDesktopServices::openUrl(url);
+      }) {
+  setWindowTitle("Kambrel - spregnuti kontinuirani nosač (čelik-beton, beton-beton, drvo-beton)");
+  setFont(WindowFont());
+  resize(1120, 780);
+  if (const QScreen* screen = QApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  FResults.Ok = false;
+  SetDefaults(FInput, 0);
+  BuildControls();
+  InputToWindow();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::SetDocumentOpener(std::function<bool(const QUrl&)> opener) {
+  FOpenDocument = std::move(opener);
+}
+
+void TfrmMain::BuildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName("central");
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setCentralWidget(central);
+
+  pnlTop = new QFrame(central);
+  pnlTop->setObjectName("pnlTop");
+  pnlTop->setFrameShape(QFrame::NoFrame);
+  pnlTop->setFixedHeight(64);
+  pnlTop->installEventFilter(this);
+  layout->addWidget(pnlTop);
+  BuildTopPanel(pnlTop);
+
+  pcMain = new QTabWidget(central);
+  pcMain->setObjectName("pcMain");
+  layout->addWidget(pcMain, 1);
+  const auto sheet = [this](QWidget*& ts, const char* name, const QString& caption) {
+    ts = new QWidget(pcMain);
+    ts->setObjectName(name);
+    pcMain->addTab(ts, caption);
+  };
+  sheet(tsSystem, "tsSystem", "Sustav i opterećenje");
+  sheet(tsSlab, "tsSlab", "Ploča");
+  sheet(tsBeam, "tsBeam", "Nosač i sprezanje");
+  sheet(tsSection, "tsSection", "Presjek");
+  sheet(tsDiagrams, "tsDiagrams", "Dijagrami");
+  sheet(tsReport, "tsReport", "Izvještaj");
+
+  BuildSystemSheet();
+  BuildBeamSheet();
+  BuildFigureSheets();
+}
+
+// The file dialogs are made on first use: building one reads the file system
+// and would slow the window's start.
+QFileDialog* TfrmMain::FileDialog(bool save) {
+  QFileDialog*& dlg = save ? dlgSave : dlgOpen;
+  if (!dlg) {
+    dlg = new QFileDialog(this, QString(), QString(), FileFilter());
+    dlg->setObjectName(save ? "dlgSave" : "dlgOpen");
+    dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg->setDefaultSuffix("kmb");
+  }
+  return dlg;
+}
+
+void TfrmMain::BuildTopPanel(QWidget* parent) {
+  rgKind = new QGroupBox(" Vrsta spregnutog presjeka ", parent);
+  rgKind->setObjectName("rgKind");
+  rgKind->setGeometry(8, 4, 400, 52);
+  rgKindButtons = new QButtonGroup(rgKind);
+  const char* items[3] = {"čelik - beton", "beton - beton", "drvo - beton"};
+  for (int i = 0; i < 3; ++i) {
+    rbKind[i] = new QRadioButton(items[i], rgKind);
+    rbKind[i]->setObjectName(QString("rbKind%1").arg(i));
+    rbKind[i]->setGeometry(10 + i * 128, 24, 124, 20);
+    rgKindButtons->addButton(rbKind[i], i);
+  }
+  rbKind[0]->setChecked(true);
+  connect(rgKindButtons, &QButtonGroup::idClicked, this, [this](int) { KindClick(); });
+
+  const auto button = [this, parent](QPushButton*& btn, const char* name, const QString& caption,
+                                     int left, int width, void (TfrmMain::*click)()) {
+    btn = new QPushButton(caption, parent);
+    btn->setObjectName(name);
+    btn->setGeometry(left, 14, width, 32);
+    connect(btn, &QPushButton::clicked, this, click);
+  };
+  button(btnCalc, "btnCalc", "Proračunaj", 420, 110, &TfrmMain::CalcClick);
+  btnCalc->setFont(Bold(font()));
+  button(btnWord, "btnWord", "Ispis u Word", 536, 110, &TfrmMain::WordClick);
+  button(btnSave, "btnSave", "Spremi...", 652, 80, &TfrmMain::SaveClick);
+  button(btnLoad, "btnLoad", "Učitaj...", 736, 80, &TfrmMain::LoadClick);
+  button(btnDefaults, "btnDefaults", "Zadane vrijednosti", 820, 120, &TfrmMain::DefaultsClick);
+
+  lblVerdict = new QLabel(parent);
+  lblVerdict->setObjectName("lblVerdict");
+  lblVerdict->setFont(Bold(font()));
+  lblVerdict->move(950, 22);
+  lblVerdict->adjustSize();
+}
+
+QLabel* TfrmMain::AddLabel(QWidget* parent, const QString& caption, int left, int top) {
+  auto* label = new QLabel(caption, parent);
+  label->move(left, top + 3);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* TfrmMain::AddParam(QWidget* parent, const QString& caption, const std::string& key,
+                              int left, int top, double TInput::*pDouble, int TInput::*pInt) {
+  AddLabel(parent, caption, left, top);
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromStdString("ed" + key));
+  edit->setGeometry(left + kParamEditOffset, top, kParamEditWidth, edit->sizeHint().height());
+  FParams.push_back(TParam{key, edit, pDouble, pInt});
+  return edit;
+}
+
+void TfrmMain::BuildSystemSheet() {
+  QWidget* p = tsSystem;
+  AddLabel(p, "Naziv pozicije", 16, 16);
+  edNaziv = new QLineEdit(p);
+  edNaziv->setObjectName("edNaziv");
+  edNaziv->setGeometry(246, 16, 300, 21);
+  AddLabel(p, "Rasponi [m] (odvojeni s ; )", 16, 46);
+  edRasponi = new QLineEdit(p);
+  edRasponi->setObjectName("edRasponi");
+  edRasponi->setGeometry(246, 46, 300, 21);
+  const auto check = [p](QCheckBox*& box, const char* name, const QString& caption, int left,
+                         int top, int width) {
+    box = new QCheckBox(caption, p);
+    box->setObjectName(name);
+    box->setGeometry(left, top, width, 20);
+  };
+  check(chkClampL, "chkClampL", "Lijevi kraj upet", 16, 76, 200);
+  check(chkClampR, "chkClampR", "Desni kraj upet", 246, 76, 200);
+  check(chkVlTezina, "chkVlTezina", "Automatski dodaj vlastitu težinu nosača i ploče", 16, 106,
+        400);
+}
+
+void TfrmMain::BuildBeamSheet() {
+  auto* panel = FillWith(tsBeam, new QWidget(tsBeam));
+  panel->setObjectName("pnlBeam");
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  const auto group = [panel, grid](QGroupBox*& gb, const char* name, const QString& caption) {
+    gb = new QGroupBox(caption, panel);
+    gb->setObjectName(name);
+    grid->addWidget(gb, 0, 0);
+  };
+  group(gbSteel, "gbSteel", " Čelični nosač i moždanici ");
+  group(gbPrecast, "gbPrecast", " Predgotovljena AB greda i spojna armatura ");
+  group(gbTimber, "gbTimber", " Drvena greda i spajala ");
+  BuildParams();
+}
+
+// The parameter rows in the order of the one table, each on its sheet or in
+// its group box; the precast group's second column opens with the joint surface.
+void TfrmMain::BuildParams() {
+  for (const TParamDesc& p : ParamTable) {
+    QWidget* parent = nullptr;
+    switch (p.Page) {
+      case ParamPage::System: parent = tsSystem; break;
+      case ParamPage::Slab: parent = tsSlab; break;
+      case ParamPage::Steel: parent = gbSteel; break;
+      case ParamPage::Precast: parent = gbPrecast; break;
+      case ParamPage::Timber: parent = gbTimber; break;
+    }
+    if (p.Page == ParamPage::Precast && p.Left == 366 && !cmbHrap) {
+      AddLabel(gbPrecast, "Površina spoja", 366, 24);
+      cmbHrap = new QComboBox(gbPrecast);
+      cmbHrap->setObjectName("cmbHrap");
+      cmbHrap->setEditable(false);
+      cmbHrap->addItems({"vrlo glatka", "glatka", "hrapava", "nazubljena"});
+      cmbHrap->setGeometry(596, 24, 120, 21);
+    }
+    AddParam(parent, QString::fromUtf8(p.Caption), p.Key, p.Left, p.Top, p.PDouble, p.PInt);
+    if (p.Page == ParamPage::System && std::string_view(p.Key) == "limQ")
+      AddLabel(tsSystem,
+               "Opterećenja su linijska po gredi (kN/m). Promjenjivo opterećenje se automatski "
+               "raspoređuje po rasponima u najnepovoljniji položaj.",
+               16, 374);
+  }
+}
+
+void TfrmMain::BuildFigureSheets() {
+  pbSection = FillWith(tsSection, new QWidget(tsSection));
+  pbSection->setObjectName("pbSection");
+  pbSection->setAttribute(Qt::WA_OpaquePaintEvent);
+  pbSection->installEventFilter(this);
+
+  sbDiagrams = new QScrollArea(tsDiagrams);
+  FillWith(tsDiagrams, sbDiagrams);
+  sbDiagrams->setObjectName("sbDiagrams");
+  sbDiagrams->setWidgetResizable(false);
+  sbDiagrams->verticalScrollBar()->setTracking(true);
+  QPalette white = sbDiagrams->viewport()->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  sbDiagrams->viewport()->setPalette(white);
+  sbDiagrams->viewport()->setAutoFillBackground(true);
+  pbDiagrams = new QWidget;
+  pbDiagrams->setObjectName("pbDiagrams");
+  pbDiagrams->setGeometry(0, 0, 1000, 1680);
+  sbDiagrams->setWidget(pbDiagrams);
+  pbDiagrams->installEventFilter(this);
+  sbDiagrams->viewport()->installEventFilter(this);
+
+  memReport = new QPlainTextEdit(tsReport);
+  FillWith(tsReport, memReport);
+  memReport->setObjectName("memReport");
+  memReport->setReadOnly(true);
+  memReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memReport->setFont(ReportFont());
+}
+
+}  // namespace kambrel

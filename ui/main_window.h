@@ -1,0 +1,140 @@
+#pragma once
+// The program's one window: the input on four sheets, the cross-section, the
+// diagrams and the report, and the five commands.
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/input.h"
+#include "core/results.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+
+namespace kambrel {
+
+// One row of the window's parameter table: an edit box and the TInput field it shows.
+struct TParam {
+  std::string Key;
+  QLineEdit* Edit = nullptr;
+  double TInput::*PDouble = nullptr;  // set for a real parameter
+  int TInput::*PInt = nullptr;        // set for an integer parameter
+};
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // Commands.
+  void CalcClick();
+  void WordClick();
+  void SaveClick();
+  void LoadClick();
+  void DefaultsClick();
+  void KindClick();
+
+  // Transfer between the controls and FInput. WindowToInput stops at the
+  // first fault with its message box and returns false.
+  bool WindowToInput();
+  void InputToWindow();
+  void ShowReport();
+  // The verdict label for the largest utilisation of a finished calculation.
+  void ShowVerdict(double etaMax);
+
+  // "Učitaj..." and "Spremi..." after their dialogs; false after an error box.
+  bool OpenProject(const QString& path);
+  bool SaveProject(const QString& path);
+
+  const TInput& Input() const { return FInput; }
+  const TResults& Results() const { return FResults; }
+  const std::vector<std::string>& Report() const { return FReport; }
+  const std::vector<TParam>& Params() const { return FParams; }
+
+  // How the written Word document is handed to the desktop; tests replace it.
+  void SetDocumentOpener(std::function<bool(const QUrl&)> opener);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildTopPanel(QWidget* parent);
+  void BuildSystemSheet();
+  void BuildBeamSheet();
+  void BuildFigureSheets();
+  void BuildParams();
+  QLabel* AddLabel(QWidget* parent, const QString& caption, int left, int top);
+  QLineEdit* AddParam(QWidget* parent, const QString& caption, const std::string& key, int left,
+                      int top, double TInput::*pDouble, int TInput::*pInt);
+
+  QFileDialog* FileDialog(bool save);
+
+  void SectionPaint();
+  void DiagramsPaint(const QRect& exposed);
+  void DiagramsResize();
+  void PaintPrompt(QPainter& painter, QWidget* box);
+  void RepaintFigures();
+  void LayoutVerdict();
+  void ErrorBox(const QString& text);
+  bool SelectedKind(int& kind) const;
+
+  TInput FInput;
+  TResults FResults;
+  std::vector<std::string> FReport;
+  std::vector<TParam> FParams;
+  std::function<bool(const QUrl&)> FOpenDocument;
+
+  QFrame* pnlTop = nullptr;
+  QGroupBox* rgKind = nullptr;
+  QButtonGroup* rgKindButtons = nullptr;
+  QRadioButton* rbKind[3] = {nullptr, nullptr, nullptr};
+  QPushButton* btnCalc = nullptr;
+  QPushButton* btnWord = nullptr;
+  QPushButton* btnSave = nullptr;
+  QPushButton* btnLoad = nullptr;
+  QPushButton* btnDefaults = nullptr;
+  QLabel* lblVerdict = nullptr;
+  QTabWidget* pcMain = nullptr;
+  QWidget* tsSystem = nullptr;
+  QWidget* tsSlab = nullptr;
+  QWidget* tsBeam = nullptr;
+  QWidget* tsSection = nullptr;
+  QWidget* tsDiagrams = nullptr;
+  QWidget* tsReport = nullptr;
+  QLineEdit* edNaziv = nullptr;
+  QLineEdit* edRasponi = nullptr;
+  QCheckBox* chkClampL = nullptr;
+  QCheckBox* chkClampR = nullptr;
+  QCheckBox* chkVlTezina = nullptr;
+  QComboBox* cmbHrap = nullptr;
+  QGroupBox* gbSteel = nullptr;
+  QGroupBox* gbPrecast = nullptr;
+  QGroupBox* gbTimber = nullptr;
+  QWidget* pbSection = nullptr;
+  QScrollArea* sbDiagrams = nullptr;
+  QWidget* pbDiagrams = nullptr;
+  QPlainTextEdit* memReport = nullptr;
+  QFileDialog* dlgSave = nullptr;
+  QFileDialog* dlgOpen = nullptr;
+};
+
+}  // namespace kambrel

@@ -1,0 +1,231 @@
+// The five commands, the change of kind, the report sheet and the verdict.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <algorithm>
+#include <exception>
+
+#include "core/driver.h"
+#include "core/report.h"
+#include "draw/qt/figure_image.h"
+#include "ui/main_window.h"
+#include "ui/project/plain_report.h"
+#include "ui/project/project_file.h"
+#include "word/docx_report.h"
+#include "word/safe_file_name.h"
+
+namespace kambrel {
+
+namespace {
+
+// The hourglass for as long as the object lives, so that every path restores the cursor.
+class TWaitCursor {
+ public:
+  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// Paint updates suspended for as long as the object lives.
+class TUpdatesSuspended {
+ public:
+  explicit TUpdatesSuspended(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
+  ~TUpdatesSuspended() { w_->setUpdatesEnabled(true); }
+  TUpdatesSuspended(const TUpdatesSuspended&) = delete;
+  TUpdatesSuspended& operator=(const TUpdatesSuspended&) = delete;
+
+ private:
+  QWidget* w_;
+};
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+void TfrmMain::ErrorBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, "Kambrel", text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TfrmMain::RepaintFigures() {
+  pbSection->update();
+  pbDiagrams->update();
+}
+
+void TfrmMain::CalcClick() {
+  if (!WindowToInput()) return;
+  bool failed = false;
+  std::string error;
+  {
+    const TWaitCursor wait;
+    try {
+      RunCalculation(FInput, FResults, FReport);
+    } catch (const std::exception& e) {
+      failed = true;
+      error = e.what();
+    } catch (...) {
+      failed = true;
+      error = "nepoznata greška";
+    }
+  }
+  if (failed) {
+    FResults.Ok = false;
+    RepaintFigures();
+    ErrorBox(QString::fromStdString("Greška u proračunu: " + error));
+    return;
+  }
+  if (FResults.Ok) {
+    ShowReport();
+    ShowVerdict(FResults.EtaMax);
+    RepaintFigures();
+    pcMain->setCurrentWidget(tsDiagrams);
+  } else {
+    RepaintFigures();
+    if (!FResults.Msg.empty()) ErrorBox(QString::fromStdString(FResults.Msg));
+  }
+}
+
+void TfrmMain::ShowVerdict(double etaMax) {
+  // The same limit as the report's verdicts, so that label and report agree.
+  const bool satisfied = etaMax <= kEtaLimit;
+  QPalette pal = lblVerdict->palette();
+  pal.setColor(QPalette::WindowText, satisfied ? QColor(0, 128, 0) : QColor(255, 0, 0));
+  lblVerdict->setPalette(pal);
+  const std::string text =
+      (satisfied ? "Svi dokazi zadovoljeni, eta max = " : "NISU zadovoljeni svi dokazi, eta max = ") +
+      FmtNum(etaMax, 3);
+  lblVerdict->setText(QString::fromStdString(text));
+  LayoutVerdict();
+}
+
+// The label stands at 950, 22 in its natural size. Where the panel leaves it
+// too little room, it wraps into the room left instead of losing its end
+// (with the value of eta) beyond the window's edge.
+void TfrmMain::LayoutVerdict() {
+  constexpr int kLeft = 950, kTop = 22, kRightMargin = 4;
+  const int room = std::max(120, pnlTop->width() - kLeft - kRightMargin);
+  lblVerdict->setWordWrap(false);
+  lblVerdict->adjustSize();
+  if (lblVerdict->width() <= room) {
+    lblVerdict->move(kLeft, kTop);
+    return;
+  }
+  lblVerdict->setWordWrap(true);
+  const int height = lblVerdict->heightForWidth(room);
+  lblVerdict->setGeometry(kLeft, std::max(0, (pnlTop->height() - height) / 2), room, height);
+}
+
+void TfrmMain::ShowReport() {
+  const std::vector<std::string> lines = ReportToPlainLines(FReport);
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  const TUpdatesSuspended suspended(memReport);
+  memReport->clear();
+  memReport->setPlainText(QString::fromStdString(text));
+}
+
+void TfrmMain::DefaultsClick() {
+  int kind = 0;
+  SelectedKind(kind);
+  SetDefaults(FInput, kind);
+  FResults.Ok = false;
+  InputToWindow();
+  RepaintFigures();
+}
+
+void TfrmMain::KindClick() {
+  int kind = 0;
+  if (!SelectedKind(kind) || kind == FInput.Tip) return;
+  const auto answer = QMessageBox::question(
+      this, "Kambrel", "Učitati zadane vrijednosti za odabranu vrstu presjeka?",
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  if (answer == QMessageBox::Yes) {
+    SetDefaults(FInput, kind);
+  } else if (!WindowToInput()) {
+    FInput.Tip = kind;
+  }
+  FResults.Ok = false;
+  lblVerdict->clear();
+  LayoutVerdict();
+  InputToWindow();
+  RepaintFigures();
+}
+
+void TfrmMain::WordClick() {
+  if (!FResults.Ok) CalcClick();
+  if (!FResults.Ok) return;
+  const QString path =
+      QDir(QDir::tempPath()).filePath(QString::fromStdString(SafeDocxFileName(FResults.Inp.Naziv)));
+  bool written = false;
+  std::string error;
+  {
+    const TWaitCursor wait;
+    try {
+      const std::string date =
+          QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+      written = WriteReportDocx(
+          LocalPath(path), FReport, FResults,
+          [this](int index) { return RenderFigurePng(FResults, index); }, date, error);
+    } catch (const std::exception& e) {
+      error = e.what();
+    } catch (...) {
+      error = "nepoznata greška";
+    }
+  }
+  if (!written) {
+    ErrorBox(QString::fromStdString("Greška pri ispisu u Word: " + error));
+    return;
+  }
+  if (!FOpenDocument(QUrl::fromLocalFile(path)))
+    ErrorBox("Greška pri ispisu u Word: nijedan program ne može otvoriti dokument. "
+             "Dokument je spremljen u " +
+             QDir::toNativeSeparators(path) + ".");
+}
+
+void TfrmMain::SaveClick() {
+  if (!WindowToInput()) return;
+  QFileDialog* dlg = FileDialog(true);
+  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
+  SaveProject(dlg->selectedFiles().first());
+}
+
+void TfrmMain::LoadClick() {
+  QFileDialog* dlg = FileDialog(false);
+  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
+  OpenProject(dlg->selectedFiles().first());
+}
+
+bool TfrmMain::SaveProject(const QString& path) {
+  std::string error;
+  if (!kambrel::SaveProjectFile(LocalPath(path), FInput, error)) {
+    ErrorBox(QString::fromStdString(error));
+    return false;
+  }
+  return true;
+}
+
+bool TfrmMain::OpenProject(const QString& path) {
+  std::string error;
+  if (!LoadProjectFile(LocalPath(path), FInput, error)) {
+    ErrorBox(QString::fromStdString(error));
+    return false;
+  }
+  FResults.Ok = false;
+  InputToWindow();
+  RepaintFigures();
+  return true;
+}
+
+}  // namespace kambrel
