@@ -65,17 +65,23 @@ void CombineLines(TResults& results, TDoubleArr& wq) {
   results.wInst.assign(ns, 0.0);
   results.wFin.assign(ns, 0.0);
   wq.assign(ns, 0.0);
-  for (int k = 0; k < ns; ++k) {
-    double q = 0, qFin = 0;
-    for (int i = 0; i < c.nSpans; ++i) {
-      const double wi = c.ResQInst[i].w[k];
+  // Case by case, so that each case's line is read in order; every station
+  // still sums its cases in span order.
+  thread_local TDoubleArr qFin;
+  qFin.assign(ns, 0.0);
+  for (int i = 0; i < c.nSpans; ++i) {
+    const double* wInst = c.ResQInst[i].w.data();
+    const double* wFin = c.ResQFin[i].w.data();
+    for (int k = 0; k < ns; ++k) {
+      const double wi = wInst[k];
       if (!(wi > 0)) continue;
-      q += wi;
-      qFin += timber ? c.ResQFin[i].w[k] : (1 - psi2) * wi + psi2 * c.ResQFin[i].w[k];
+      wq[k] += wi;
+      qFin[k] += timber ? wFin[k] : (1 - psi2) * wi + psi2 * wFin[k];
     }
-    wq[k] = q;
-    results.wInst[k] = 1000 * (c.ResGInst.w[k] + q);
-    results.wFin[k] = 1000 * (c.ResGFin.w[k] + qFin);
+  }
+  for (int k = 0; k < ns; ++k) {
+    results.wInst[k] = 1000 * (c.ResGInst.w[k] + wq[k]);
+    results.wFin[k] = 1000 * (c.ResGFin.w[k] + qFin[k]);
   }
 }
 

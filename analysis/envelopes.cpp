@@ -54,29 +54,38 @@ void CalcEnvelopes() {
                         &c.MkMax, &c.MkMin, &c.MqpMax, &c.MqpMin})
     a->assign(n, 0.0);
 
+  // Sums over the variable cases, case by case so that each case's arrays are
+  // read in order; every station still sums its cases in span order. Each
+  // span's variable load counts only where it is unfavourable.
+  thread_local TDoubleArr mNeg, vPos, vNeg;
+  TDoubleArr& mPos = c.MqPos;
+  mNeg.assign(n, 0.0);
+  vPos.assign(n, 0.0);
+  vNeg.assign(n, 0.0);
+  for (int j = 0; j < nSpans; ++j) {
+    const double* M = c.ResQ[j].M.data();
+    const double* V = c.ResQ[j].V.data();
+    for (int s = 0; s < n; ++s) {
+      mPos[s] += std::max(M[s], 0.0);
+      mNeg[s] += std::min(M[s], 0.0);
+      vPos[s] += std::max(V[s], 0.0);
+      vNeg[s] += std::min(V[s], 0.0);
+    }
+  }
+
   const double gG = c.Inp.gG, gQ = c.Inp.gQ, psi2 = c.Inp.psi2;
   for (int s = 0; s < n; ++s) {
-    double mPos = 0, mNeg = 0, vPos = 0, vNeg = 0;
-    // Each span's variable load counts only where it is unfavourable.
-    for (int j = 0; j < nSpans; ++j) {
-      const double m = c.ResQ[j].M[s], v = c.ResQ[j].V[s];
-      mPos += std::max(m, 0.0);
-      mNeg += std::min(m, 0.0);
-      vPos += std::max(v, 0.0);
-      vNeg += std::min(v, 0.0);
-    }
     const double Mg = c.ResG.M[s], Vg = c.ResG.V[s];
     c.MgSt[s] = Mg;
-    c.MqPos[s] = mPos;
-    c.MEdMax[s] = std::max(gG * Mg + gQ * mPos, Mg + gQ * mPos);
-    c.MEdMin[s] = std::min(gG * Mg + gQ * mNeg, Mg + gQ * mNeg);
-    c.VEdMax[s] = std::max(gG * Vg + gQ * vPos, Vg + gQ * vPos);
-    c.VEdMin[s] = std::min(gG * Vg + gQ * vNeg, Vg + gQ * vNeg);
+    c.MEdMax[s] = std::max(gG * Mg + gQ * mPos[s], Mg + gQ * mPos[s]);
+    c.MEdMin[s] = std::min(gG * Mg + gQ * mNeg[s], Mg + gQ * mNeg[s]);
+    c.VEdMax[s] = std::max(gG * Vg + gQ * vPos[s], Vg + gQ * vPos[s]);
+    c.VEdMin[s] = std::min(gG * Vg + gQ * vNeg[s], Vg + gQ * vNeg[s]);
     c.VEdAbs[s] = std::max(std::fabs(c.VEdMax[s]), std::fabs(c.VEdMin[s]));
-    c.MkMax[s] = Mg + mPos;
-    c.MkMin[s] = Mg + mNeg;
-    c.MqpMax[s] = Mg + psi2 * mPos;
-    c.MqpMin[s] = Mg + psi2 * mNeg;
+    c.MkMax[s] = Mg + mPos[s];
+    c.MkMin[s] = Mg + mNeg[s];
+    c.MqpMax[s] = Mg + psi2 * mPos[s];
+    c.MqpMin[s] = Mg + psi2 * mNeg[s];
   }
 
   c.SpanMaxSt.assign(nSpans, -1);

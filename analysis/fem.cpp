@@ -89,39 +89,56 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   const int nElem = kElemsPerSpan * nSpans;
   const int nNodes = nElem + 1;
   const int N = sys.N;
-  const auto& K = sys.K;
-  auto& F = sys.F;
-  auto& d = sys.d;
-  F.assign(N, 0.0);
-  d.resize(N);
+  const double* K = sys.K.data();
+  const double* mult = sys.mult.data();
+  sys.F.resize(N);
+  sys.d.resize(N);
+  double* F = sys.F.data();
+  double* d = sys.d.data();
 
-  for (int s = 0; s < nSpans; ++s) {
-    if (loads[s] == 0.0) continue;  // adds nothing
-    const auto f = ElementLoad(sys.spans[s] / kElemsPerSpan, loads[s]);
-    for (int j = 0; j < kElemsPerSpan; ++j) {
-      const int dof0 = 2 * (s * kElemsPerSpan + j);
-      for (int a = 0; a < 4; ++a) F[dof0 + a] += f[a];
+  // Assembly of the load vector node by node, in the order the elements add to it.
+  thread_local std::vector<std::array<double, 4>> spanLoad;
+  spanLoad.resize(nSpans);
+  for (int s = 0; s < nSpans; ++s) spanLoad[s] = ElementLoad(sys.spans[s] / kElemsPerSpan, loads[s]);
+  for (int node = 0; node < nNodes; ++node) {
+    double fv = 0.0, fr = 0.0;
+    if (node > 0) {
+      const auto& f = spanLoad[(node - 1) / kElemsPerSpan];
+      fv += f[2];
+      fr += f[3];
     }
+    if (node < nElem) {
+      const auto& f = spanLoad[node / kElemsPerSpan];
+      fv += f[0];
+      fr += f[1];
+    }
+    F[2 * node] = IsSupport(node, nNodes) ? 0.0 : fv;
+    F[2 * node + 1] = fr;
   }
-  for (int node = 0; node < nNodes; ++node)
-    if (IsSupport(node, nNodes)) F[2 * node] = 0;
   if (sys.clampL) F[1] = 0;
   if (sys.clampR) F[N - 1] = 0;
 
-  for (int i = 0; i < N; ++i) {
+  // Forward elimination with the stored multipliers; rows of zero load ahead
+  // of the first loaded one stay zero and are skipped.
+  int first = 0;
+  while (first < N && F[first] == 0.0) ++first;
+  for (int i = first; i < N; ++i) {
     const double Fi = F[i];
-    for (int j = 1; j < kBand && i + j < N; ++j) {
-      const double f = sys.mult[i * (kBand - 1) + j - 1];
-      if (f != 0.0) F[i + j] -= f * Fi;
-    }
+    const double* m = mult + i * (kBand - 1);
+    const int jmax = std::min(kBand - 1, N - 1 - i);
+    for (int j = 1; j <= jmax; ++j)
+      if (m[j - 1] != 0.0) F[i + j] -= m[j - 1] * Fi;
   }
+  bool finite = true;
   for (int i = N - 1; i >= 0; --i) {
     double s = F[i];
-    for (int j = 1; j < kBand && i + j < N; ++j) s -= K[i * kBand + j] * d[i + j];
-    d[i] = s / K[i * kBand];
+    const double* k = K + i * kBand;
+    const int jmax = std::min(kBand - 1, N - 1 - i);
+    for (int j = 1; j <= jmax; ++j) s -= k[j] * d[i + j];
+    d[i] = s / k[0];
+    finite = finite && std::isfinite(d[i]);
   }
-  for (int i = 0; i < N; ++i)
-    if (!std::isfinite(d[i])) SingularSystem();
+  if (!finite) SingularSystem();
 
   const int n = 2 * nElem;
   r.n = n;
@@ -137,12 +154,12 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   for (int s = 0; s < nSpans; ++s) {
     const double Le = sys.spans[s] / kElemsPerSpan;
     const auto& k = sys.elemK[s];
-    const auto fe = ElementLoad(Le, loads[s]);
+    const auto& fe = spanLoad[s];
     for (int j = 0; j < kElemsPerSpan; ++j) {
       const int e = s * kElemsPerSpan + j;
-      const double* de = &d[2 * e];
+      const double* de = d + 2 * e;
       // End forces f = k·d − equivalent nodal load, nodal sign convention.
-      std::array<double, 4> f;
+      double f[4];
       for (int a = 0; a < 4; ++a) {
         double sum = 0;
         for (int b = 0; b < 4; ++b) sum += k[a * 4 + b] * de[b];
@@ -158,10 +175,14 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
       r.V[2 * e + 1] = -f[2];
       r.w[2 * e] = -de[0];
       r.w[2 * e + 1] = -de[2];
-      if (IsSupport(e, nNodes)) r.R[e / kElemsPerSpan] += f[0];
-      if (IsSupport(e + 1, nNodes)) r.R[(e + 1) / kElemsPerSpan] += f[2];
-      if (e == 0 && sys.clampL) r.Mend[0] = f[1];
-      if (e == nElem - 1 && sys.clampR) r.Mend[1] = f[3];
+    }
+    // Supports collect the end forces of the elements on both sides.
+    {
+      const int e0 = s * kElemsPerSpan, e1 = e0 + kElemsPerSpan - 1;
+      r.R[s] += r.V[2 * e0];
+      r.R[s + 1] += -r.V[2 * e1 + 1];
+      if (s == 0 && sys.clampL) r.Mend[0] = -r.M[0];
+      if (s == nSpans - 1 && sys.clampR) r.Mend[1] = r.M[2 * e1 + 1];
     }
     xStart += sys.spans[s];
   }
