@@ -1,5 +1,6 @@
 // Kambrel: the window on the defaults, or on the project file given as the one argument.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kambrel");
   QGuiApplication::setDesktopFileName("kambrel");
+  QApplication::setWindowIcon(QIcon::fromTheme("kambrel", QIcon(":/kambrel.svg")));
 
   // Qt's own texts (the Yes and No buttons, the file dialogs) in the user's language.
   QTranslator qtTexts;

@@ -389,6 +389,7 @@ void TestMainWindow::KindClickOnTheSameKindAsksNothing() {
 void TestMainWindow::KindClickYesLoadsTheDefaultsOfTheNewKind() {
   TfrmMain w;
   w.show();
+  w.ShowVerdict(0.5);
   Type(w, "q", "99");
   answers_->Reply(QMessageBox::Yes);
   Child<QRadioButton>(w, "rbKind1")->click();
@@ -405,6 +406,7 @@ void TestMainWindow::KindClickYesLoadsTheDefaultsOfTheNewKind() {
   QVERIFY(!Child<QGroupBox>(w, "gbPrecast")->isHidden());
   QVERIFY(Child<QGroupBox>(w, "gbTimber")->isHidden());
   QVERIFY(!w.Results().Ok);
+  QVERIFY(Child<QLabel>(w, "lblVerdict")->text().isEmpty());
 }
 
 void TestMainWindow::KindClickNoKeepsTheTypedValues() {
