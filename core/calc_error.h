@@ -14,4 +14,8 @@ class CalcError : public std::runtime_error {
 // Raises CalcError(text) when x is not finite; returns x otherwise.
 double RequireFinite(double x, const char* text);
 
+// A count computed in floating point (rows in a zone, studs in a span) as an
+// int; raises CalcError(text) when it is not finite or does not fit.
+int RequireCount(double count, const std::string& text);
+
 }  // namespace kambrel

@@ -6,6 +6,7 @@
 #include "analysis/deflections.h"
 #include "analysis/envelopes.h"
 #include "analysis/fem.h"
+#include "core/calc_error.h"
 #include "core/context.h"
 #include "core/report.h"
 #include "core/report_frame.h"
@@ -56,12 +57,31 @@ void EffectiveLengthsAndWidths() {
   }
 }
 
+// Extreme strengths or dimensions can overflow the material laws (a power of
+// a huge fck, say); such a section cannot be analysed, so stop with a clear text.
+void RequireFiniteSection(const TSec& s) {
+  for (const auto& m : s.Mats)
+    for (double v : {m.fk, m.fd, m.E, m.E0, m.fctm, m.epsC2, m.epsCu2, m.nPar})
+      RequireFinite(v, "svojstva materijala presjeka nisu određena za zadane vrijednosti; "
+                       "provjerite čvrstoće i module materijala (fck, fy, fyk, E0,mean)");
+  for (const auto& l : s.Layers)
+    for (double v : {l.y0, l.y1, l.b})
+      RequireFinite(v, "dimenzije presjeka nisu određene za zadane vrijednosti; provjerite "
+                       "dimenzije nosača i ploče");
+  for (const auto& b : s.Bars)
+    for (double v : {b.y, b.As})
+      RequireFinite(v, "položaj ili površina armature nisu određeni za zadane vrijednosti; "
+                       "provjerite armaturu");
+}
+
 void BuildSections() {
   auto& c = Ctx();
   c.SpanSec.resize(c.nSpans);
   c.SupSec.resize(c.nSpans + 1);
   for (int i = 0; i < c.nSpans; ++i) BuildSection(c.SpanSec[i], c.SpanBeff[i]);
   for (int i = 0; i <= c.nSpans; ++i) BuildSection(c.SupSec[i], c.SupBeff[i]);
+  for (const auto& s : c.SpanSec) RequireFiniteSection(s);
+  for (const auto& s : c.SupSec) RequireFiniteSection(s);
 }
 
 // Self-weight [kN/m] from dimensions in mm: steel 78.5, concrete 25 kN/m³.

@@ -110,8 +110,9 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
   c.SetBrushColor(kVariableFill);
   c.Rectangle(x(0), yQ - hb, x(L), yQ);
 
-  // About two arrows per metre, never fewer than 11.
-  const int n = std::max(RoundPx(2 * L), 10);
+  // About two arrows per metre, never fewer than 11, and never closer than
+  // 4 pixels: on a very long beam they would only merge into a solid band.
+  const int n = std::max(std::min(RoundPx(2 * L), (S.x1 - S.x0) / 4), 10);
   for (int k = 0; k <= n; ++k) {
     const int xa = x(k * L / n);
     c.SetPenColor(kPermanentArrow);

@@ -71,7 +71,9 @@ void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec) {
 void DrawStuds(TCanvas& c, const TSecScale& S, const TInput& in) {
   c.SetBrushStyle(TBrushStyle::Solid);
   c.SetBrushColor(kConnector);
-  const int n = std::max(1, in.nStud);
+  // More studs than pixels across the half flange would only merge into one band.
+  const int halfFlangePx = std::abs(S.X(in.bft / 4) - S.X(-in.bft / 4)) + 1;
+  const int n = std::clamp(in.nStud, 1, std::max(1, halfFlangePx));
   const double d = in.dStud;
   for (int j = 0; j < n; ++j) {
     const double xs = n == 1 ? 0.0 : -in.bft / 4 + (in.bft / 2) * j / (n - 1);

@@ -1,5 +1,7 @@
 #include "design/steel_concrete/studs.h"
 
+#include "core/calc_error.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,7 +25,9 @@ double AdoptedStudSpacing(double sreq, double smin, double smax) {
 }
 
 int ZoneStudCount(double lengthMm, double s, int nStud) {
-  return nStud * static_cast<int>(std::ceil(lengthMm / s - 1e-6));
+  return RequireCount(nStud * std::ceil(lengthMm / s - 1e-6),
+                      "broj moždanika u zoni je prevelik za proračun; provjerite razmak i broj "
+                      "moždanika u poprečnom redu (nStud)");
 }
 
 }  // namespace kambrel

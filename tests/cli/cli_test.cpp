@@ -157,7 +157,9 @@ TEST(Cli, RefusedInput) {
       continue;
     }
     EXPECT_EQ(r.code, c.code) << c.args.back();
-    if (c.err) EXPECT_EQ(r.err, c.err) << c.args.back();
+    if (c.err) {
+      EXPECT_EQ(r.err, c.err) << c.args.back();
+    }
     EXPECT_TRUE(r.out.empty());
   }
 }
