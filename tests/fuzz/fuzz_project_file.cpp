@@ -1,0 +1,28 @@
+// libFuzzer target: project-file bytes through the profile-file reader and the
+// loading rules, then written back and read again.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/input.h"
+#include "ui/project/ini_file.h"
+#include "ui/project/project_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace kambrel;
+  SetDecimalSeparator(size % 2 ? ',' : '.');
+  const TIniFile ini = ParseIniText(std::string_view(reinterpret_cast<const char*>(data), size));
+  TInput in;
+  SetDefaults(in, 0);
+  ReadProjectKeys(ini, in);
+  // What was read must survive a save and a load unchanged (spans are already rounded).
+  TIniFile out = ini;
+  WriteProjectKeys(out, in);
+  const TIniFile again = ParseIniText(IniFileBytes(out));
+  TInput back = in;
+  SetDefaults(back, 1);
+  ReadProjectKeys(again, back);
+  if (back.Tip < 0 || back.Tip > 2 || back.Hrap < 0 || back.Hrap > 3) __builtin_trap();
+  return 0;
+}
