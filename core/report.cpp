@@ -60,18 +60,47 @@ void Append(std::string line) { Ctx().ReportLines->push_back(std::move(line)); }
 // |x| with n decimals, halves away from zero (as a hand calculation rounds:
 // 7,125 -> 7,13). printf rounds the exact binary value, which differs only at
 // an exact tie; a tie is recognised by an exact product and a fraction of ½.
-std::string RoundedDigits(double ax, int n) {
-  double p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
+std::string RoundedDigitsByPrintf(double ax, int n, double p) {
   const double t = ax * p;
-  if (std::fma(ax, p, -t) == 0.0 && t - std::floor(t) == 0.5 && t < 9e15) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", n, (std::floor(t) + 1) / p);
-    return buf;
-  }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", n, ax);
+  if (std::fma(ax, p, -t) == 0.0 && t - std::floor(t) == 0.5 && t < 9e15)
+    std::snprintf(buf, sizeof buf, "%.*f", n, (std::floor(t) + 1) / p);
+  else
+    std::snprintf(buf, sizeof buf, "%.*f", n, ax);
   return buf;
+}
+
+// The same digits without printf where the rounding is unambiguous: the
+// scaled value is far enough from a half that the product's own rounding
+// error cannot move it across.
+std::string RoundedDigits(double ax, int n) {
+  static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (n > 9) {
+    double p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return RoundedDigitsByPrintf(ax, n, p);
+  }
+  const double p = kPow10[n];
+  const double t = ax * p;
+  if (!(t < 1e14)) return RoundedDigitsByPrintf(ax, n, p);
+  const double fl = std::floor(t);
+  const double fr = t - fl;
+  if (std::fabs(fr - 0.5) <= 1e-15 * t + 1e-12) return RoundedDigitsByPrintf(ax, n, p);
+  auto r = static_cast<unsigned long long>(fl) + (fr > 0.5 ? 1 : 0);
+  char digits[32];
+  int len = 0;
+  do {
+    digits[len++] = static_cast<char>('0' + r % 10);
+    r /= 10;
+  } while (r > 0);
+  while (len <= n) digits[len++] = '0';  // at least one digit before the point
+  std::string s;
+  s.reserve(len + 1);
+  for (int i = len - 1; i >= 0; --i) {
+    s.push_back(digits[i]);
+    if (i == n && n > 0) s.push_back('.');
+  }
+  return s;
 }
 
 }  // namespace

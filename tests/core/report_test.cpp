@@ -4,6 +4,10 @@
 #include "core/report.h"
 #include "core/spans_text.h"
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+
 using namespace kambrel;
 
 class ReportTest : public ::testing::Test {
@@ -120,4 +124,26 @@ TEST(ParseDecimal, BothMarksAndNoThousands) {
   EXPECT_EQ(FormatGeneral(1.35), "1,35");
   EXPECT_EQ(FormatGeneral(11500), "11500");
   EXPECT_EQ(FormatGeneral(0.1 + 0.2), "0,3");
+}
+
+// The quick formatter gives the digits of printf on the exact binary value,
+// ties apart (those round away from zero).
+TEST_F(ReportTest, FmtNumAgreesWithPrintfAwayFromTies) {
+  SetDecimalSeparator('.');
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> mant(-1, 1);
+  std::uniform_int_distribution<int> ex(-8, 13), dec(0, 6);
+  for (int k = 0; k < 200000; ++k) {
+    const double x = mant(rng) * std::pow(10.0, ex(rng));
+    const int n = dec(rng);
+    const double p = std::pow(10.0, n), t = std::fabs(x) * p;
+    if (std::fma(std::fabs(x), p, -t) == 0 && t - std::floor(t) == 0.5) continue;  // exact tie
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", n, x);
+    std::string expect(buf);
+    if (expect[0] == '-' && expect.find_first_of("123456789") == std::string::npos)
+      expect.erase(0, 1);
+    EXPECT_EQ(FmtNum(x, n), expect) << x << " " << n;
+    if (HasFailure()) break;
+  }
 }
