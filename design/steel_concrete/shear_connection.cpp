@@ -116,7 +116,7 @@ void RequireFullConnection(int i, double a, double b, double Ncf, const TStudLim
 void WriteZoneTable(const TStudLimits& lim, std::vector<TZone>& zones) {
   const TInput& in = Ctx().Inp;
   RepRow("Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
-  int total = 0;
+  long long total = 0;  // many zones of huge counts must not overflow
   double sminProv = 1e9;
   for (auto& z : zones) {
     const double sreq = z.s;
@@ -132,7 +132,7 @@ void WriteZoneTable(const TStudLimits& lim, std::vector<TZone>& zones) {
            FmtNum(z.v, 1) + "|" + FmtNum(sreq, 0) + "|" + FmtNum(z.s, 0) + "|" + Int(z.n));
   }
   RepEnd();
-  RepLine("Ukupno moždanika: " + Int(total) + " kom {fi}" + FmtNum(in.dStud, 0) + "/" +
+  RepLine("Ukupno moždanika: " + std::to_string(total) + " kom {fi}" + FmtNum(in.dStud, 0) + "/" +
           FmtNum(in.hStud, 0));
   if (sminProv < lim.smin)
     RepLine("UPOZORENJE: potreban razmak manji od 5d - povećati broj moždanika u redu!");
