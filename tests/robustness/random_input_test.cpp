@@ -136,9 +136,13 @@ class RandomInputs : public ::testing::TestWithParam<int> {};
 TEST_P(RandomInputs, AlwaysAClearOutcome) {
   SetDecimalSeparator(',');
   const int tip = GetParam();
-  RandomInput gen(20261216u + static_cast<unsigned>(tip));
+  // KAMBREL_SEED and KAMBREL_COUNT widen a search by hand; CI runs the fixed set.
+  const char* seedText = std::getenv("KAMBREL_SEED");
+  const char* countText = std::getenv("KAMBREL_COUNT");
+  const unsigned seed = seedText ? static_cast<unsigned>(std::atol(seedText)) : 20261216u;
+  RandomInput gen(seed + static_cast<unsigned>(tip));
   int finished = 0, refused = 0, errors = 0;
-  const int count = 1000;
+  const int count = countText ? std::atoi(countText) : 1000;
   for (int k = 0; k < count; ++k) {
     const TInput in = gen.Make(tip);
     SCOPED_TRACE("input " + std::to_string(k));
