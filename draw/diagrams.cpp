@@ -139,8 +139,10 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
     Line(c, xa, yD, xb, yD);
     Line(c, xa, yD - 5, xa, yD + 6);
     Line(c, xb, yD - 5, xb, yD + 6);
-    TextCentered(c, (xa + xb) / 2, yD + 3,
-                 "L" + std::to_string(i + 1) + " = " + FmtNum(Li, 2) + " m");
+    std::string label = "L";  // appended piecewise: GCC 12 warns falsely on "L" + string
+    label += std::to_string(i + 1);
+    label += " = " + FmtNum(Li, 2) + " m";
+    TextCentered(c, (xa + xb) / 2, yD + 3, label);
     TextCentered(c, xa, yN - fs / 2, std::to_string(i + 1));
   }
   TextCentered(c, x(SupportX(results, results.nSpans)), yN - fs / 2,
@@ -269,7 +271,9 @@ void DrawReactions(TCanvas& c, TRect R, const TResults& results) {
     Arrow(c, xs, e + 6, xs, yB + a + 6, 8);
     c.SetPenWidth(1);
     SetFont(c, fs, true, kBlack);
-    TextClamped(c, R, xs, e + 10, "R" + std::to_string(i + 1));
+    std::string name = "R";  // appended piecewise: GCC 12 warns falsely on "R" + string
+    name += std::to_string(i + 1);
+    TextClamped(c, R, xs, e + 10, name);
     SetFont(c, fs, false, kMaxLine);
     TextClamped(c, R, xs, e + fs + 12, "max " + FmtNum(at(results.REdMax, i), 1));
     SetFont(c, fs, false, kMinLine);

@@ -19,7 +19,12 @@ fs::path TemporaryBeside(const fs::path& target) {
   const unsigned long long tag = (static_cast<unsigned long long>(random()) << 32) ^ random();
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", tag);
-  return target.parent_path() / ("." + target.filename().string() + "." + hex + ".tmp");
+  std::string name = ".";  // appended piecewise: GCC 12 warns falsely on "." + string
+  name += target.filename().string();
+  name += '.';
+  name += hex;
+  name += ".tmp";
+  return target.parent_path() / name;
 }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
