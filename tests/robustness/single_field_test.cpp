@@ -48,7 +48,9 @@ TEST(SingleField, EdgeValuesOfEveryParameter) {
           EXPECT_EQ(o.out.find("null"), std::string::npos) << what;
         } else if (o.code == 2) {
           EXPECT_FALSE(o.err.empty()) << what;
-          if (p.PInt) EXPECT_EQ(o.err, "Neispravan cijeli broj: " + std::string(p.Key) + "\n");
+          if (p.PInt) {
+            EXPECT_EQ(o.err, "Neispravan cijeli broj: " + std::string(p.Key) + "\n");
+          }
         } else {
           EXPECT_EQ(o.err.rfind("Greška u proračunu: ", 0), 0u) << what;
         }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "core/context.h"
@@ -97,11 +97,19 @@ TEST(DesignTimberConcrete, SectionsInTheirOrderForTheDefaultBeam) {
 TEST(DesignTimberConcrete, DefaultBeamLinesAreFiniteAndConsistent) {
   const auto run = RunTimber(TimberDefaults());
   ASSERT_TRUE(run.res.Ok);
-  const std::regex bad("(^|[^a-z])(nan|inf)([^a-z]|$)", std::regex::icase);
-  for (const auto& l : run.lines) {
-    const std::string plain = MarkupToPlain(l);
-    EXPECT_FALSE(std::regex_search(plain, bad)) << l;
-  }
+  // "nan" or "inf" as a word of its own, in any case.
+  const auto hasBadWord = [](const std::string& text) {
+    std::string t = text;
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* w : {"nan", "inf"})
+      for (std::size_t p = t.find(w); p != std::string::npos; p = t.find(w, p + 1)) {
+        const bool before = p > 0 && std::isalpha(static_cast<unsigned char>(t[p - 1]));
+        const bool after = p + 3 < t.size() && std::isalpha(static_cast<unsigned char>(t[p + 3]));
+        if (!before && !after) return true;
+      }
+    return false;
+  };
+  for (const auto& l : run.lines) EXPECT_FALSE(hasBadWord(MarkupToPlain(l))) << l;
   // The span line and the stress line follow the gamma method of the state.
   const auto& c = Ctx();
   TGammaSec g;
