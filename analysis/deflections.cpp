@@ -36,12 +36,18 @@ double GammaEI(int i, int state) {
 void RunDeflectionCases() {
   auto& c = Ctx();
   const int n = c.nSpans;
-  // Each stiffness is factored once and shared by its load cases.
+  // Each stiffness is factored once and shared by its load cases. Where the
+  // short-term stiffness is that of the internal-force analysis (steel-concrete),
+  // its load cases are those already solved.
+  const bool instIsAnalysis = c.EIInst == c.SpanEI;
   thread_local TBeamSystem inst, fin;
-  FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, inst);
+  if (!instIsAnalysis) FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, inst);
   FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, fin);
   TDoubleArr loads(n, c.Inp.g);
-  SolveFactored(inst, loads, c.ResGInst);
+  if (instIsAnalysis)
+    c.ResGInst = c.ResG;
+  else
+    SolveFactored(inst, loads, c.ResGInst);
   SolveFactored(fin, loads, c.ResGFin);
   if (c.EIFinQ != c.EIFin) FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, fin);
   c.ResQInst.resize(n);
@@ -49,7 +55,10 @@ void RunDeflectionCases() {
   std::fill(loads.begin(), loads.end(), 0.0);
   for (int i = 0; i < n; ++i) {
     loads[i] = c.Inp.q;
-    SolveFactored(inst, loads, c.ResQInst[i]);
+    if (instIsAnalysis)
+      c.ResQInst[i] = c.ResQ[i];
+    else
+      SolveFactored(inst, loads, c.ResQInst[i]);
     SolveFactored(fin, loads, c.ResQFin[i]);
     loads[i] = 0.0;
   }

@@ -112,9 +112,11 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
       fv += f[0];
       fr += f[1];
     }
-    F[2 * node] = IsSupport(node, nNodes) ? 0.0 : fv;
+    F[2 * node] = fv;
     F[2 * node + 1] = fr;
   }
+  for (int node = 0; node < nNodes; node += kElemsPerSpan) F[2 * node] = 0;  // supports
+  F[N - 2] = 0;  // right end support
   if (sys.clampL) F[1] = 0;
   if (sys.clampR) F[N - 1] = 0;
 
@@ -122,23 +124,35 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   // of the first loaded one stay zero and are skipped.
   int first = 0;
   while (first < N && F[first] == 0.0) ++first;
+  const int lastFull = N - kBand;  // rows with all three neighbours below
   for (int i = first; i < N; ++i) {
     const double Fi = F[i];
     const double* m = mult + i * (kBand - 1);
-    const int jmax = std::min(kBand - 1, N - 1 - i);
-    for (int j = 1; j <= jmax; ++j)
-      if (m[j - 1] != 0.0) F[i + j] -= m[j - 1] * Fi;
+    if (i <= lastFull) {
+      if (m[0] != 0.0) F[i + 1] -= m[0] * Fi;
+      if (m[1] != 0.0) F[i + 2] -= m[1] * Fi;
+      if (m[2] != 0.0) F[i + 3] -= m[2] * Fi;
+    } else {
+      for (int j = 1; i + j < N; ++j)
+        if (m[j - 1] != 0.0) F[i + j] -= m[j - 1] * Fi;
+    }
   }
-  bool finite = true;
+  // Back substitution; a non-finite displacement shows in the probe.
+  double probe = 0.0;
   for (int i = N - 1; i >= 0; --i) {
     double s = F[i];
     const double* k = K + i * kBand;
-    const int jmax = std::min(kBand - 1, N - 1 - i);
-    for (int j = 1; j <= jmax; ++j) s -= k[j] * d[i + j];
+    if (i <= lastFull) {
+      s -= k[1] * d[i + 1];
+      s -= k[2] * d[i + 2];
+      s -= k[3] * d[i + 3];
+    } else {
+      for (int j = 1; i + j < N; ++j) s -= k[j] * d[i + j];
+    }
     d[i] = s / k[0];
-    finite = finite && std::isfinite(d[i]);
+    probe += d[i] * 0.0;
   }
-  if (!finite) SingularSystem();
+  if (probe != 0.0 || std::isnan(probe)) SingularSystem();
 
   const int n = 2 * nElem;
   r.n = n;
@@ -150,6 +164,11 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   r.R.assign(nSpans + 1, 0.0);
   r.Mend.assign(2, 0.0);
 
+  double* X = r.x.data();
+  int* SP = r.span.data();
+  double* M = r.M.data();
+  double* V = r.V.data();
+  double* W = r.w.data();
   double xStart = 0;
   for (int s = 0; s < nSpans; ++s) {
     const double Le = sys.spans[s] / kElemsPerSpan;
@@ -157,33 +176,30 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
     const auto& fe = spanLoad[s];
     for (int j = 0; j < kElemsPerSpan; ++j) {
       const int e = s * kElemsPerSpan + j;
-      const double* de = d + 2 * e;
-      // End forces f = k·d − equivalent nodal load, nodal sign convention.
-      double f[4];
-      for (int a = 0; a < 4; ++a) {
-        double sum = 0;
-        for (int b = 0; b < 4; ++b) sum += k[a * 4 + b] * de[b];
-        f[a] = sum - fe[a];
-      }
+      const double d0 = d[2 * e], d1 = d[2 * e + 1], d2 = d[2 * e + 2], d3 = d[2 * e + 3];
+      // End forces f = k·d − equivalent nodal load, nodal sign convention;
+      // each sum in the order of the matrix row.
+      const double f0 = (((0.0 + k[0] * d0) + k[1] * d1) + k[2] * d2) + k[3] * d3 - fe[0];
+      const double f1 = (((0.0 + k[4] * d0) + k[5] * d1) + k[6] * d2) + k[7] * d3 - fe[1];
+      const double f2 = (((0.0 + k[8] * d0) + k[9] * d1) + k[10] * d2) + k[11] * d3 - fe[2];
+      const double f3 = (((0.0 + k[12] * d0) + k[13] * d1) + k[14] * d2) + k[15] * d3 - fe[3];
       const double x0 = xStart + j * Le;
-      r.x[2 * e] = x0;
-      r.x[2 * e + 1] = x0 + Le;
-      r.span[2 * e] = r.span[2 * e + 1] = s;
-      r.M[2 * e] = -f[1];
-      r.M[2 * e + 1] = f[3];
-      r.V[2 * e] = f[0];
-      r.V[2 * e + 1] = -f[2];
-      r.w[2 * e] = -de[0];
-      r.w[2 * e + 1] = -de[2];
+      X[2 * e] = x0;
+      X[2 * e + 1] = x0 + Le;
+      SP[2 * e] = SP[2 * e + 1] = s;
+      M[2 * e] = -f1;
+      M[2 * e + 1] = f3;
+      V[2 * e] = f0;
+      V[2 * e + 1] = -f2;
+      W[2 * e] = -d0;
+      W[2 * e + 1] = -d2;
     }
     // Supports collect the end forces of the elements on both sides.
-    {
-      const int e0 = s * kElemsPerSpan, e1 = e0 + kElemsPerSpan - 1;
-      r.R[s] += r.V[2 * e0];
-      r.R[s + 1] += -r.V[2 * e1 + 1];
-      if (s == 0 && sys.clampL) r.Mend[0] = -r.M[0];
-      if (s == nSpans - 1 && sys.clampR) r.Mend[1] = r.M[2 * e1 + 1];
-    }
+    const int e0 = s * kElemsPerSpan, e1 = e0 + kElemsPerSpan - 1;
+    r.R[s] += V[2 * e0];
+    r.R[s + 1] += -V[2 * e1 + 1];
+    if (s == 0 && sys.clampL) r.Mend[0] = -M[0];
+    if (s == nSpans - 1 && sys.clampR) r.Mend[1] = M[2 * e1 + 1];
     xStart += sys.spans[s];
   }
 }
