@@ -34,7 +34,12 @@ double SecEpsCu(const TSec& sec) {
   return epsCu;
 }
 
-TStrainForces StrainForces(const TSec& sec, double x, double epsCu) {
+namespace {
+
+// The strip sums; the bisection needs only the axial force, so the moment is
+// summed only when asked for (the force comes out the same either way).
+template <bool kWithMoment>
+TStrainForces StripSums(const TSec& sec, double x, double epsCu) {
   TStrainForces f;
   const double yn = sec.H - x;
   const double curvature = epsCu / x;
@@ -50,7 +55,7 @@ TStrainForces StrainForces(const TSec& sec, double x, double epsCu) {
         const double y = lower + (k + 0.5) * w;
         const double F = ConcreteStressPR(m, strain(y)) * w * l.b;
         f.N += F;
-        f.M += F * (y - yn);
+        if constexpr (kWithMoment) f.M += F * (y - yn);
       }
     } else if (m.Kind == kStructuralSteel) {
       const double w = (l.y1 - l.y0) / kStrips;
@@ -58,16 +63,22 @@ TStrainForces StrainForces(const TSec& sec, double x, double epsCu) {
         const double y = l.y0 + (k + 0.5) * w;
         const double F = SteelStressEP(m, strain(y)) * l.Fac * w * l.b;
         f.N += F;
-        f.M += F * (y - yn);
+        if constexpr (kWithMoment) f.M += F * (y - yn);
       }
     }
   }
   for (const auto& b : sec.Bars) {
     const double F = SteelStressEP(sec.Mats[b.Mat], strain(b.y)) * b.As;
     f.N += F;
-    f.M += F * (b.y - yn);
+    if constexpr (kWithMoment) f.M += F * (b.y - yn);
   }
   return f;
+}
+
+}  // namespace
+
+TStrainForces StrainForces(const TSec& sec, double x, double epsCu) {
+  return StripSums<true>(sec, x, epsCu);
 }
 
 TUltimateMoment UltimateMoment(const TSec& sec) {
@@ -75,7 +86,7 @@ TUltimateMoment UltimateMoment(const TSec& sec) {
   double lo = 0.1, hi = 3 * sec.H;
   for (int k = 0; k < kBisections; ++k) {
     const double x = (lo + hi) / 2;
-    if (StrainForces(sec, x, epsCu).N > 0)
+    if (StripSums<false>(sec, x, epsCu).N > 0)
       hi = x;  // too much compression: raise the axis
     else
       lo = x;
