@@ -45,7 +45,9 @@ std::string RenderFigurePng(const TResults& r, int index) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG"))
+  // A light zlib level: the pictures are flat colours, so the files stay small
+  // and encoding takes a fraction of the default level's time.
+  if (!image.save(&buffer, "PNG", 80))
     throw std::runtime_error("slika se ne može spremiti u obliku PNG");
   return bytes.toStdString();
 }
