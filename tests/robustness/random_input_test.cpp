@@ -34,7 +34,7 @@ bool HasNanOrInf(std::string text) {
 
 class RandomInput {
  public:
-  explicit RandomInput(unsigned seed) : rng_(seed) {}
+  explicit RandomInput(unsigned start) : rng_(start) {}
 
   // A value near the default most of the time, an edge value otherwise.
   double Real(double def) {
@@ -137,10 +137,10 @@ TEST_P(RandomInputs, AlwaysAClearOutcome) {
   SetDecimalSeparator(',');
   const int tip = GetParam();
   // KAMBREL_SEED and KAMBREL_COUNT widen a search by hand; CI runs the fixed set.
-  const char* seedText = std::getenv("KAMBREL_SEED");
+  const char* startText = std::getenv("KAMBREL_SEED");
   const char* countText = std::getenv("KAMBREL_COUNT");
-  const unsigned seed = seedText ? static_cast<unsigned>(std::atol(seedText)) : 20261216u;
-  RandomInput gen(seed + static_cast<unsigned>(tip));
+  const unsigned start = startText ? static_cast<unsigned>(std::atol(startText)) : 20261216u;
+  RandomInput gen(start + static_cast<unsigned>(tip));
   int finished = 0, refused = 0, errors = 0;
   const int count = countText ? std::atoi(countText) : 1000;
   for (int k = 0; k < count; ++k) {
