@@ -5,22 +5,12 @@
 
 #include "core/context.h"
 #include "core/driver.h"
+#include "support/report_text.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 
 namespace {
-
-struct CalcRun {
-  TResults r;
-  std::vector<std::string> lines;
-};
-
-CalcRun Calculate(const TInput& in) {
-  SetDecimalSeparator(',');
-  CalcRun run;
-  RunCalculation(in, run.r, run.lines);
-  return run;
-}
 
 TInput SingleSpan(int tip, double L) {
   TInput in;

@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "support/report_text.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 
 namespace {
 
@@ -98,14 +100,6 @@ class JsonChecker {
   const std::string& s_;
   std::size_t i_ = 0;
 };
-
-// No "nan" or "inf" anywhere, apart from the infinity token of the markup.
-bool HasNanOrInf(std::string text) {
-  for (std::size_t p; (p = text.find("{inf}")) != std::string::npos;) text.erase(p, 5);
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
-}
 
 }  // namespace
 

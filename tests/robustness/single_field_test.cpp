@@ -9,17 +9,12 @@
 
 #include "cli/cli.h"
 #include "core/params.h"
+#include "support/report_text.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 
 namespace {
-
-bool HasNanOrInf(std::string text) {
-  for (std::size_t p; (p = text.find("{inf}")) != std::string::npos;) text.erase(p, 5);
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
-}
 
 struct Outcome {
   int code;
