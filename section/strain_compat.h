@@ -28,6 +28,9 @@ double SteelStressEP(const TMat& mat, double eps);
 double SecEpsCu(const TSec& sec);
 // Stress resultants for the neutral-axis depth x [mm] and the top strain epsCu.
 TStrainForces StrainForces(const TSec& sec, double x, double epsCu);
+// Whether the strip sum's axial force for x is positive; decided from a
+// closed-form integral where its error bound allows, else from the strips.
+bool CompressionExceedsTension(const TSec& sec, double x, double epsCu);
 // Bending resistance with compression at the top: bisection on x for N = 0.
 TUltimateMoment UltimateMoment(const TSec& sec);
 

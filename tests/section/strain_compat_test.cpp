@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cmath>
 
 #include "core/context.h"
@@ -150,4 +152,36 @@ TEST(StrainCompat, SectionWithoutBarsEndsAtTheLowerBound) {
   const TUltimateMoment r = UltimateMoment(s);
   EXPECT_NEAR(r.x, 0.1, 1e-9);
   EXPECT_NEAR(r.epsS1, -0.0035, 1e-12);
+}
+
+// The bisection's quick sign test decides only where its error bound is
+// certain: it always agrees with the sign of the strip sum.
+TEST(StrainCompatibility, QuickSignAgreesWithTheStripSum) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int k = 0; k < 400; ++k) {
+    TSec s;
+    TMat beam, slab, rebar;
+    MakeConcrete(beam, 20 + 30 * u(rng), 1.5, 1.0);
+    MakeConcrete(slab, 20 + 30 * u(rng), 1.5, 1.0);
+    MakeSteel(kReinforcement, rebar, 500, 1.15, 200000);
+    SecAddMat(s, beam);
+    SecAddMat(s, slab);
+    SecAddMat(s, rebar);
+    const double hp = 200 + 500 * u(rng), hc = 60 + 200 * u(rng);
+    SecAddLayer(s, 0, kTagBeamBody, 0, hp, 150 + 300 * u(rng));
+    SecAddLayer(s, 1, kTagSlab, hp, hp + hc, 500 + 2000 * u(rng));
+    SecAddBar(s, 2, 30 + 30 * u(rng), 300 + 3000 * u(rng), 20);
+    SecAddBar(s, 2, hp + hc - 40, 200 + 1000 * u(rng), 12);
+    const double epsCu = SecEpsCu(s);
+    for (int j = 0; j < 50; ++j) {
+      const double x = 0.1 + 3 * s.H * u(rng) * u(rng);
+      EXPECT_EQ(CompressionExceedsTension(s, x, epsCu), StrainForces(s, x, epsCu).N > 0) << x;
+    }
+    // Near the root as well, where the strips decide.
+    const TUltimateMoment r = UltimateMoment(s);
+    for (double dx : {-1e-3, -1e-9, 0.0, 1e-9, 1e-3})
+      EXPECT_EQ(CompressionExceedsTension(s, r.x + dx, epsCu),
+                StrainForces(s, r.x + dx, epsCu).N > 0);
+  }
 }
