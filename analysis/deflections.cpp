@@ -45,21 +45,21 @@ void RunDeflectionCases() {
   FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, fin);
   TDoubleArr loads(n, c.Inp.g);
   if (instIsAnalysis)
-    c.ResGInst = c.ResG;
+    c.wGInst = c.ResG.w;
   else
-    SolveFactored(inst, loads, c.ResGInst);
-  SolveFactored(fin, loads, c.ResGFin);
+    SolveDeflection(inst, loads, c.wGInst);
+  SolveDeflection(fin, loads, c.wGFin);
   if (c.EIFinQ != c.EIFin) FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, fin);
-  c.ResQInst.resize(n);
-  c.ResQFin.resize(n);
+  c.wQInst.resize(n);
+  c.wQFin.resize(n);
   std::fill(loads.begin(), loads.end(), 0.0);
   for (int i = 0; i < n; ++i) {
     loads[i] = c.Inp.q;
     if (instIsAnalysis)
-      c.ResQInst[i] = c.ResQ[i];
+      c.wQInst[i] = c.ResQ[i].w;
     else
-      SolveFactored(inst, loads, c.ResQInst[i]);
-    SolveFactored(fin, loads, c.ResQFin[i]);
+      SolveDeflection(inst, loads, c.wQInst[i]);
+    SolveDeflection(fin, loads, c.wQFin[i]);
     loads[i] = 0.0;
   }
 }
@@ -79,8 +79,8 @@ void CombineLines(TResults& results, TDoubleArr& wq) {
   thread_local TDoubleArr qFin;
   qFin.assign(ns, 0.0);
   for (int i = 0; i < c.nSpans; ++i) {
-    const double* wInst = c.ResQInst[i].w.data();
-    const double* wFin = c.ResQFin[i].w.data();
+    const double* wInst = c.wQInst[i].data();
+    const double* wFin = c.wQFin[i].data();
     for (int k = 0; k < ns; ++k) {
       const double wi = wInst[k];
       if (!(wi > 0)) continue;
@@ -89,8 +89,8 @@ void CombineLines(TResults& results, TDoubleArr& wq) {
     }
   }
   for (int k = 0; k < ns; ++k) {
-    results.wInst[k] = 1000 * (c.ResGInst.w[k] + wq[k]);
-    results.wFin[k] = 1000 * (c.ResGFin.w[k] + qFin[k]);
+    results.wInst[k] = 1000 * (c.wGInst[k] + wq[k]);
+    results.wFin[k] = 1000 * (c.wGFin[k] + qFin[k]);
   }
 }
 

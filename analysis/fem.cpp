@@ -71,20 +71,51 @@ void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool
 
   // Gaussian elimination on the band, without pivoting.
   sys.mult.assign(static_cast<std::size_t>(N) * (kBand - 1), 0.0);
+  double* mult = sys.mult.data();
   for (int i = 0; i < N; ++i) {
-    const double piv = K[i * kBand];
+    double* row = &K[i * kBand];
+    const double piv = row[0];
     if (!std::isfinite(piv) || piv == 0.0) SingularSystem();
+    if (i + kBand - 1 < N) {
+      // Rows with all three neighbours below, written out: the same
+      // operations in the same order as the general loop.
+      double* m = mult + i * (kBand - 1);
+      double* next = row + kBand;
+      if (row[1] != 0.0) {
+        const double f = row[1] / piv;
+        m[0] = f;
+        next[0] -= f * row[1];
+        next[1] -= f * row[2];
+        next[2] -= f * row[3];
+      }
+      if (row[2] != 0.0) {
+        const double f = row[2] / piv;
+        m[1] = f;
+        next[kBand] -= f * row[2];
+        next[kBand + 1] -= f * row[3];
+      }
+      if (row[3] != 0.0) {
+        const double f = row[3] / piv;
+        m[2] = f;
+        next[2 * kBand] -= f * row[3];
+      }
+      continue;
+    }
     for (int j = 1; j < kBand && i + j < N; ++j) {
-      const double kij = K[i * kBand + j];
+      const double kij = row[j];
       if (kij == 0.0) continue;
       const double f = kij / piv;
-      sys.mult[i * (kBand - 1) + j - 1] = f;
-      for (int k = j; k < kBand; ++k) K[(i + j) * kBand + (k - j)] -= f * K[i * kBand + k];
+      mult[i * (kBand - 1) + j - 1] = f;
+      for (int k = j; k < kBand; ++k) K[(i + j) * kBand + (k - j)] -= f * row[k];
     }
   }
 }
 
-void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
+namespace {
+
+// The nodal displacements of one load case into sys.d; the equivalent nodal
+// loads of each span's elements into sys.spanLoad.
+void SolveDisplacements(TBeamSystem& sys, const TDoubleArr& loads) {
   const int nSpans = sys.nSpans;
   const int nElem = kElemsPerSpan * nSpans;
   const int nNodes = nElem + 1;
@@ -97,7 +128,7 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   double* d = sys.d.data();
 
   // Assembly of the load vector node by node, in the order the elements add to it.
-  thread_local std::vector<std::array<double, 4>> spanLoad;
+  auto& spanLoad = sys.spanLoad;
   spanLoad.resize(nSpans);
   for (int s = 0; s < nSpans; ++s) spanLoad[s] = ElementLoad(sys.spans[s] / kElemsPerSpan, loads[s]);
   for (int node = 0; node < nNodes; ++node) {
@@ -153,7 +184,16 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
     probe += d[i] * 0.0;
   }
   if (probe != 0.0 || std::isnan(probe)) SingularSystem();
+}
 
+}  // namespace
+
+void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
+  SolveDisplacements(sys, loads);
+  const int nSpans = sys.nSpans;
+  const int nElem = kElemsPerSpan * nSpans;
+  const double* d = sys.d.data();
+  const auto& spanLoad = sys.spanLoad;
   const int n = 2 * nElem;
   r.n = n;
   r.x.resize(n);
@@ -201,6 +241,18 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
     if (s == 0 && sys.clampL) r.Mend[0] = -M[0];
     if (s == nSpans - 1 && sys.clampR) r.Mend[1] = M[2 * e1 + 1];
     xStart += sys.spans[s];
+  }
+}
+
+void SolveDeflection(TBeamSystem& sys, const TDoubleArr& loads, TDoubleArr& w) {
+  SolveDisplacements(sys, loads);
+  const int nElem = kElemsPerSpan * sys.nSpans;
+  const double* d = sys.d.data();
+  w.resize(2 * nElem);
+  double* W = w.data();
+  for (int e = 0; e < nElem; ++e) {
+    W[2 * e] = -d[2 * e];
+    W[2 * e + 1] = -d[2 * e + 2];
   }
 }
 

@@ -34,6 +34,7 @@ struct TBeamSystem {
   std::vector<double> K;           // band after elimination: N rows × 4
   std::vector<double> mult;        // elimination multipliers: N rows × 3
   std::vector<double> F, d;        // work vectors of one solve
+  std::vector<std::array<double, 4>> spanLoad;  // equivalent nodal loads of one element per span
 };
 
 // spans [m], EI [kNm²]. Raises CalcError when the system is singular (a zero
@@ -42,6 +43,9 @@ void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool
                 TBeamSystem& sys);
 // One load case on a factored beam: loads [kN/m] per span, downwards.
 void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& result);
+
+// Only the deflection line of one load case: w [m] at the stations, as in TBeamResult.
+void SolveDeflection(TBeamSystem& sys, const TDoubleArr& loads, TDoubleArr& w);
 
 // Factor and solve one load case.
 void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& loads,

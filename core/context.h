@@ -31,8 +31,10 @@ struct TCalcContext {
   TDoubleArr EIInst, EIFin, EIFinQ;  // [kNm²]
   TBeamResult ResG;
   std::vector<TBeamResult> ResQ;
-  TBeamResult ResGInst, ResGFin;
-  std::vector<TBeamResult> ResQInst, ResQFin;
+  // Deflection lines of the serviceability cases [m] at the stations: permanent
+  // load, and the variable load span by span; short-term and long-term.
+  TDoubleArr wGInst, wGFin;
+  std::vector<TDoubleArr> wQInst, wQFin;
 
   int nStations = 0;
   TDoubleArr MEdMax, MEdMin, VEdMax, VEdMin;  // design envelopes [kNm], [kN]

@@ -75,45 +75,76 @@ TStrainForces StripSums(const TSec& sec, double x, double epsCu) {
   return f;
 }
 
-// Integral of the parabola-rectangle law (n = 2) from 0 to eps, per unit strain.
-double ParabolaRectangleIntegral(const TMat& m, double eps) {
-  const double e2 = m.epsC2;
-  if (eps <= e2) return m.fd * (eps * eps / e2 - eps * eps * eps / (3 * e2 * e2));
-  return m.fd * (2 * e2 / 3 + (eps - e2));
+// The strips' strain, computed exactly as the strip sum computes it.
+double StripStrain(double lower, double w, int k, double c, double yn) {
+  const double y = lower + (k + 0.5) * w;
+  return c * (y - yn);
 }
 
-// The sign of the strip sum's axial force when a closed-form integral decides
-// it: the concrete band integrated exactly, with the rigorous error bound of
-// the midpoint rule of the 60 strips, (length)·h²·max|f''|/24, and a margin for
-// rounding. 0 when the bound does not decide, or for laws it does not cover
-// (n ≠ 2, whose second derivative is unbounded at εc2, and steel layers).
+// The concrete layer's strip sum in closed form (parabola-rectangle law,
+// n = 2): the strips are split where the strip sum's own strains cross 0 and
+// εc2, the parabola part is summed as a quadratic in the strip number, the
+// plateau part counted. Adds its force to N and its rounding bound to bound.
+void ConcreteStripsClosedForm(const TMat& m, double b, double lower, double upper, double c,
+                              double yn, double& N, double& bound) {
+  constexpr double kEps = 0x1p-52;
+  const double w = (upper - lower) / kStrips;
+  const double e2 = m.epsC2;
+  const auto strain = [&](int k) { return StripStrain(lower, w, k, c, yn); };
+  // Strains rise with k: the zero-stress strips first, the plateau last.
+  int kPos = 0;
+  while (kPos < kStrips && !(strain(kPos) > 0)) ++kPos;
+  // A first guess from the exact strain; the loops below settle it on the strips' own strains.
+  const double guess = std::ceil((e2 / c + yn - lower) / w - 0.5);
+  int kPlat = kPos;
+  if (guess >= kStrips)
+    kPlat = kStrips;
+  else if (guess > kPos)
+    kPlat = static_cast<int>(guess);
+  while (kPlat > kPos && strain(kPlat - 1) >= e2) --kPlat;
+  while (kPlat < kStrips && strain(kPlat) < e2) ++kPlat;
+  // Parabola strips kPos ≤ k < kPlat: σ/fd = 2u − u² with u = A + B·j, j = k − kPos.
+  const double n = kPlat - kPos;
+  const double A = c * (lower + (kPos + 0.5) * w - yn) / e2;
+  const double B = c * w / e2;
+  const double sumJ = n * (n - 1) / 2;
+  const double sumJ2 = (n - 1) * n * (2 * n - 1) / 6;
+  const double S1 = n * A + B * sumJ;
+  const double S2 = n * A * A + 2 * A * B * sumJ + B * B * sumJ2;
+  const double plateau = kStrips - kPlat;
+  N += m.fd * w * b * ((2 * S1 - S2) + plateau);
+  // Rounding: of each strip's strain (which moves its stress by at most
+  // 2·fd/εc2 per unit strain), of each stress and product, of the 60 sums and
+  // of the closed form; a factor of 4 over the estimate.
+  const double strainError = 8 * kEps * c * (std::fabs(lower) + (upper - lower) + std::fabs(yn));
+  const double magnitude = std::fabs(m.fd) * b * (upper - lower);
+  bound += 4 * (std::fabs(m.fd) * b * w * n * 2 * strainError / e2 + 300 * kEps * magnitude);
+}
+
+// The sign of the strip sum's axial force, decided from the closed form of the
+// concrete strips where its rounding bound allows. 0 when the bound does not
+// decide, or for what the closed form does not cover (n ≠ 2 and steel layers).
 int AxialForceSign(const TSec& sec, double x, double epsCu) {
+  constexpr double kEps = 0x1p-52;
   const double yn = sec.H - x;
   const double c = epsCu / x;  // strain per mm
-  double N = 0, bound = 0, magnitude = 0;
+  double N = 0, bound = 0;
   for (const auto& l : sec.Layers) {
     const TMat& m = sec.Mats[l.Mat];
     if (m.Kind == kStructuralSteel) return 0;
     if (m.Kind != kConcrete) continue;
     const double lower = std::max(yn, l.y0);
     if (!(l.y1 > lower)) continue;
-    if (m.nPar != 2.0 || !(m.epsC2 > 0)) return 0;
-    const double length = l.y1 - lower;
-    const double F = l.b *
-                     (ParabolaRectangleIntegral(m, c * (l.y1 - yn)) -
-                      ParabolaRectangleIntegral(m, c * (lower - yn))) /
-                     c;
-    N += F;
-    magnitude += std::fabs(m.fd) * l.b * length;
-    const double h = length / kStrips;
-    bound += l.b * length * h * h * (2 * std::fabs(m.fd) / (m.epsC2 * m.epsC2)) * c * c / 24;
+    if (m.nPar != 2.0 || !(m.epsC2 > 0) || !(c > 0)) return 0;
+    ConcreteStripsClosedForm(m, l.b, lower, l.y1, c, yn, N, bound);
   }
+  double barMagnitude = 0;
   for (const auto& b : sec.Bars) {
     const double F = SteelStressEP(sec.Mats[b.Mat], c * (b.y - yn)) * b.As;
     N += F;
-    magnitude += std::fabs(F);
+    barMagnitude += std::fabs(F);
   }
-  bound += 1e-10 * magnitude;
+  bound += 256 * kEps * barMagnitude;
   if (!std::isfinite(N) || !std::isfinite(bound)) return 0;
   if (N > bound) return 1;
   if (N < -bound) return -1;

@@ -62,7 +62,7 @@ TEST(Deflections, NoVariableLoadGivesNoVariableDeflection) {
   EXPECT_TRUE(HasLinePrefix(run, "Progib od q raspon 1: wq = 0,0 mm {<=} L/300 = 26,7 mm   "
                                  "{eta} = 0,000  {OK}"));
   const auto& c = Ctx();
-  for (int k = 0; k < c.nStations; ++k) EXPECT_DOUBLE_EQ(run.r.wInst[k], 1000 * c.ResGInst.w[k]);
+  for (int k = 0; k < c.nStations; ++k) EXPECT_DOUBLE_EQ(run.r.wInst[k], 1000 * c.wGInst[k]);
 }
 
 TEST(Deflections, LimitsOfAnEightMetreSpan) {
@@ -102,7 +102,7 @@ TEST(Deflections, WithoutQuasiPermanentShareTheVariablePartIsShortTerm) {
     ASSERT_TRUE(run.r.Ok);
     const auto& c = Ctx();
     for (int k = 0; k < c.nStations; ++k)
-      EXPECT_NEAR(run.r.wFin[k] - 1000 * c.ResGFin.w[k], run.r.wInst[k] - 1000 * c.ResGInst.w[k],
+      EXPECT_NEAR(run.r.wFin[k] - 1000 * c.wGFin[k], run.r.wInst[k] - 1000 * c.wGInst[k],
                   1e-9)
           << tip << " " << k;
   }

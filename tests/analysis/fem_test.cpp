@@ -102,7 +102,7 @@ TEST(SumArr, SumsAndEmpty) {
 }
 
 // A factored beam solved for several load cases gives exactly the digits of a
-// full elimination per case.
+// full elimination per case, and so does the deflection line alone.
 TEST(SolveBeam, FactoredCasesAreBitwiseEqualToFullSolves) {
   const TDoubleArr spans{6, 9.5, 4, 7}, EI{42000, 61000, 38000, 55000};
   TBeamSystem sys;
@@ -145,6 +145,9 @@ TEST(SolveBeam, FactoredCasesAreBitwiseEqualToFullSolves) {
       d[i] = s / K[i * 4];
     }
     for (int k = 0; k <= nE; ++k) EXPECT_EQ(-d[2 * k], a.w[k == nE ? 2 * k - 1 : 2 * k]) << k;
+    TDoubleArr w;
+    SolveDeflection(sys, loads, w);
+    EXPECT_EQ(w, a.w);
     SolveBeam(spans, EI, loads, true, false, b);
     EXPECT_EQ(a.M, b.M);
     EXPECT_EQ(a.V, b.V);

@@ -154,16 +154,19 @@ TEST(StrainCompat, SectionWithoutBarsEndsAtTheLowerBound) {
   EXPECT_NEAR(r.epsS1, -0.0035, 1e-12);
 }
 
-// The bisection's quick sign test decides only where its error bound is
-// certain: it always agrees with the sign of the strip sum.
+// The bisection's quick sign test decides only where its rounding bound is
+// certain: it always agrees with the sign of the strip sum, and the bisection
+// ends on the very depth a bisection on the strip sum alone reaches.
 TEST(StrainCompatibility, QuickSignAgreesWithTheStripSum) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<double> u(0, 1);
   for (int k = 0; k < 400; ++k) {
     TSec s;
     TMat beam, slab, rebar;
+    // Every tenth section above C50/60, where the quick test stands aside.
+    const double fckTop = k % 10 == 9 ? 90 : 50;
     MakeConcrete(beam, 20 + 30 * u(rng), 1.5, 1.0);
-    MakeConcrete(slab, 20 + 30 * u(rng), 1.5, 1.0);
+    MakeConcrete(slab, 20 + (fckTop - 20) * u(rng), 1.5, 1.0);
     MakeSteel(kReinforcement, rebar, 500, 1.15, 200000);
     SecAddMat(s, beam);
     SecAddMat(s, slab);
@@ -173,14 +176,26 @@ TEST(StrainCompatibility, QuickSignAgreesWithTheStripSum) {
     SecAddLayer(s, 1, kTagSlab, hp, hp + hc, 500 + 2000 * u(rng));
     SecAddBar(s, 2, 30 + 30 * u(rng), 300 + 3000 * u(rng), 20);
     SecAddBar(s, 2, hp + hc - 40, 200 + 1000 * u(rng), 12);
+    if (k % 2 == 1) {  // hogging: the slab in tension at the bottom
+      TSec flipped;
+      SecFlip(s, flipped);
+      s = flipped;
+    }
     const double epsCu = SecEpsCu(s);
     for (int j = 0; j < 50; ++j) {
       const double x = 0.1 + 3 * s.H * u(rng) * u(rng);
       EXPECT_EQ(CompressionExceedsTension(s, x, epsCu), StrainForces(s, x, epsCu).N > 0) << x;
     }
-    // Near the root as well, where the strips decide.
+    // The same 80 halvings deciding on the strip sum alone.
+    double lo = 0.1, hi = 3 * s.H;
+    for (int step = 0; step < 80; ++step) {
+      const double x = (lo + hi) / 2;
+      (StrainForces(s, x, epsCu).N > 0 ? hi : lo) = x;
+    }
     const TUltimateMoment r = UltimateMoment(s);
-    for (double dx : {-1e-3, -1e-9, 0.0, 1e-9, 1e-3})
+    EXPECT_EQ(r.x, (lo + hi) / 2) << "section " << k;
+    // Near the root, where the strips decide.
+    for (double dx : {-1e-3, -1e-9, -1e-11, -1e-13, 0.0, 1e-13, 1e-11, 1e-9, 1e-3})
       EXPECT_EQ(CompressionExceedsTension(s, r.x + dx, epsCu),
                 StrainForces(s, r.x + dx, epsCu).N > 0);
   }
