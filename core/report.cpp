@@ -49,8 +49,8 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   }
 }
 
-bool AllZeroDigits(const char* s) {
-  for (; *s; ++s)
+bool AllZeroDigits(const char* s, const char* end) {
+  for (; s != end; ++s)
     if (*s >= '1' && *s <= '9') return false;
   return true;
 }
@@ -72,34 +72,34 @@ std::string RoundedDigitsByPrintf(double ax, int n, double p) {
 
 // The same digits without printf where the rounding is unambiguous: the
 // scaled value is far enough from a half that the product's own rounding
-// error cannot move it across.
-std::string RoundedDigits(double ax, int n) {
+// error cannot move it across. Writes |x| rounded to n ≤ 9 decimals, with sep
+// as the decimal mark, to the end of buf (digits backwards); returns the
+// first character, or nullptr where printf must decide.
+char* RoundedDigitsFast(double ax, int n, char sep, char* end) {
   static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  if (n > 9) {
-    double p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return RoundedDigitsByPrintf(ax, n, p);
-  }
-  const double p = kPow10[n];
-  const double t = ax * p;
-  if (!(t < 1e14)) return RoundedDigitsByPrintf(ax, n, p);
+  if (n > 9) return nullptr;
+  const double t = ax * kPow10[n];
+  if (!(t < 1e14)) return nullptr;
   const double fl = std::floor(t);
   const double fr = t - fl;
-  if (std::fabs(fr - 0.5) <= 1e-15 * t + 1e-12) return RoundedDigitsByPrintf(ax, n, p);
+  if (std::fabs(fr - 0.5) <= 1e-15 * t + 1e-12) return nullptr;
   auto r = static_cast<unsigned long long>(fl) + (fr > 0.5 ? 1 : 0);
-  char digits[32];
-  int len = 0;
-  do {
-    digits[len++] = static_cast<char>('0' + r % 10);
+  char* p = end;
+  for (int i = 0; i < n; ++i, r /= 10) *--p = static_cast<char>('0' + r % 10);
+  if (n > 0) *--p = sep;
+  do {  // at least one digit before the mark
+    *--p = static_cast<char>('0' + r % 10);
     r /= 10;
   } while (r > 0);
-  while (len <= n) digits[len++] = '0';  // at least one digit before the point
-  std::string s;
-  s.reserve(len + 1);
-  for (int i = len - 1; i >= 0; --i) {
-    s.push_back(digits[i]);
-    if (i == n && n > 0) s.push_back('.');
-  }
+  return p;
+}
+
+std::string RoundedDigits(double ax, int n, char sep) {
+  double p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  std::string s = RoundedDigitsByPrintf(ax, n, p);
+  for (char& c : s)
+    if (c == '.') c = sep;
   return s;
 }
 
@@ -111,19 +111,24 @@ std::string FmtNum(double x, int n) {
                     "provjerite ulazne podatke");
   if (n < 0) n = 0;
   if (n > 20) n = 20;
-  std::string s;
+  const char sep = DecimalSeparator();
   if (std::fabs(x) >= 1e15) {
     // More than 15 integer digits: scientific notation, 15 significant digits.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14E", x);
-    s = buf;
-  } else {
-    s = RoundedDigits(std::fabs(x), n);
-    // a value that rounds to zero is written without a sign
-    if (x < 0 && !AllZeroDigits(s.c_str())) s.insert(s.begin(), '-');
+    for (char* c = buf; *c; ++c)
+      if (*c == '.') *c = sep;
+    return buf;
   }
-  for (char& c : s)
-    if (c == '.') c = DecimalSeparator();
+  char buf[40];
+  char* const end = buf + sizeof buf;
+  if (char* first = RoundedDigitsFast(std::fabs(x), n, sep, end)) {
+    // a value that rounds to zero is written without a sign
+    if (x < 0 && !AllZeroDigits(first, end)) *--first = '-';
+    return std::string(first, end);
+  }
+  std::string s = RoundedDigits(std::fabs(x), n, sep);
+  if (x < 0 && !AllZeroDigits(s.data(), s.data() + s.size())) s.insert(s.begin(), '-');
   return s;
 }
 
@@ -145,7 +150,12 @@ const char* VerdictToken(double eta) { return eta <= kEtaLimit ? "{OK}" : "{NOK}
 
 void AddCheckRow(const std::string& name, double eta) {
   auto& c = Ctx();
-  c.CheckRows.push_back(name + "|" + FmtNum(eta, 3) + "|" + VerdictToken(eta));
+  const std::string etaText = FmtNum(eta, 3);
+  const char* verdict = VerdictToken(eta);
+  std::string row;
+  row.reserve(name.size() + etaText.size() + 8);
+  row.append(name).append("|").append(etaText).append("|").append(verdict);
+  c.CheckRows.push_back(std::move(row));
   if (eta > c.EtaMax) c.EtaMax = eta;
 }
 
@@ -153,8 +163,14 @@ double RepCheck(const std::string& name, const std::string& edSym, const std::st
                 double Ed, double Rd, const std::string& unit, int n) {
   Ed = std::fabs(Ed);
   const double eta = Rd <= 1e-12 ? 99.0 : Ed / Rd;
-  Append(name + ": " + edSym + " = " + FmtNum(Ed, n) + " " + unit + " {<=} " + rdSym + " = " +
-         FmtNum(Rd, n) + " " + unit + "   {eta} = " + FmtNum(eta, 3) + "  " + VerdictToken(eta));
+  const std::string ed = FmtNum(Ed, n), rd = FmtNum(Rd, n), etaText = FmtNum(eta, 3);
+  std::string line;
+  line.reserve(name.size() + edSym.size() + rdSym.size() + 2 * unit.size() + ed.size() +
+               rd.size() + etaText.size() + 40);
+  line.append(name).append(": ").append(edSym).append(" = ").append(ed).append(" ").append(unit);
+  line.append(" {<=} ").append(rdSym).append(" = ").append(rd).append(" ").append(unit);
+  line.append("   {eta} = ").append(etaText).append("  ").append(VerdictToken(eta));
+  Append(std::move(line));
   AddCheckRow(name, eta);
   return eta;
 }

@@ -27,22 +27,54 @@ TElasticSums ElasticSums(const TSec& s, bool cracked, double level, double Eref)
   return r;
 }
 
+namespace {
+
+// The first moment of the cracked section about level, summed exactly as
+// ElasticSums sums it.
+double CrackedFirstMoment(const TSec& s, double level, double Eref) {
+  double Sy = 0;
+  for (const auto& l : s.Layers) {
+    const TMat& m = s.Mats[l.Mat];
+    const double n = m.E / Eref;
+    const double ylo = m.Kind == kConcrete ? std::max(level, l.y0) : l.y0;
+    const double h = l.y1 - ylo;
+    if (h <= 0) continue;
+    const double c = (ylo + l.y1) / 2 - level;
+    Sy += n * l.b * h * c;
+  }
+  for (const auto& b : s.Bars) Sy += s.Mats[b.Mat].E / Eref * b.As * (b.y - level);
+  return Sy;
+}
+
+// The axis where the first moment of the cracked section vanishes: 80
+// halvings of the depth. Once the midpoint repeats an end already decided the
+// remaining halvings change nothing, so they are not carried out.
+double CrackedNeutralAxis(const TSec& s, double Eref) {
+  double lo = 0, hi = s.H;
+  bool loDecided = false, hiDecided = false;
+  for (int k = 0; k < 80; ++k) {
+    const double mid = (lo + hi) / 2;
+    if ((mid == lo && loDecided) || (mid == hi && hiDecided)) break;
+    if (CrackedFirstMoment(s, mid, Eref) > 0) {
+      lo = mid;
+      loDecided = true;
+    } else {
+      hi = mid;
+      hiDecided = true;
+    }
+  }
+  return (lo + hi) / 2;
+}
+
+}  // namespace
+
 void ElasticProps(const TSec& s, bool cracked, TSecProps& p, double Eref) {
   p.Eref = Eref;
   if (!cracked) {
     const TElasticSums t = ElasticSums(s, false, 0, Eref);
     p.z = t.Sy / t.A;
   } else {
-    // The axis where the first moment of the effective section vanishes.
-    double lo = 0, hi = s.H;
-    for (int k = 0; k < 80; ++k) {
-      const double mid = (lo + hi) / 2;
-      if (ElasticSums(s, true, mid, Eref).Sy > 0)
-        lo = mid;
-      else
-        hi = mid;
-    }
-    p.z = (lo + hi) / 2;
+    p.z = CrackedNeutralAxis(s, Eref);
   }
   const TElasticSums t = ElasticSums(s, cracked, p.z, Eref);
   p.A = t.A;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "core/context.h"
 #include "core/input.h"
@@ -177,6 +178,53 @@ TEST(Elastic, CrackedPlainConcreteDrivesTheAxisToTheTop) {
   ElasticProps(s, true, p, 200000);
   EXPECT_NEAR(p.z, 500, 1e-9);
   EXPECT_NEAR(p.I, 0, 1e-6);
+}
+
+// Cracked rectangle with one bar row, by hand: the compression depth x from
+// b·x²/2 = n·As·(d − x), I = b·x³/3 + n·As·(d − x)².
+TEST(Elastic, CrackedReinforcedRectangleByHand) {
+  TSec s = Rectangle(kConcrete, 300, 500);
+  TMat rebar;
+  MakeSteel(kReinforcement, rebar, 500, 1.15, 200000);
+  SecAddMat(s, rebar);
+  SecAddBar(s, 1, 50, 1500, 20);
+  const double Ec = s.Mats[0].E, n = 200000 / Ec, b = 300, d = 450, As = 1500;
+  const double x = (-n * As + std::sqrt(n * As * n * As + 2 * b * n * As * d)) / b;
+  TSecProps p;
+  ElasticProps(s, true, p, Ec);
+  EXPECT_NEAR(p.z, 500 - x, 1e-9);
+  EXPECT_NEAR(p.I, b * x * x * x / 3 + n * As * (d - x) * (d - x), 1e-3);
+}
+
+// The cracked axis is the one 80 plain halvings on the first moment reach,
+// to the bit, although the halvings stop once they no longer move it.
+TEST(Elastic, CrackedAxisEqualsThePlainBisection) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int k = 0; k < 300; ++k) {
+    TSec s;
+    TMat beam, slab, rebar;
+    MakeConcrete(beam, 20 + 60 * u(rng), 1.5, 1.0);
+    MakeConcrete(slab, 20 + 60 * u(rng), 1.5, 1.0);
+    MakeSteel(kReinforcement, rebar, 500, 1.15, 200000);
+    SecAddMat(s, beam);
+    SecAddMat(s, slab);
+    SecAddMat(s, rebar);
+    const double hp = 100 + 900 * u(rng), hc = 40 + 300 * u(rng);
+    SecAddLayer(s, 0, kTagBeamBody, 0, hp, 100 + 400 * u(rng));
+    SecAddLayer(s, 1, kTagSlab, hp, hp + hc, 300 + 3000 * u(rng));
+    SecAddBar(s, 2, 20 + 60 * u(rng), 3000 * u(rng), 20);
+    SecAddBar(s, 2, hp + hc - 40, 2000 * u(rng), 12);
+    const double Eref = k % 2 ? 200000 : s.Mats[0].E;
+    double lo = 0, hi = s.H;
+    for (int step = 0; step < 80; ++step) {
+      const double mid = (lo + hi) / 2;
+      (ElasticSums(s, true, mid, Eref).Sy > 0 ? lo : hi) = mid;
+    }
+    TSecProps p;
+    ElasticProps(s, true, p, Eref);
+    EXPECT_EQ(p.z, (lo + hi) / 2) << "section " << k;
+  }
 }
 
 TEST(Elastic, FirstMomentExcludesARowAtTheLevel) {
