@@ -41,26 +41,32 @@ void RunDeflectionCases() {
   // its load cases are those already solved.
   const bool instIsAnalysis = c.EIInst == c.SpanEI;
   thread_local TBeamSystem inst, fin;
-  if (!instIsAnalysis) FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, inst);
-  FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, fin);
-  TDoubleArr loads(n, c.Inp.g);
-  if (instIsAnalysis)
-    c.wGInst = c.ResG.w;
-  else
-    SolveDeflection(inst, loads, c.wGInst);
-  SolveDeflection(fin, loads, c.wGFin);
-  if (c.EIFinQ != c.EIFin) FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, fin);
+  const auto& cases = PermanentAndSpanCases(n, c.Inp.g, c.Inp.q);
   c.wQInst.resize(n);
   c.wQFin.resize(n);
-  std::fill(loads.begin(), loads.end(), 0.0);
-  for (int i = 0; i < n; ++i) {
-    loads[i] = c.Inp.q;
-    if (instIsAnalysis)
-      c.wQInst[i] = c.ResQ[i].w;
-    else
-      SolveDeflection(inst, loads, c.wQInst[i]);
-    SolveDeflection(fin, loads, c.wQFin[i]);
-    loads[i] = 0.0;
+  if (instIsAnalysis) {
+    c.wGInst = c.ResG.w;
+    for (int i = 0; i < n; ++i) c.wQInst[i] = c.ResQ[i].w;
+  } else {
+    FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, inst);
+    SolveCases(inst, cases);
+    CaseDeflection(inst, 0, c.wGInst);
+    for (int i = 0; i < n; ++i) CaseDeflection(inst, 1 + i, c.wQInst[i]);
+  }
+  FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, fin);
+  if (c.EIFinQ == c.EIFin) {
+    SolveCases(fin, cases);
+    CaseDeflection(fin, 0, c.wGFin);
+    for (int i = 0; i < n; ++i) CaseDeflection(fin, 1 + i, c.wQFin[i]);
+  } else {
+    // Timber: the variable load's long-term stiffness differs from the permanent one's.
+    const std::vector<TDoubleArr> permanent(cases.begin(), cases.begin() + 1);
+    SolveCases(fin, permanent);
+    CaseDeflection(fin, 0, c.wGFin);
+    FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, fin);
+    const std::vector<TDoubleArr> variable(cases.begin() + 1, cases.end());
+    SolveCases(fin, variable);
+    for (int i = 0; i < n; ++i) CaseDeflection(fin, i, c.wQFin[i]);
   }
 }
 

@@ -38,15 +38,10 @@ void CalcEnvelopes() {
   // One stiffness for every load case of the analysis.
   thread_local TBeamSystem sys;
   FactorBeam(c.SpanL, c.SpanEI, c.Inp.ClampL, c.Inp.ClampR, sys);
-  TDoubleArr loads(nSpans, c.Inp.g);
-  SolveFactored(sys, loads, c.ResG);
+  SolveCases(sys, PermanentAndSpanCases(nSpans, c.Inp.g, c.Inp.q));
+  CaseResult(sys, 0, c.ResG);
   c.ResQ.resize(nSpans);
-  std::fill(loads.begin(), loads.end(), 0.0);
-  for (int i = 0; i < nSpans; ++i) {
-    loads[i] = c.Inp.q;
-    SolveFactored(sys, loads, c.ResQ[i]);
-    loads[i] = 0.0;
-  }
+  for (int i = 0; i < nSpans; ++i) CaseResult(sys, 1 + i, c.ResQ[i]);
 
   const int n = c.ResG.n;
   c.nStations = n;

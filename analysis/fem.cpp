@@ -113,24 +113,12 @@ void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool
 
 namespace {
 
-// The nodal displacements of one load case into sys.d; the equivalent nodal
-// loads of each span's elements into sys.spanLoad.
-void SolveDisplacements(TBeamSystem& sys, const TDoubleArr& loads) {
-  const int nSpans = sys.nSpans;
-  const int nElem = kElemsPerSpan * nSpans;
+// The load vector of one case, node by node in the order the elements add to it.
+void AssembleLoads(const TBeamSystem& sys, const std::array<double, 4>* spanLoad, double* F,
+                   int stride) {
+  const int nElem = kElemsPerSpan * sys.nSpans;
   const int nNodes = nElem + 1;
   const int N = sys.N;
-  const double* K = sys.K.data();
-  const double* mult = sys.mult.data();
-  sys.F.resize(N);
-  sys.d.resize(N);
-  double* F = sys.F.data();
-  double* d = sys.d.data();
-
-  // Assembly of the load vector node by node, in the order the elements add to it.
-  auto& spanLoad = sys.spanLoad;
-  spanLoad.resize(nSpans);
-  for (int s = 0; s < nSpans; ++s) spanLoad[s] = ElementLoad(sys.spans[s] / kElemsPerSpan, loads[s]);
   for (int node = 0; node < nNodes; ++node) {
     double fv = 0.0, fr = 0.0;
     if (node > 0) {
@@ -143,58 +131,108 @@ void SolveDisplacements(TBeamSystem& sys, const TDoubleArr& loads) {
       fv += f[0];
       fr += f[1];
     }
-    F[2 * node] = fv;
-    F[2 * node + 1] = fr;
+    F[2 * node * stride] = fv;
+    F[(2 * node + 1) * stride] = fr;
   }
-  for (int node = 0; node < nNodes; node += kElemsPerSpan) F[2 * node] = 0;  // supports
-  F[N - 2] = 0;  // right end support
-  if (sys.clampL) F[1] = 0;
-  if (sys.clampR) F[N - 1] = 0;
+  for (int node = 0; node < nNodes; node += kElemsPerSpan) F[2 * node * stride] = 0;  // supports
+  F[(N - 2) * stride] = 0;  // right end support
+  if (sys.clampL) F[1 * stride] = 0;
+  if (sys.clampR) F[(N - 1) * stride] = 0;
+}
 
-  // Forward elimination with the stored multipliers; rows of zero load ahead
-  // of the first loaded one stay zero and are skipped.
+// One group of kLanes cases, row by row with the cases side by side: each
+// case's operations are those of a single solve, in the same order, and the
+// independent cases overlap in the processor. Lanes past the last case carry
+// no load.
+void SolveGroup(TBeamSystem& sys, int group) {
+  constexpr int L = TBeamSystem::kLanes;
+  const int N = sys.N;
+  const double* K = sys.K.data();
+  const double* mult = sys.mult.data();
+  double* F = sys.F.data();
+  double* d = sys.d.data() + static_cast<std::size_t>(group) * N * L;
+  for (int lane = 0; lane < L; ++lane) {
+    const int c = group * L + lane;
+    if (c < sys.nCases)
+      AssembleLoads(sys, &sys.caseLoad[static_cast<std::size_t>(c) * sys.nSpans], F + lane, L);
+    else
+      for (int i = 0; i < N; ++i) F[i * L + lane] = 0.0;
+  }
+
+  // Forward elimination with the stored multipliers. Rows of zero load ahead
+  // of the first loaded one stay +0 whether or not they are eliminated, so
+  // they are skipped.
   int first = 0;
-  while (first < N && F[first] == 0.0) ++first;
-  const int lastFull = N - kBand;  // rows with all three neighbours below
+  while (first < N) {
+    bool zero = true;
+    for (int lane = 0; lane < L; ++lane) zero = zero && F[first * L + lane] == 0.0;
+    if (!zero) break;
+    ++first;
+  }
   for (int i = first; i < N; ++i) {
-    const double Fi = F[i];
     const double* m = mult + i * (kBand - 1);
-    if (i <= lastFull) {
-      if (m[0] != 0.0) F[i + 1] -= m[0] * Fi;
-      if (m[1] != 0.0) F[i + 2] -= m[1] * Fi;
-      if (m[2] != 0.0) F[i + 3] -= m[2] * Fi;
-    } else {
-      for (int j = 1; i + j < N; ++j)
-        if (m[j - 1] != 0.0) F[i + j] -= m[j - 1] * Fi;
+    const double* Fi = F + i * L;
+    for (int j = 1; j < kBand && i + j < N; ++j) {
+      const double mij = m[j - 1];
+      if (mij == 0.0) continue;
+      double* Fj = F + (i + j) * L;
+      for (int lane = 0; lane < L; ++lane) Fj[lane] -= mij * Fi[lane];
     }
   }
   // Back substitution; a non-finite displacement shows in the probe.
   double probe = 0.0;
+  const int lastFull = N - kBand;  // rows with all three neighbours below
   for (int i = N - 1; i >= 0; --i) {
-    double s = F[i];
     const double* k = K + i * kBand;
+    double* di = d + i * L;
     if (i <= lastFull) {
-      s -= k[1] * d[i + 1];
-      s -= k[2] * d[i + 2];
-      s -= k[3] * d[i + 3];
+      for (int lane = 0; lane < L; ++lane) {
+        double s = F[i * L + lane];
+        s -= k[1] * di[L + lane];
+        s -= k[2] * di[2 * L + lane];
+        s -= k[3] * di[3 * L + lane];
+        di[lane] = s / k[0];
+      }
     } else {
-      for (int j = 1; i + j < N; ++j) s -= k[j] * d[i + j];
+      for (int lane = 0; lane < L; ++lane) {
+        double s = F[i * L + lane];
+        for (int j = 1; i + j < N; ++j) s -= k[j] * di[j * L + lane];
+        di[lane] = s / k[0];
+      }
     }
-    d[i] = s / k[0];
-    probe += d[i] * 0.0;
+    for (int lane = 0; lane < L; ++lane) probe += di[lane] * 0.0;
   }
   if (probe != 0.0 || std::isnan(probe)) SingularSystem();
 }
 
+// Displacement dof of case c.
+double CaseDof(const TBeamSystem& sys, int c, int dof) {
+  constexpr int L = TBeamSystem::kLanes;
+  return sys.d[(static_cast<std::size_t>(c / L) * sys.N + dof) * L + c % L];
+}
+
 }  // namespace
 
-void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
-  SolveDisplacements(sys, loads);
+void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
+  constexpr int L = TBeamSystem::kLanes;
+  const int nSpans = sys.nSpans;
+  sys.nCases = static_cast<int>(loads.size());
+  const int groups = (sys.nCases + L - 1) / L;
+  sys.caseLoad.resize(static_cast<std::size_t>(sys.nCases) * nSpans);
+  for (int c = 0; c < sys.nCases; ++c)
+    for (int s = 0; s < nSpans; ++s)
+      sys.caseLoad[static_cast<std::size_t>(c) * nSpans + s] =
+          ElementLoad(sys.spans[s] / kElemsPerSpan, loads[c][s]);
+  sys.F.resize(static_cast<std::size_t>(sys.N) * L);
+  sys.d.resize(static_cast<std::size_t>(groups) * sys.N * L);
+  for (int g = 0; g < groups; ++g) SolveGroup(sys, g);
+}
+
+void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {
   const int nSpans = sys.nSpans;
   const int nElem = kElemsPerSpan * nSpans;
-  const double* d = sys.d.data();
-  const auto& spanLoad = sys.spanLoad;
   const int n = 2 * nElem;
+  const auto* spanLoad = &sys.caseLoad[static_cast<std::size_t>(c) * nSpans];
   r.n = n;
   r.x.resize(n);
   r.span.resize(n);
@@ -210,13 +248,16 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   double* V = r.V.data();
   double* W = r.w.data();
   double xStart = 0;
+  double d2 = CaseDof(sys, c, 0), d3 = CaseDof(sys, c, 1);
   for (int s = 0; s < nSpans; ++s) {
     const double Le = sys.spans[s] / kElemsPerSpan;
     const auto& k = sys.elemK[s];
     const auto& fe = spanLoad[s];
     for (int j = 0; j < kElemsPerSpan; ++j) {
       const int e = s * kElemsPerSpan + j;
-      const double d0 = d[2 * e], d1 = d[2 * e + 1], d2 = d[2 * e + 2], d3 = d[2 * e + 3];
+      const double d0 = d2, d1 = d3;
+      d2 = CaseDof(sys, c, 2 * e + 2);
+      d3 = CaseDof(sys, c, 2 * e + 3);
       // End forces f = k·d − equivalent nodal load, nodal sign convention;
       // each sum in the order of the matrix row.
       const double f0 = (((0.0 + k[0] * d0) + k[1] * d1) + k[2] * d2) + k[3] * d3 - fe[0];
@@ -244,16 +285,32 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   }
 }
 
-void SolveDeflection(TBeamSystem& sys, const TDoubleArr& loads, TDoubleArr& w) {
-  SolveDisplacements(sys, loads);
+void CaseDeflection(const TBeamSystem& sys, int c, TDoubleArr& w) {
   const int nElem = kElemsPerSpan * sys.nSpans;
-  const double* d = sys.d.data();
   w.resize(2 * nElem);
   double* W = w.data();
   for (int e = 0; e < nElem; ++e) {
-    W[2 * e] = -d[2 * e];
-    W[2 * e + 1] = -d[2 * e + 2];
+    W[2 * e] = -CaseDof(sys, c, 2 * e);
+    W[2 * e + 1] = -CaseDof(sys, c, 2 * e + 2);
   }
+}
+
+const std::vector<TDoubleArr>& PermanentAndSpanCases(int nSpans, double g, double q) {
+  thread_local std::vector<TDoubleArr> cases;
+  cases.resize(nSpans + 1);
+  cases[0].assign(nSpans, g);
+  for (int i = 0; i < nSpans; ++i) {
+    cases[1 + i].assign(nSpans, 0.0);
+    cases[1 + i][i] = q;
+  }
+  return cases;
+}
+
+void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
+  thread_local std::vector<TDoubleArr> one(1);
+  one[0] = loads;
+  SolveCases(sys, one);
+  CaseResult(sys, 0, r);
 }
 
 void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& loads,

@@ -26,6 +26,7 @@ struct TBeamResult {
 // shares it, and solving a case reuses the elimination multipliers, so each
 // case gives exactly the digits of a full elimination.
 struct TBeamSystem {
+  static constexpr int kLanes = 4;  // load cases solved side by side
   int nSpans = 0;
   int N = 0;                       // degrees of freedom, 80·nSpans + 2
   bool clampL = false, clampR = false;
@@ -33,19 +34,31 @@ struct TBeamSystem {
   std::vector<std::array<double, 16>> elemK;  // element stiffness of each span, row-major
   std::vector<double> K;           // band after elimination: N rows × 4
   std::vector<double> mult;        // elimination multipliers: N rows × 3
-  std::vector<double> F, d;        // work vectors of one solve
-  std::vector<std::array<double, 4>> spanLoad;  // equivalent nodal loads of one element per span
+  // The load cases of the last solve: equivalent nodal loads of one element
+  // per case and span, the load vector of one group of kLanes cases, and the
+  // displacements, group by group, row by row, kLanes per row.
+  int nCases = 0;
+  std::vector<std::array<double, 4>> caseLoad;
+  std::vector<double> F, d;
 };
 
 // spans [m], EI [kNm²]. Raises CalcError when the system is singular (a zero
 // or non-finite pivot).
 void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool clampR,
                 TBeamSystem& sys);
-// One load case on a factored beam: loads [kN/m] per span, downwards.
+// Load cases on a factored beam, loads[case][span] [kN/m] downwards. Each
+// case gets exactly the digits of its own elimination; a non-finite
+// displacement raises CalcError.
+void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads);
+// Station results of case c of the last SolveCases.
+void CaseResult(const TBeamSystem& sys, int c, TBeamResult& result);
+// Only the deflection line of case c: w [m] at the stations, as in TBeamResult.
+void CaseDeflection(const TBeamSystem& sys, int c, TDoubleArr& w);
+// The load cases of every analysis: case 0 the permanent load g on every
+// span, case 1 + i the variable load q on span i alone [kN/m].
+const std::vector<TDoubleArr>& PermanentAndSpanCases(int nSpans, double g, double q);
+// One load case on a factored beam.
 void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& result);
-
-// Only the deflection line of one load case: w [m] at the stations, as in TBeamResult.
-void SolveDeflection(TBeamSystem& sys, const TDoubleArr& loads, TDoubleArr& w);
 
 // Factor and solve one load case.
 void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& loads,

@@ -146,11 +146,25 @@ TEST(SolveBeam, FactoredCasesAreBitwiseEqualToFullSolves) {
     }
     for (int k = 0; k <= nE; ++k) EXPECT_EQ(-d[2 * k], a.w[k == nE ? 2 * k - 1 : 2 * k]) << k;
     TDoubleArr w;
-    SolveDeflection(sys, loads, w);
+    CaseDeflection(sys, 0, w);
     EXPECT_EQ(w, a.w);
     SolveBeam(spans, EI, loads, true, false, b);
     EXPECT_EQ(a.M, b.M);
     EXPECT_EQ(a.V, b.V);
     EXPECT_EQ(a.R, b.R);
+  }
+  // All cases side by side, in two groups (the second one half empty), give
+  // each case's own digits.
+  const std::vector<TDoubleArr> all{cases[0], cases[1], cases[2], cases[3], {1, 2, 3, 4}, {0, 9, 0, 0}};
+  SolveCases(sys, all);
+  for (int c = 0; c < static_cast<int>(all.size()); ++c) {
+    TBeamResult together, alone;
+    CaseResult(sys, c, together);
+    SolveBeam(spans, EI, all[c], true, false, alone);
+    EXPECT_EQ(together.M, alone.M) << c;
+    EXPECT_EQ(together.V, alone.V) << c;
+    EXPECT_EQ(together.w, alone.w) << c;
+    EXPECT_EQ(together.R, alone.R) << c;
+    EXPECT_EQ(together.Mend, alone.Mend) << c;
   }
 }
