@@ -1,6 +1,7 @@
 #include "section/elastic.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kambrel {
 
@@ -29,39 +30,51 @@ TElasticSums ElasticSums(const TSec& s, bool cracked, double level, double Eref)
 
 namespace {
 
-// The first moment of the cracked section about level, summed exactly as
-// ElasticSums sums it.
-double CrackedFirstMoment(const TSec& s, double level, double Eref) {
-  double Sy = 0;
-  for (const auto& l : s.Layers) {
-    const TMat& m = s.Mats[l.Mat];
-    const double n = m.E / Eref;
-    const double ylo = m.Kind == kConcrete ? std::max(level, l.y0) : l.y0;
-    const double h = l.y1 - ylo;
-    if (h <= 0) continue;
-    const double c = (ylo + l.y1) / 2 - level;
-    Sy += n * l.b * h * c;
+// The cracked section's first moment about a level, summed exactly as
+// ElasticSums sums it; the modular ratios are worked out once.
+class TCrackedFirstMoment {
+ public:
+  TCrackedFirstMoment(const TSec& s, double Eref) : s_(s) {
+    ratios_.reserve(s.Layers.size() + s.Bars.size());
+    for (const auto& l : s.Layers) ratios_.push_back(s.Mats[l.Mat].E / Eref);
+    for (const auto& b : s.Bars) ratios_.push_back(s.Mats[b.Mat].E / Eref);
   }
-  for (const auto& b : s.Bars) Sy += s.Mats[b.Mat].E / Eref * b.As * (b.y - level);
-  return Sy;
-}
+
+  double operator()(double level) const {
+    double Sy = 0;
+    std::size_t r = 0;
+    for (const auto& l : s_.Layers) {
+      const double n = ratios_[r++];
+      const double ylo = s_.Mats[l.Mat].Kind == kConcrete ? std::max(level, l.y0) : l.y0;
+      const double h = l.y1 - ylo;
+      if (h <= 0) continue;
+      const double c = (ylo + l.y1) / 2 - level;
+      Sy += n * l.b * h * c;
+    }
+    for (const auto& b : s_.Bars) Sy += ratios_[r++] * b.As * (b.y - level);
+    return Sy;
+  }
+
+ private:
+  const TSec& s_;
+  std::vector<double> ratios_;
+};
 
 // The axis where the first moment of the cracked section vanishes: 80
 // halvings of the depth. Once the midpoint repeats an end already decided the
 // remaining halvings change nothing, so they are not carried out.
 double CrackedNeutralAxis(const TSec& s, double Eref) {
+  const TCrackedFirstMoment firstMoment(s, Eref);
   double lo = 0, hi = s.H;
   bool loDecided = false, hiDecided = false;
   for (int k = 0; k < 80; ++k) {
     const double mid = (lo + hi) / 2;
     if ((mid == lo && loDecided) || (mid == hi && hiDecided)) break;
-    if (CrackedFirstMoment(s, mid, Eref) > 0) {
-      lo = mid;
-      loDecided = true;
-    } else {
-      hi = mid;
-      hiDecided = true;
-    }
+    const bool below = firstMoment(mid) > 0;
+    lo = below ? mid : lo;
+    hi = below ? hi : mid;
+    loDecided = loDecided || below;
+    hiDecided = hiDecided || !below;
   }
   return (lo + hi) / 2;
 }

@@ -51,6 +51,23 @@ TStrainForces StripSums(const TSec& sec, double x, double epsCu) {
       const double lower = std::max(yn, l.y0);
       if (!(l.y1 > lower)) continue;
       const double w = (l.y1 - lower) / kStrips;
+      if (m.nPar == 2.0) {
+        // The strip forces first, free of each other (the law written
+        // without branches), then summed in order.
+        double F[kStrips];
+        const double e2 = m.epsC2, fd = m.fd;
+        for (int k = 0; k < kStrips; ++k) {
+          const double eps = strain(lower + (k + 0.5) * w);
+          const double u = 1 - eps / e2;
+          const double sigma = eps <= 0 ? 0.0 : (eps >= e2 ? fd : fd * (1 - u * u));
+          F[k] = sigma * w * l.b;
+        }
+        for (int k = 0; k < kStrips; ++k) {
+          f.N += F[k];
+          if constexpr (kWithMoment) f.M += F[k] * (lower + (k + 0.5) * w - yn);
+        }
+        continue;
+      }
       for (int k = 0; k < kStrips; ++k) {
         const double y = lower + (k + 0.5) * w;
         const double F = ConcreteStressPR(m, strain(y)) * w * l.b;
@@ -95,7 +112,8 @@ void ConcreteStripsClosedForm(const TMat& m, double b, double lower, double uppe
   int kPos = 0;
   while (kPos < kStrips && !(strain(kPos) > 0)) ++kPos;
   // A first guess from the exact strain; the loops below settle it on the strips' own strains.
-  const double guess = std::ceil((e2 / c + yn - lower) / w - 0.5);
+  const double ce2 = c / e2;  // u = ε/εc2 per mm
+  const double guess = std::ceil((1 - ce2 * (lower - yn)) / (ce2 * w) - 0.5);
   int kPlat = kPos;
   if (guess >= kStrips)
     kPlat = kStrips;
@@ -105,20 +123,20 @@ void ConcreteStripsClosedForm(const TMat& m, double b, double lower, double uppe
   while (kPlat < kStrips && strain(kPlat) < e2) ++kPlat;
   // Parabola strips kPos ≤ k < kPlat: σ/fd = 2u − u² with u = A + B·j, j = k − kPos.
   const double n = kPlat - kPos;
-  const double A = c * (lower + (kPos + 0.5) * w - yn) / e2;
-  const double B = c * w / e2;
+  const double A = ce2 * (lower + (kPos + 0.5) * w - yn);
+  const double B = ce2 * w;
   const double sumJ = n * (n - 1) / 2;
   const double sumJ2 = (n - 1) * n * (2 * n - 1) / 6;
   const double S1 = n * A + B * sumJ;
   const double S2 = n * A * A + 2 * A * B * sumJ + B * B * sumJ2;
   const double plateau = kStrips - kPlat;
   N += m.fd * w * b * ((2 * S1 - S2) + plateau);
-  // Rounding: of each strip's strain (which moves its stress by at most
-  // 2·fd/εc2 per unit strain), of each stress and product, of the 60 sums and
+  // Rounding: of each strip's strain u = ε/εc2 (which moves its stress by at
+  // most 2·fd per unit of u), of each stress and product, of the 60 sums and
   // of the closed form; a factor of 4 over the estimate.
-  const double strainError = 8 * kEps * c * (std::fabs(lower) + (upper - lower) + std::fabs(yn));
+  const double uError = 8 * kEps * ce2 * (std::fabs(lower) + (upper - lower) + std::fabs(yn));
   const double magnitude = std::fabs(m.fd) * b * (upper - lower);
-  bound += 4 * (std::fabs(m.fd) * b * w * n * 2 * strainError / e2 + 300 * kEps * magnitude);
+  bound += 4 * (std::fabs(m.fd) * b * w * n * 2 * uError + 300 * kEps * magnitude);
 }
 
 // The sign of the strip sum's axial force, decided from the closed form of the
