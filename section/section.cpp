@@ -1,5 +1,8 @@
 #include "section/section.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace kambrel {
 
 void SecClear(TSec& s) {
@@ -24,6 +27,40 @@ void SecAddBar(TSec& s, int mat, double y, double As, double d) {
 }
 
 void SecCopy(const TSec& src, TSec& dst) { dst = src; }
+
+namespace {
+
+bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool Same(const TMat& a, const TMat& b) {
+  return a.Kind == b.Kind && Same(a.fk, b.fk) && Same(a.fd, b.fd) && Same(a.E, b.E) &&
+         Same(a.E0, b.E0) && Same(a.fctm, b.fctm) && Same(a.epsC2, b.epsC2) &&
+         Same(a.epsCu2, b.epsCu2) && Same(a.nPar, b.nPar);
+}
+
+bool Same(const TLayer& a, const TLayer& b) {
+  return Same(a.y0, b.y0) && Same(a.y1, b.y1) && Same(a.b, b.b) && a.Mat == b.Mat &&
+         Same(a.Fac, b.Fac) && a.Tag == b.Tag;
+}
+
+bool Same(const TBar& a, const TBar& b) {
+  return Same(a.y, b.y) && Same(a.As, b.As) && Same(a.d, b.d) && a.Mat == b.Mat;
+}
+
+template <typename T>
+bool SameAll(const std::vector<T>& a, const std::vector<T>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!Same(a[i], b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool SecIdentical(const TSec& a, const TSec& b) {
+  return Same(a.H, b.H) && SameAll(a.Mats, b.Mats) && SameAll(a.Layers, b.Layers) &&
+         SameAll(a.Bars, b.Bars);
+}
 
 void SecFlip(const TSec& src, TSec& dst) {
   dst = src;

@@ -57,6 +57,9 @@ int SecAddMat(TSec& s, const TMat& m);
 void SecAddLayer(TSec& s, int mat, int tag, double y0, double y1, double b);
 void SecAddBar(TSec& s, int mat, double y, double As, double d);
 void SecCopy(const TSec& src, TSec& dst);
+// Whether two sections hold the same layers, bars and materials, every number
+// to the bit (so any analysis of one gives the other's digits).
+bool SecIdentical(const TSec& a, const TSec& b);
 void SecFlip(const TSec& src, TSec& dst);
 void SecSetCreep(TSec& s, double f);
 void SecSetWebFactor(TSec& s, double f);

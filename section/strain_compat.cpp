@@ -216,4 +216,12 @@ TUltimateMoment UltimateMoment(const TSec& sec) {
   return r;
 }
 
+TUltimateMoment TUltimateMomentMemo::operator()(const TSec& sec) {
+  for (const auto& [known, result] : done_)
+    if (SecIdentical(known, sec)) return result;
+  const TUltimateMoment result = UltimateMoment(sec);
+  done_.emplace_back(sec, result);
+  return result;
+}
+
 }  // namespace kambrel

@@ -4,6 +4,9 @@
 // parabola-rectangle law for concrete without tension, and an
 // elastic-perfectly-plastic law for steel. Strains and stresses are positive
 // in compression; a hogging section is passed flipped (SecFlip).
+#include <utility>
+#include <vector>
+
 #include "section/section.h"
 
 namespace kambrel {
@@ -33,5 +36,16 @@ TStrainForces StrainForces(const TSec& sec, double x, double epsCu);
 bool CompressionExceedsTension(const TSec& sec, double x, double epsCu);
 // Bending resistance with compression at the top: bisection on x for N = 0.
 TUltimateMoment UltimateMoment(const TSec& sec);
+
+// The bending resistances of one calculation: a section identical to one
+// already analysed (the mirrored spans and supports of a symmetric beam) is
+// not analysed again.
+class TUltimateMomentMemo {
+ public:
+  TUltimateMoment operator()(const TSec& sec);
+
+ private:
+  std::vector<std::pair<TSec, TUltimateMoment>> done_;
+};
 
 }  // namespace kambrel

@@ -23,11 +23,11 @@ void WriteMinimumReinforcement(const TCcValues& v) {
   RepCheck("Minimalna uzdužna armatura", "As,min", "As", AsMin / 100, v.As / 100, "cm{2}", 2);
 }
 
-void WriteSpanBending(const TCcValues& v, int i) {
+void WriteSpanBending(const TCcValues& v, int i, TUltimateMomentMemo& resistance) {
   const auto& c = Ctx();
   const std::string n = std::to_string(i + 1);
   const int st = c.SpanMaxSt[i];
-  const TUltimateMoment u = UltimateMoment(c.SpanSec[i]);
+  const TUltimateMoment u = resistance(c.SpanSec[i]);
   const double xd = u.x / v.d;
   RepLine("Polje " + n + " (x = " + FmtNum(c.ResG.x[st], 2) +
           " m): visina tlačne zone x = " + FmtNum(u.x, 1) + " mm, x/d = " + FmtNum(xd, 3) +
@@ -38,13 +38,13 @@ void WriteSpanBending(const TCcValues& v, int i) {
 }
 
 // Hogging: the flipped section puts the bottom of the precast beam on top.
-void WriteSupportBending(int i) {
+void WriteSupportBending(int i, TUltimateMomentMemo& resistance) {
   const auto& c = Ctx();
   const TInput& in = c.Inp;
   const std::string n = std::to_string(i + 1);
   TSec flipped;
   SecFlip(c.SupSec[i], flipped);
-  const TUltimateMoment u = UltimateMoment(flipped);
+  const TUltimateMoment u = resistance(flipped);
   RepLine("Ležaj " + n + ": x = " + FmtNum(u.x, 1) +
           " mm (tlačna zona u predgotovljenom elementu)");
   const double ds = flipped.H - (in.dsTop / 2 + in.cTop);
@@ -61,9 +61,10 @@ void WriteBending(const TCcValues& v) {
   RepH2("Granično stanje nosivosti (GSN)");
   RepH3("Savijanje");
   WriteMinimumReinforcement(v);
-  for (int i = 0; i < c.nSpans; ++i) WriteSpanBending(v, i);
+  TUltimateMomentMemo resistance;
+  for (int i = 0; i < c.nSpans; ++i) WriteSpanBending(v, i, resistance);
   for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(i)) WriteSupportBending(i);
+    if (SupportRestrained(i)) WriteSupportBending(i, resistance);
 }
 
 }  // namespace kambrel

@@ -255,3 +255,27 @@ TEST_F(BuildSectionTest, LongTermAnalysisLowersTheAxisAndStiffness) {
   EXPECT_EQ(SlabCentroid(steel, Aslab), 0);
   EXPECT_EQ(Aslab, 0);
 }
+
+TEST_F(BuildSectionTest, IdenticalSectionsToTheBit) {
+  const TSec s = Build(1, 1930);
+  TSec copy;
+  SecCopy(s, copy);
+  EXPECT_TRUE(SecIdentical(s, copy));
+  TSec other = copy;
+  other.Bars.back().As = std::nextafter(other.Bars.back().As, 1e9);
+  EXPECT_FALSE(SecIdentical(s, other));
+  other = copy;
+  other.Layers[0].Tag = kTagFlange;
+  EXPECT_FALSE(SecIdentical(s, other));
+  other = copy;
+  other.Mats[0].E0 = -other.Mats[0].E0;
+  EXPECT_FALSE(SecIdentical(s, other));
+  other = copy;
+  other.Bars.pop_back();
+  EXPECT_FALSE(SecIdentical(s, other));
+  // A signed zero is a different number here: it can change the sign of a result.
+  TSec zero = copy, negativeZero = copy;
+  zero.Layers[0].y0 = 0.0;
+  negativeZero.Layers[0].y0 = -0.0;
+  EXPECT_FALSE(SecIdentical(zero, negativeZero));
+}
