@@ -49,6 +49,15 @@ struct TCalcContext {
 
   // Counts full analyses (CalcEnvelopes calls) of the current calculation.
   int AnalysisCount = 0;
+
+  // Cracked neutral axes already found in this calculation [mm]: the same
+  // section recurs (mirrored spans, short-term deflection stiffness).
+  struct TCrackedAxis {
+    TSec Sec;
+    double Eref = 0;
+    double z = 0;
+  };
+  std::vector<TCrackedAxis> CrackedAxes;
 };
 
 TCalcContext& Ctx();

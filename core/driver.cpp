@@ -197,6 +197,7 @@ void RunCalculation(const TInput& input, TResults& results, std::vector<std::str
   c.CheckRows.clear();
   c.EtaMax = 0;
   c.AnalysisCount = 0;
+  c.CrackedAxes.clear();
   results.Ok = false;
   results.Msg.clear();
   results.Inp = input;

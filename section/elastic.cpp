@@ -1,7 +1,11 @@
 #include "section/elastic.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
+
+#include "core/context.h"
 
 namespace kambrel {
 
@@ -63,7 +67,7 @@ class TCrackedFirstMoment {
 // The axis where the first moment of the cracked section vanishes: 80
 // halvings of the depth. Once the midpoint repeats an end already decided the
 // remaining halvings change nothing, so they are not carried out.
-double CrackedNeutralAxis(const TSec& s, double Eref) {
+double BisectCrackedAxis(const TSec& s, double Eref) {
   const TCrackedFirstMoment firstMoment(s, Eref);
   double lo = 0, hi = s.H;
   bool loDecided = false, hiDecided = false;
@@ -77,6 +81,19 @@ double CrackedNeutralAxis(const TSec& s, double Eref) {
     hiDecided = hiDecided || !below;
   }
   return (lo + hi) / 2;
+}
+
+// A section met before in the calculation keeps its axis; a handful are kept.
+double CrackedNeutralAxis(const TSec& s, double Eref) {
+  auto& known = Ctx().CrackedAxes;
+  for (const auto& k : known)
+    if (std::bit_cast<std::uint64_t>(k.Eref) == std::bit_cast<std::uint64_t>(Eref) &&
+        SecIdentical(k.Sec, s))
+      return k.z;
+  const double z = BisectCrackedAxis(s, Eref);
+  constexpr std::size_t kKept = 16;
+  if (known.size() < kKept) known.push_back({s, Eref, z});
+  return z;
 }
 
 }  // namespace
