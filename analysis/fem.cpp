@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/calc_error.h"
 
@@ -140,6 +141,15 @@ void AssembleLoads(const TBeamSystem& sys, const std::array<double, 4>* spanLoad
   if (sys.clampR) F[(N - 1) * stride] = 0;
 }
 
+// One row of the kLanes cases of a group as one vector: every lane does the
+// scalar arithmetic of its own case (no fused operations), only side by side.
+typedef double Row __attribute__((vector_size(TBeamSystem::kLanes * sizeof(double))));
+
+// Rows pass by reference: a vector this wide passed by value would depend on
+// the instruction set the program is built for.
+void Load(Row& r, const double* p) { std::memcpy(&r, p, sizeof r); }
+void Store(double* p, const Row& r) { std::memcpy(p, &r, sizeof r); }
+
 // One group of kLanes cases, row by row with the cases side by side: each
 // case's operations are those of a single solve, in the same order, and the
 // independent cases overlap in the processor. Lanes past the last case carry
@@ -171,38 +181,57 @@ void SolveGroup(TBeamSystem& sys, int group) {
   }
   for (int i = first; i < N; ++i) {
     const double* m = mult + i * (kBand - 1);
-    const double* Fi = F + i * L;
+    Row fi;
+    Load(fi, F + i * L);
     for (int j = 1; j < kBand && i + j < N; ++j) {
       const double mij = m[j - 1];
       if (mij == 0.0) continue;
       double* Fj = F + (i + j) * L;
-      for (int lane = 0; lane < L; ++lane) Fj[lane] -= mij * Fi[lane];
+      Row fj;
+      Load(fj, Fj);
+      fj -= mij * fi;
+      Store(Fj, fj);
     }
   }
-  // Back substitution; a non-finite displacement shows in the probe.
-  double probe = 0.0;
+  // Back substitution; a non-finite displacement shows in the probe. The
+  // last rows have fewer than three neighbours below; the others keep the
+  // three rows below them at hand.
+  Row probe = {};
   const int lastFull = N - kBand;  // rows with all three neighbours below
-  for (int i = N - 1; i >= 0; --i) {
+  for (int i = N - 1; i > lastFull && i >= 0; --i) {
     const double* k = K + i * kBand;
-    double* di = d + i * L;
-    if (i <= lastFull) {
-      for (int lane = 0; lane < L; ++lane) {
-        double s = F[i * L + lane];
-        s -= k[1] * di[L + lane];
-        s -= k[2] * di[2 * L + lane];
-        s -= k[3] * di[3 * L + lane];
-        di[lane] = s / k[0];
-      }
-    } else {
-      for (int lane = 0; lane < L; ++lane) {
-        double s = F[i * L + lane];
-        for (int j = 1; i + j < N; ++j) s -= k[j] * di[j * L + lane];
-        di[lane] = s / k[0];
-      }
+    Row s, below;
+    Load(s, F + i * L);
+    for (int j = 1; i + j < N; ++j) {
+      Load(below, d + (i + j) * L);
+      s -= k[j] * below;
     }
-    for (int lane = 0; lane < L; ++lane) probe += di[lane] * 0.0;
+    const Row di = s / k[0];
+    Store(d + i * L, di);
+    probe += di * 0.0;
   }
-  if (probe != 0.0 || std::isnan(probe)) SingularSystem();
+  if (lastFull >= 0) {
+    Row below1, below2, below3;
+    Load(below1, d + (lastFull + 1) * L);
+    Load(below2, d + (lastFull + 2) * L);
+    Load(below3, d + (lastFull + 3) * L);
+    for (int i = lastFull; i >= 0; --i) {
+      const double* k = K + i * kBand;
+      Row s;
+      Load(s, F + i * L);
+      s -= k[1] * below1;
+      s -= k[2] * below2;
+      s -= k[3] * below3;
+      const Row di = s / k[0];
+      Store(d + i * L, di);
+      probe += di * 0.0;
+      below3 = below2;
+      below2 = below1;
+      below1 = di;
+    }
+  }
+  for (int lane = 0; lane < L; ++lane)
+    if (probe[lane] != 0.0 || std::isnan(probe[lane])) SingularSystem();
 }
 
 // Displacement dof of case c.
