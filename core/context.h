@@ -58,6 +58,14 @@ struct TCalcContext {
     double z = 0;
   };
   std::vector<TCrackedAxis> CrackedAxes;
+
+  // Ecm of the slab concrete for the strength it was worked out for: the
+  // gamma method needs it at every trial fastener spacing.
+  struct TSlabEcm {
+    bool Known = false;
+    double fck = 0;  // [MPa]
+    double Ecm = 0;  // [MPa]
+  } SlabEcm;
 };
 
 TCalcContext& Ctx();

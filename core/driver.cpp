@@ -198,6 +198,7 @@ void RunCalculation(const TInput& input, TResults& results, std::vector<std::str
   c.EtaMax = 0;
   c.AnalysisCount = 0;
   c.CrackedAxes.clear();
+  c.SlabEcm.Known = false;
   results.Ok = false;
   results.Msg.clear();
   results.Inp = input;

@@ -30,12 +30,18 @@ double FloorTo10mm(double s) { return std::floor(s / 10.0 + 1e-9) * 10.0; }
 double LargestAdmissibleSpacing(int i, const TSpanShears& v) {
   if (ConnectorUtilisationFor(i, kSpacingLow, v) > 1.0) return kSpacingLow;
   double lo = kSpacingLow, hi = kSpacingHigh;
+  bool hiDecided = false;  // lo is: 20 mm satisfies η ≤ 1
   for (int k = 0; k < kBisections; ++k) {
     const double mid = (lo + hi) / 2.0;
-    if (ConnectorUtilisationFor(i, mid, v) > 1.0)
+    // Once the midpoint repeats an end already decided, the remaining
+    // halvings change nothing.
+    if (mid == lo || (mid == hi && hiDecided)) break;
+    if (ConnectorUtilisationFor(i, mid, v) > 1.0) {
       hi = mid;
-    else
+      hiDecided = true;
+    } else {
       lo = mid;
+    }
   }
   return lo;
 }

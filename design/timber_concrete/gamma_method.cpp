@@ -1,6 +1,8 @@
 // Effective bending stiffness of a two-part timber-concrete section by the
 // gamma method of EN 1995-1-1, Annex B (concrete part 1, timber part 2, γ2 = 1).
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -24,6 +26,18 @@ void RequireSlipModulus(const TInput& in) {
                   ") – gama-postupak (HRN EN 1995-1-1, Dodatak B) nije moguć");
 }
 
+// Ecm of the slab concrete, EN 1992-1-1 Table 3.1, once per strength.
+double SlabEcm() {
+  auto& memo = Ctx().SlabEcm;
+  const double fck = Ctx().Inp.fckP;
+  if (!memo.Known || std::bit_cast<std::uint64_t>(memo.fck) != std::bit_cast<std::uint64_t>(fck)) {
+    memo.Ecm = ConcreteEcm(fck);
+    memo.fck = fck;
+    memo.Known = true;
+  }
+  return memo.Ecm;
+}
+
 }  // namespace
 
 double GammaLength(int i) {
@@ -38,7 +52,7 @@ void GammaProps(int i, bool uls, TGammaSec& out, double s, double kc, double kt,
   const TInput& in = c.Inp;
   RequireSlipModulus(in);
 
-  out.E1 = ConcreteEcm(in.fckP) / kc;
+  out.E1 = SlabEcm() / kc;
   out.E2 = in.E0mean / kt;
   const double b1 = c.SpanBeff[i];
   out.A1 = b1 * in.hc;
