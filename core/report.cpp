@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "core/calc_error.h"
 #include "core/context.h"
@@ -80,10 +81,11 @@ char* RoundedDigitsFast(double ax, int n, char sep, char* end) {
   if (n > 9) return nullptr;
   const double t = ax * kPow10[n];
   if (!(t < 1e14)) return nullptr;
-  const double fl = std::floor(t);
-  const double fr = t - fl;
+  // 0 ≤ t < 1e14: the integer conversion is the floor, exactly.
+  auto r = static_cast<unsigned long long>(t);
+  const double fr = t - static_cast<double>(r);
   if (std::fabs(fr - 0.5) <= 1e-15 * t + 1e-12) return nullptr;
-  auto r = static_cast<unsigned long long>(fl) + (fr > 0.5 ? 1 : 0);
+  r += fr > 0.5 ? 1 : 0;
   char* p = end;
   for (int i = 0; i < n; ++i, r /= 10) *--p = static_cast<char>('0' + r % 10);
   if (n > 0) *--p = sep;
@@ -142,8 +144,11 @@ std::string MarkupToPlain(std::string_view line) {
 void RepH1(const std::string& text) { Append("#1 " + text); }
 void RepH2(const std::string& text) { Append("#2 " + text); }
 void RepH3(const std::string& text) { Append("#3 " + text); }
-void RepLine(const std::string& text) { Append(text); }
-void RepRow(const std::string& cells) { Append("|" + cells); }
+void RepLine(std::string text) { Append(std::move(text)); }
+void RepRow(std::string cells) {
+  cells.insert(cells.begin(), '|');
+  Append(std::move(cells));
+}
 void RepEnd() { Append(std::string()); }
 
 const char* VerdictToken(double eta) { return eta <= kEtaLimit ? "{OK}" : "{NOK}"; }

@@ -26,8 +26,9 @@ std::string MarkupToPlain(std::string_view line);
 void RepH1(const std::string& text);
 void RepH2(const std::string& text);
 void RepH3(const std::string& text);
-void RepLine(const std::string& text);
-void RepRow(const std::string& cells);
+// The text is taken over, not copied: pass the line being built.
+void RepLine(std::string text);
+void RepRow(std::string cells);
 void RepEnd();
 
 // Utilisation verdict: "{OK}" up to 1.000000001, "{NOK}" above.
