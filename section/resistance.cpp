@@ -42,13 +42,18 @@ TPlasticForces PlasticForces(const TSec& s, double level) {
 
 double PlasticMoment(const TSec& s, double& x, double& Nc, double& Ns) {
   double lo = 0, hi = s.H;
+  bool loDecided = false, hiDecided = false;
   for (int k = 0; k < 80; ++k) {
     const double mid = (lo + hi) / 2;
+    // Once the midpoint repeats an end already decided, the remaining
+    // halvings change nothing.
+    if ((mid == lo && loDecided) || (mid == hi && hiDecided)) break;
     const TPlasticForces f = PlasticForces(s, mid);
-    if (f.C > f.T)
-      lo = mid;
-    else
-      hi = mid;
+    const bool below = f.C > f.T;
+    lo = below ? mid : lo;
+    hi = below ? hi : mid;
+    loDecided = loDecided || below;
+    hiDecided = hiDecided || !below;
   }
   x = (lo + hi) / 2;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "section/elastic.h"
 #include "section/resistance.h"
@@ -121,4 +122,33 @@ TEST(ElasticMoment, NoCheckableFibreGivesTheStartValue) {
   TSec s;
   SecAddMat(s, Concrete(30));
   EXPECT_EQ(ElasticMoment(s, false), 1e30);
+}
+
+// The plastic neutral axis is the one 80 plain halvings reach, to the bit,
+// although the halvings stop once they no longer move it.
+TEST(PlasticMoment, AxisEqualsThePlainBisection) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int k = 0; k < 300; ++k) {
+    TSec s;
+    SecAddMat(s, Steel(200 + 300 * u(rng)));
+    SecAddMat(s, Concrete(20 + 70 * u(rng)));
+    SecAddMat(s, Steel(435, kReinforcement, 200000));
+    const double tf = 5 + 30 * u(rng), hw = 100 + 800 * u(rng), hc = 50 + 250 * u(rng);
+    SecAddLayer(s, 0, kTagFlange, 0, tf, 100 + 300 * u(rng));
+    SecAddLayer(s, 0, kTagWeb, tf, tf + hw, 5 + 15 * u(rng));
+    SecAddLayer(s, 0, kTagFlange, tf + hw, 2 * tf + hw, 100 + 300 * u(rng));
+    SecAddLayer(s, 1, kTagSlab, 2 * tf + hw, 2 * tf + hw + hc, 500 + 3000 * u(rng));
+    SecAddBar(s, 2, 2 * tf + hw + hc - 30, 3000 * u(rng), 12);
+    if (k % 2) s.Layers[1].Fac = u(rng);  // a web reduced for shear
+    double lo = 0, hi = s.H;
+    for (int step = 0; step < 80; ++step) {
+      const double mid = (lo + hi) / 2;
+      const TPlasticForces f = PlasticForces(s, mid);
+      (f.C > f.T ? lo : hi) = mid;
+    }
+    double x, Nc, Ns;
+    PlasticMoment(s, x, Nc, Ns);
+    EXPECT_EQ(x, (lo + hi) / 2) << "section " << k;
+  }
 }

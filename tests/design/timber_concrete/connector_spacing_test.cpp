@@ -39,6 +39,13 @@ TEST(CalcConnectorSpacing, LargestTenMillimetreSpacingWithinTheResistance) {
       if (s < 1000.0) {
         EXPECT_GT(ConnectorUtilisation(i, s + 10.0), 1.0) << "span " << i;
       }
+      // All 60 halvings on [20, 1000] mm, none skipped, reach the same spacing.
+      double lo = 20.0, hi = 1000.0;
+      for (int k = 0; k < 60; ++k) {
+        const double mid = (lo + hi) / 2.0;
+        (ConnectorUtilisation(i, mid) > 1.0 ? hi : lo) = mid;
+      }
+      EXPECT_EQ(s, std::max(std::floor(lo / 10.0 + 1e-9) * 10.0, 20.0)) << "span " << i;
       EXPECT_DOUBLE_EQ(c.sMaxSpan[i], 2.0 * s);  // sRatio = 2
       EXPECT_DOUBLE_EQ(c.sEfSpan[i], 0.75 * s + 0.25 * 2.0 * s);
       if (s < 1000.0) ++limited;
