@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kambrel {
 
 namespace {
 
 // Fixed counts: the result must not depend on a tolerance.
-constexpr int kStrips = 60;
+constexpr int kStrips = 60;  // even: the strips are worked out in pairs
+typedef double Pair __attribute__((vector_size(2 * sizeof(double))));
 constexpr int kBisections = 80;
 constexpr double kDefaultEpsCu = 0.0035;
 
@@ -54,13 +56,18 @@ TStrainForces StripSums(const TSec& sec, double x, double epsCu) {
       if (m.nPar == 2.0) {
         // The strip forces first, free of each other (the law written
         // without branches), then summed in order.
-        double F[kStrips];
-        const double e2 = m.epsC2, fd = m.fd;
-        for (int k = 0; k < kStrips; ++k) {
-          const double eps = strain(lower + (k + 0.5) * w);
-          const double u = 1 - eps / e2;
-          const double sigma = eps <= 0 ? 0.0 : (eps >= e2 ? fd : fd * (1 - u * u));
-          F[k] = sigma * w * l.b;
+        alignas(16) double F[kStrips];
+        const double e2 = m.epsC2, fd = m.fd, b = l.b;
+        for (int k = 0; k < kStrips; k += 2) {
+          // Two strips side by side, each with the scalar arithmetic of its own.
+          const Pair y = {lower + (k + 0.5) * w, lower + (k + 1.5) * w};
+          const Pair eps = curvature * (y - yn);
+          const Pair u = 1 - eps / e2;
+          const Pair parabola = fd * (1 - u * u);
+          const Pair rising = eps >= e2 ? Pair{fd, fd} : parabola;
+          const Pair sigma = eps <= 0 ? Pair{0.0, 0.0} : rising;
+          const Pair force = sigma * w * b;
+          std::memcpy(F + k, &force, sizeof force);
         }
         for (int k = 0; k < kStrips; ++k) {
           f.N += F[k];
