@@ -141,21 +141,36 @@ void AssembleLoads(const TBeamSystem& sys, const std::array<double, 4>* spanLoad
   if (sys.clampR) F[(N - 1) * stride] = 0;
 }
 
-// One row of the kLanes cases of a group as one vector: every lane does the
-// scalar arithmetic of its own case (no fused operations), only side by side.
-typedef double Row __attribute__((vector_size(TBeamSystem::kLanes * sizeof(double))));
+// One row of the L cases of a group as one vector: every lane does the scalar
+// arithmetic of its own case (no fused operations), only side by side. A
+// single case is a plain number.
+template <int L>
+struct TRowOf {
+  typedef double Type __attribute__((vector_size(L * sizeof(double))));
+};
+template <>
+struct TRowOf<1> {
+  using Type = double;
+};
 
 // Rows pass by reference: a vector this wide passed by value would depend on
 // the instruction set the program is built for.
-void Load(Row& r, const double* p) { std::memcpy(&r, p, sizeof r); }
-void Store(double* p, const Row& r) { std::memcpy(p, &r, sizeof r); }
+template <typename Row>
+void Load(Row& r, const double* p) {
+  std::memcpy(&r, p, sizeof r);
+}
+template <typename Row>
+void Store(double* p, const Row& r) {
+  std::memcpy(p, &r, sizeof r);
+}
 
-// One group of kLanes cases, row by row with the cases side by side: each
-// case's operations are those of a single solve, in the same order, and the
+// One group of L cases, row by row with the cases side by side: each case's
+// operations are those of a single solve, in the same order, and the
 // independent cases overlap in the processor. Lanes past the last case carry
 // no load.
+template <int L>
 void SolveGroup(TBeamSystem& sys, int group) {
-  constexpr int L = TBeamSystem::kLanes;
+  using Row = typename TRowOf<L>::Type;
   const int N = sys.N;
   const double* K = sys.K.data();
   const double* mult = sys.mult.data();
@@ -230,22 +245,26 @@ void SolveGroup(TBeamSystem& sys, int group) {
       below1 = di;
     }
   }
-  for (int lane = 0; lane < L; ++lane)
-    if (probe[lane] != 0.0 || std::isnan(probe[lane])) SingularSystem();
+  double lanes[L];
+  std::memcpy(lanes, &probe, sizeof lanes);
+  for (double p : lanes)
+    if (p != 0.0 || std::isnan(p)) SingularSystem();
 }
 
 // Displacement dof of case c.
 double CaseDof(const TBeamSystem& sys, int c, int dof) {
-  constexpr int L = TBeamSystem::kLanes;
+  const int L = sys.lanes;
   return sys.d[(static_cast<std::size_t>(c / L) * sys.N + dof) * L + c % L];
 }
 
 }  // namespace
 
 void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
-  constexpr int L = TBeamSystem::kLanes;
   const int nSpans = sys.nSpans;
   sys.nCases = static_cast<int>(loads.size());
+  // A single case goes alone; the side-by-side lanes would carry no load.
+  sys.lanes = sys.nCases == 1 ? 1 : TBeamSystem::kLanes;
+  const int L = sys.lanes;
   const int groups = (sys.nCases + L - 1) / L;
   sys.caseLoad.resize(static_cast<std::size_t>(sys.nCases) * nSpans);
   for (int c = 0; c < sys.nCases; ++c)
@@ -254,7 +273,12 @@ void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
           ElementLoad(sys.spans[s] / kElemsPerSpan, loads[c][s]);
   sys.F.resize(static_cast<std::size_t>(sys.N) * L);
   sys.d.resize(static_cast<std::size_t>(groups) * sys.N * L);
-  for (int g = 0; g < groups; ++g) SolveGroup(sys, g);
+  for (int g = 0; g < groups; ++g) {
+    if (L == 1)
+      SolveGroup<1>(sys, g);
+    else
+      SolveGroup<TBeamSystem::kLanes>(sys, g);
+  }
 }
 
 void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {

@@ -35,9 +35,10 @@ struct TBeamSystem {
   std::vector<double> K;           // band after elimination: N rows × 4
   std::vector<double> mult;        // elimination multipliers: N rows × 3
   // The load cases of the last solve: equivalent nodal loads of one element
-  // per case and span, the load vector of one group of kLanes cases, and the
-  // displacements, group by group, row by row, kLanes per row.
+  // per case and span, the load vector of one group of cases, and the
+  // displacements, group by group, row by row, one group's cases per row.
   int nCases = 0;
+  int lanes = kLanes;  // cases side by side: kLanes, or 1 for a single case
   std::vector<std::array<double, 4>> caseLoad;
   std::vector<double> F, d;
 };
