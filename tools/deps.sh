@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   libreoffice-writer-nogui poppler-utils
 )

@@ -12,6 +12,7 @@
 
 #include "draw/frame.h"
 #include "draw/qt/gui_application.h"
+#include "draw/qt/png_encoder.h"
 #include "draw/qt/qpainter_canvas.h"
 
 namespace kambrel {
@@ -42,14 +43,7 @@ std::string RenderFigurePng(const TResults& r, int index) {
     QPainter painter(&image);
     Draw(painter, r, index);
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  // A light zlib level: the pictures are flat colours, so the files stay small
-  // and encoding takes a fraction of the default level's time.
-  if (!image.save(&buffer, "PNG", 80))
-    throw std::runtime_error("slika se ne može spremiti u obliku PNG");
-  return bytes.toStdString();
+  return EncodePng(image);
 }
 
 std::string RenderFigureSvg(const TResults& r, int index) {

@@ -14,6 +14,7 @@
 #include "core/input.h"
 #include "draw/frame.h"
 #include "draw/qt/figure_image.h"
+#include "draw/qt/png_encoder.h"
 
 namespace kambrel {
 namespace {
@@ -48,6 +49,28 @@ TEST(FigureImage, PngIsTwiceTheCanvasSize) {
     for (int x = 16; x < 600; ++x)
       if (qGray(shear.pixel(x, y)) < 100) ++dark;
   EXPECT_GT(dark, 500);
+}
+
+// The encoder is lossless: every pixel comes back, colour ramps (whose Sub
+// differences wrap below zero) and odd sizes included, and so does the density.
+TEST(PngEncoder, PixelsAndDensityComeBackExactly) {
+  for (const QSize size : {QSize(1, 1), QSize(37, 5), QSize(256, 3)}) {
+    QImage im(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x)
+        im.setPixel(x, y, qRgb((x * 7 + y) % 256, 255 - x % 256, (x * x + 3 * y) % 256));
+    im.setDotsPerMeterX(7559);
+    im.setDotsPerMeterY(3780);
+    const std::string png = EncodePng(im);
+    EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+    const QImage back = Decode(png);
+    ASSERT_EQ(back.size(), size);
+    EXPECT_EQ(back.dotsPerMeterX(), 7559);
+    EXPECT_EQ(back.dotsPerMeterY(), 3780);
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x)
+        ASSERT_EQ(back.pixel(x, y), im.pixel(x, y)) << x << "," << y;
+  }
 }
 
 TEST(FigureImage, SvgHasTheCanvasViewBoxAndTheTexts) {
