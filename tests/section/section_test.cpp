@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "section/elastic.h"
 #include "section/section.h"
+#include "support/random_section.h"
 
 using namespace kambrel;
 
@@ -200,21 +201,8 @@ TEST(Elastic, CrackedReinforcedRectangleByHand) {
 // to the bit, although the halvings stop once they no longer move it.
 TEST(Elastic, CrackedAxisEqualsThePlainBisection) {
   std::mt19937 rng(5);
-  std::uniform_real_distribution<double> u(0, 1);
   for (int k = 0; k < 300; ++k) {
-    TSec s;
-    TMat beam, slab, rebar;
-    MakeConcrete(beam, 20 + 60 * u(rng), 1.5, 1.0);
-    MakeConcrete(slab, 20 + 60 * u(rng), 1.5, 1.0);
-    MakeSteel(kReinforcement, rebar, 500, 1.15, 200000);
-    SecAddMat(s, beam);
-    SecAddMat(s, slab);
-    SecAddMat(s, rebar);
-    const double hp = 100 + 900 * u(rng), hc = 40 + 300 * u(rng);
-    SecAddLayer(s, 0, kTagBeamBody, 0, hp, 100 + 400 * u(rng));
-    SecAddLayer(s, 1, kTagSlab, hp, hp + hc, 300 + 3000 * u(rng));
-    SecAddBar(s, 2, 20 + 60 * u(rng), 3000 * u(rng), 20);
-    SecAddBar(s, 2, hp + hc - 40, 2000 * u(rng), 12);
+    const TSec s = testing_support::RandomPrecastSection(rng, 80, 80);
     const double Eref = k % 2 ? 200000 : s.Mats[0].E;
     double lo = 0, hi = s.H;
     for (int step = 0; step < 80; ++step) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "support/random_section.h"
 
 using namespace kambrel;
 
@@ -161,21 +162,8 @@ TEST(StrainCompatibility, QuickSignAgreesWithTheStripSum) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<double> u(0, 1);
   for (int k = 0; k < 400; ++k) {
-    TSec s;
-    TMat beam, slab, rebar;
     // Every tenth section above C50/60, where the quick test stands aside.
-    const double fckTop = k % 10 == 9 ? 90 : 50;
-    MakeConcrete(beam, 20 + 30 * u(rng), 1.5, 1.0);
-    MakeConcrete(slab, 20 + (fckTop - 20) * u(rng), 1.5, 1.0);
-    MakeSteel(kReinforcement, rebar, 500, 1.15, 200000);
-    SecAddMat(s, beam);
-    SecAddMat(s, slab);
-    SecAddMat(s, rebar);
-    const double hp = 200 + 500 * u(rng), hc = 60 + 200 * u(rng);
-    SecAddLayer(s, 0, kTagBeamBody, 0, hp, 150 + 300 * u(rng));
-    SecAddLayer(s, 1, kTagSlab, hp, hp + hc, 500 + 2000 * u(rng));
-    SecAddBar(s, 2, 30 + 30 * u(rng), 300 + 3000 * u(rng), 20);
-    SecAddBar(s, 2, hp + hc - 40, 200 + 1000 * u(rng), 12);
+    TSec s = testing_support::RandomPrecastSection(rng, 50, k % 10 == 9 ? 90 : 50);
     if (k % 2 == 1) {  // hogging: the slab in tension at the bottom
       TSec flipped;
       SecFlip(s, flipped);
