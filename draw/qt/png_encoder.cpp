@@ -18,7 +18,7 @@ void PutU32(std::string& out, std::uint32_t v) {
   out.push_back(static_cast<char>(v));
 }
 
-// One chunk: length, type, data, CRC of type and data (PNG specification, 5.3).
+// One chunk: length, type, data, and the CRC-32 of type and data.
 void PutChunk(std::string& out, const char* type, const std::string& data) {
   PutU32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
