@@ -2,6 +2,7 @@
 // Test helpers shared by the test executables.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ inline CalcRun Calculate(const TInput& in) {
   CalcRun run;
   RunCalculation(in, run.r, run.lines);
   return run;
+}
+
+// The defaults of a kind, changed by `change` where given.
+inline CalcRun CalculateDefaults(int kind, const std::function<void(TInput&)>& change = {}) {
+  TInput in;
+  SetDefaults(in, kind);
+  if (change) change(in);
+  return Calculate(in);
 }
 
 }  // namespace kambrel::testing_support

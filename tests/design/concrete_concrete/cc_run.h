@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc_error.h"
@@ -11,6 +12,7 @@
 #include "core/driver.h"
 #include "core/input.h"
 #include "core/results.h"
+#include "support/report_text.h"
 
 namespace kambrel::test {
 
@@ -48,12 +50,10 @@ inline double NumberAfter(const std::string& line, const std::string& key) {
 }
 
 inline TCcRun RunCc(const std::function<void(TInput&)>& change = {}) {
-  SetDecimalSeparator(',');
-  TInput in;
-  SetDefaults(in, 1);
-  if (change) change(in);
+  testing_support::CalcRun calc = testing_support::CalculateDefaults(1, change);
   TCcRun run;
-  RunCalculation(in, run.results, run.lines);
+  run.results = std::move(calc.r);
+  run.lines = std::move(calc.lines);
   return run;
 }
 

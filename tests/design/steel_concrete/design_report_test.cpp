@@ -15,24 +15,16 @@
 #include "core/report.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "section/section.h"
+#include "support/report_text.h"
 
 using namespace kambrel;
 
 namespace {
 
-struct TRun {
-  TResults res;
-  std::vector<std::string> lines;
-};
+using TRun = testing_support::CalcRun;
 
 TRun Calc(const std::function<void(TInput&)>& change = {}) {
-  SetDecimalSeparator(',');
-  TInput in;
-  SetDefaults(in, 0);
-  if (change) change(in);
-  TRun r;
-  RunCalculation(in, r.res, r.lines);
-  return r;
+  return testing_support::CalculateDefaults(0, change);
 }
 
 bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
@@ -114,8 +106,8 @@ TEST(SteelConcreteInput, Refusals) {
   };
   for (const auto& c : cases) {
     const TRun r = Calc(c.change);
-    EXPECT_FALSE(r.res.Ok) << c.what;
-    EXPECT_EQ(r.res.Msg, c.msg) << c.what;
+    EXPECT_FALSE(r.r.Ok) << c.what;
+    EXPECT_EQ(r.r.Msg, c.msg) << c.what;
     EXPECT_TRUE(r.lines.empty()) << c.what;
   }
   EXPECT_EQ(CheckSteelConcreteInput([] { TInput in; SetDefaults(in, 0); return in; }()), "");
@@ -123,7 +115,7 @@ TEST(SteelConcreteInput, Refusals) {
 
 TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
   const TRun r = Calc();
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   for (const auto& l : r.lines) {
     // The token "{inf}" (the symbol ∞ in a heading) is text, not a number.
     std::string low = l;
@@ -172,7 +164,7 @@ TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
 
 TEST(SteelConcreteDesign, SaggingPlasticMomentOfSpan1MatchesHandCalculation) {
   const TRun r = Calc();
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   // Span 1: beff = 1700 mm. Steel Aa = 2·180·13,5 + 373·8,6 mm², all in tension
   // at 355 MPa; the slab block 0,85·20·1700 N/mm is a = Aa·fy/(0,85·fcd·beff)
   // = 99,1 mm deep (< hc = 120), so the plastic axis lies at 520 − a = 420,9 mm,
@@ -199,7 +191,7 @@ TEST(SteelConcreteDesign, SaggingPlasticMomentOfSpan1MatchesHandCalculation) {
 
 TEST(SteelConcreteDesign, StudResistanceAndZones) {
   const TRun r = Calc();
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   const double PRd1 = 0.8 * 450 * std::numbers::pi * 19 * 19 / 4 / 1.25;
   EXPECT_EQ(Line(r, "Moždanik {fi}"), "Moždanik {fi}19 mm, hsc = 100 mm, fu = 450 MPa, 2 kom u poprečnom redu");
   EXPECT_EQ(Line(r, "PRd = "), "PRd = " + FmtNum(PRd1 / 1000, 2) + " kN po moždaniku");
@@ -207,7 +199,7 @@ TEST(SteelConcreteDesign, StudResistanceAndZones) {
             "Razmak moždanika: smin = 5d = 95 mm, smax = min(6h; 800) = 720 mm");
 
   // Ten zones per span, side by side over the whole beam.
-  const auto& zones = r.res.Zones;
+  const auto& zones = r.r.Zones;
   ASSERT_EQ(zones.size(), 30u);
   EXPECT_EQ(Ctx().Zones.size(), 30u);
   double x = 0;
@@ -244,7 +236,7 @@ TEST(SteelConcreteDesign, StudResistanceAndZones) {
 
 TEST(SteelConcreteDesign, SlabTransverseReinforcementAndStrut) {
   const TRun r = Calc();
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   // ν = 0,6·(1 − 30/250), fcd = 20 MPa, θf = arctan(1/1,2)
   const double theta = std::atan(1 / 1.2);
   const double strut = 0.6 * (1 - 30.0 / 250) * 20 * std::sin(2 * theta) / 2;
@@ -252,7 +244,7 @@ TEST(SteelConcreteDesign, SlabTransverseReinforcementAndStrut) {
   EXPECT_NE(l.find("{nu}fcd sin{theta}cos{theta} = " + FmtNum(strut, 3) + " MPa"), std::string::npos) << l;
   // vEd = vL/(2·hc) from the largest shear flow of the span's zones.
   double vL = 0;
-  for (const auto& z : r.res.Zones)
+  for (const auto& z : r.r.Zones)
     if (z.span == 0) vL = std::max(vL, z.v);
   const double vEd = vL / 2 / 120;
   EXPECT_NEAR(NumberAfter(l, "vEd = "), vEd, 6e-4);
@@ -263,7 +255,7 @@ TEST(SteelConcreteDesign, SlabTransverseReinforcementAndStrut) {
 
 TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
   const TRun r = Calc();
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   // Support 2, beff = 1125 mm, uncracked short-term section (n0 = Ea/Ecm) by hand:
   // steel 8067,8 mm² at 200 mm, slab 1125×120 at 460 mm, bars at 489 and 431 mm.
   const double n0 = 210000 / ConcreteEcm(30);
@@ -287,7 +279,7 @@ TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
 
 TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
   const TRun r = Calc([](TInput& in) { in.Rasponi = {8}; });
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   EXPECT_TRUE(Lines(r, "Savijanje ležaj").empty());
   EXPECT_TRUE(Lines(r, "Ležaj ").empty());
   EXPECT_TRUE(Lines(r, "Naprezanje armature").empty());
@@ -298,7 +290,7 @@ TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
   const auto parts = Lines(r, "Raspon 1, dio ");
   ASSERT_EQ(parts.size(), 2u);
   EXPECT_EQ(NumberAfter(parts[0], "Nc,f = "), NumberAfter(parts[1], "Nc,f = "));
-  EXPECT_EQ(r.res.Zones.size(), 10u);
+  EXPECT_EQ(r.r.Zones.size(), 10u);
 }
 
 TEST(SteelConcreteDesign, ClampedEndGetsHoggingChecks) {
@@ -306,7 +298,7 @@ TEST(SteelConcreteDesign, ClampedEndGetsHoggingChecks) {
     in.Rasponi = {8};
     in.ClampL = true;
   });
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   EXPECT_EQ(Lines(r, "Savijanje ležaj 1: ").size(), 1u);
   EXPECT_TRUE(Lines(r, "Savijanje ležaj 2").empty());
   EXPECT_EQ(Lines(r, "Naprezanje armature ležaj 1: ").size(), 1u);
@@ -322,7 +314,7 @@ TEST(SteelConcreteDesign, SlenderWebAndHighShear) {
     in.tw = 4;
     in.q = 60;
   });
-  ASSERT_TRUE(r.res.Ok);
+  ASSERT_TRUE(r.r.Ok);
   EXPECT_EQ(Line(r, "UPOZORENJE: hw/tw"),
             "UPOZORENJE: hw/tw = " + FmtNum(373 / 4.0, 1) + " > 72{eps} = " + FmtNum(72 * std::sqrt(235.0 / 355), 1) +
                 " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");

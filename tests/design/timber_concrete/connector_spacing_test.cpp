@@ -24,7 +24,7 @@ TEST(CalcConnectorSpacing, LargestTenMillimetreSpacingWithinTheResistance) {
     int limited = 0;
     TInput in = TimberDefaults();
     in.Rasponi = spans;
-    ASSERT_TRUE(RunTimber(in).res.Ok);
+    ASSERT_TRUE(RunTimber(in).r.Ok);
     // Size once more on the final envelopes, so that the property below holds exactly.
     CalcConnectorSpacing();
     const auto& c = Ctx();
@@ -60,28 +60,28 @@ TEST(CalcConnectorSpacing, EndsOfTheSearchRange) {
   in.g = 0;
   in.q = 0;
   in.VlTezina = false;
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
   for (double s : Ctx().sMinSpan) EXPECT_DOUBLE_EQ(s, 1000.0);
 
   // A load that even 20 mm cannot carry: smin stays 20 mm and the checks show the failure.
   in = TimberDefaults();
   in.q = 60;
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   for (double s : Ctx().sMinSpan) EXPECT_DOUBLE_EQ(s, 20.0);
   const int k = FindLine(run.lines, "Spajalo ležajna zona raspon 1 st.0: Fv,Ed = ");
   ASSERT_GE(k, 0);
   EXPECT_NE(run.lines[k].find("{NOK}"), std::string::npos) << run.lines[k];
-  EXPECT_GT(run.res.EtaMax, 1.0);
+  EXPECT_GT(run.r.EtaMax, 1.0);
 }
 
 TEST(CalcConnectorSpacing, RatioAboveFourActsAsFour) {
   TInput in = TimberDefaults();
   in.sRatio = 6;
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
   const TDoubleArr smin6 = Ctx().sMinSpan, smax6 = Ctx().sMaxSpan;
   in.sRatio = 4;
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
   EXPECT_EQ(smin6, Ctx().sMinSpan);
   EXPECT_EQ(smax6, Ctx().sMaxSpan);
   for (std::size_t i = 0; i < smin6.size(); ++i) EXPECT_DOUBLE_EQ(smax6[i], 4 * smin6[i]);
@@ -90,7 +90,7 @@ TEST(CalcConnectorSpacing, RatioAboveFourActsAsFour) {
   in.sRatio = 6;
   in.sUser = 100;
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   EXPECT_GE(FindLine(run.lines, "Razmak spajala zadan: smin = 100 mm, smax = 4,00·smin."), 0);
   EXPECT_DOUBLE_EQ(Ctx().sMaxSpan[0], 400.0);
 }
@@ -99,7 +99,7 @@ TEST(CalcConnectorSpacing, GivenSpacingReplacesTheComputedOneEvenWhenItFails) {
   TInput in = TimberDefaults();
   in.sUser = 150;  // smax = 2·150 = 300, sef = 0.75·150 + 0.25·300 = 187.5
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   for (int i = 0; i < 2; ++i) {
     EXPECT_DOUBLE_EQ(Ctx().sMinSpan[i], 150.0);
     EXPECT_DOUBLE_EQ(Ctx().sMaxSpan[i], 300.0);
@@ -111,19 +111,19 @@ TEST(CalcConnectorSpacing, GivenSpacingReplacesTheComputedOneEvenWhenItFails) {
   // 1000 mm is far too wide for the default loads, and is used all the same.
   in.sUser = 1000;
   run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   EXPECT_DOUBLE_EQ(Ctx().sMinSpan[0], 1000.0);
   EXPECT_DOUBLE_EQ(Ctx().sMaxSpan[0], 2000.0);
-  EXPECT_GT(run.res.EtaMax, 1.0);
+  EXPECT_GT(run.r.EtaMax, 1.0);
   EXPECT_GE(FindLine(run.lines, "ZAKLJUČAK: NISU zadovoljeni svi dokazi"), 0);
 
   // Zero and negative mean: computed.
   in.sUser = 0;
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
   const TDoubleArr computed = Ctx().sMinSpan;
   in.sUser = -5;
   run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   EXPECT_EQ(Ctx().sMinSpan, computed);
   EXPECT_GE(FindLine(run.lines, "Razmak spajala određen je tako da je sila u spajalu {<=} Fv,Rd"),
             0);
@@ -133,7 +133,7 @@ TEST(CalcConnectorSpacing, ReportedSpacingsComeFromTheSecondSizingAndAThirdAnaly
   TInput in = TimberDefaults();
   in.Rasponi = {4.0, 7.0};
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   auto& c = Ctx();
   EXPECT_EQ(c.AnalysisCount, 3);
   const TDoubleArr reported = c.sMinSpan;
@@ -170,7 +170,7 @@ TEST(CalcConnectorSpacing, FastenerChecksAgreeWithTheSizingUtilisation) {
   in.Rasponi = {4.0, 7.0};
   in.sUser = 120;
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   for (int i = 0; i < 2; ++i) {
     const std::string n = std::to_string(i + 1);
     double worst = 0;

@@ -26,7 +26,7 @@ const std::string kState1 = "t = {inf} (moduli reducirani s {psi}2·kdef odnosno
 
 TEST(DesignTimberConcrete, SectionsInTheirOrderForTheDefaultBeam) {
   const auto run = RunTimber(TimberDefaults());
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   const auto& L = run.lines;
 
   const int frame = FindLine(L, "%REAKCIJE");
@@ -96,7 +96,7 @@ TEST(DesignTimberConcrete, SectionsInTheirOrderForTheDefaultBeam) {
 
 TEST(DesignTimberConcrete, DefaultBeamLinesAreFiniteAndConsistent) {
   const auto run = RunTimber(TimberDefaults());
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   // "nan" or "inf" as a word of its own, in any case.
   const auto hasBadWord = [](const std::string& text) {
     std::string t = text;
@@ -132,7 +132,7 @@ TEST(DesignTimberConcrete, EveryUltimateCheckIsListedForBothStates) {
   in.Rasponi = {4.5, 6.0, 4.5};
   in.ClampR = true;
   const auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   const int head = FindLine(run.lines, "|Dokaz|{eta} = Ed/Rd|Ocjena");
   ASSERT_GE(head, 0);
   std::vector<std::string> st0, st1;
@@ -153,16 +153,16 @@ TEST(DesignTimberConcrete, ZonesAndFastenerCountsOfOneSpan) {
   in.sUser = 100;  // smax = 200
   in.nConn = 3;
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   // 1000 mm / 100 = 10 rows, 2000 mm / 200 = 10 rows, 1000 mm / 100 = 10 rows; × 3 per row.
   const struct {
     double x0, x1, s;
     int n;
   } expected[] = {{0.0, 1.0, 100, 30}, {1.0, 3.0, 200, 30}, {3.0, 4.0, 100, 30}};
-  ASSERT_EQ(run.res.Zones.size(), 3u);
+  ASSERT_EQ(run.r.Zones.size(), 3u);
   ASSERT_EQ(Ctx().Zones.size(), 3u);
   for (int k = 0; k < 3; ++k) {
-    const TZone& z = run.res.Zones[k];
+    const TZone& z = run.r.Zones[k];
     EXPECT_EQ(z.span, 0);
     EXPECT_DOUBLE_EQ(z.x0, expected[k].x0);
     EXPECT_DOUBLE_EQ(z.x1, expected[k].x1);
@@ -184,8 +184,8 @@ TEST(DesignTimberConcrete, ZonesAndFastenerCountsOfOneSpan) {
   in.Rasponi = {5.5};
   in.nConn = 2;
   run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
-  for (const TZone& z : run.res.Zones) EXPECT_EQ(z.n, 28);
+  ASSERT_TRUE(run.r.Ok);
+  for (const TZone& z : run.r.Zones) EXPECT_EQ(z.n, 28);
 }
 
 TEST(DesignTimberConcrete, ExactMultiplesStayExactAfterSummingSpans) {
@@ -195,15 +195,15 @@ TEST(DesignTimberConcrete, ExactMultiplesStayExactAfterSummingSpans) {
   in.Rasponi = {3.0, 4.8};
   in.sUser = 100;
   const auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
-  ASSERT_EQ(run.res.Zones.size(), 6u);
+  ASSERT_TRUE(run.r.Ok);
+  ASSERT_EQ(run.r.Zones.size(), 6u);
   // First span: 750 mm / 100 = 7.5 → 8 rows; 1500 mm / 200 = 7.5 → 8 rows; × 2.
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(run.res.Zones[k].n, 16) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(run.r.Zones[k].n, 16) << k;
   for (int k = 3; k < 6; ++k) {
-    EXPECT_EQ(run.res.Zones[k].span, 1);
-    EXPECT_EQ(run.res.Zones[k].n, 24) << k;
+    EXPECT_EQ(run.r.Zones[k].span, 1);
+    EXPECT_EQ(run.r.Zones[k].n, 24) << k;
   }
-  EXPECT_DOUBLE_EQ(run.res.Zones[5].x1, 7.8);
+  EXPECT_DOUBLE_EQ(run.r.Zones[5].x1, 7.8);
   EXPECT_GE(FindLine(run.lines, "Ukupno spajala: 120 kom."), 0);
 }
 
@@ -241,7 +241,7 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
     in.ClampR = c.clampR;
     in.sUser = c.sUser;
     const auto run = RunTimber(in);
-    ASSERT_TRUE(run.res.Ok) << c.what;
+    ASSERT_TRUE(run.r.Ok) << c.what;
     const int nSup = static_cast<int>(c.span.size());
     for (int i = 0; i < nSup; ++i) {
       const std::string head = "Ležaj " + std::to_string(i + 1) + " (MEd = -";
@@ -270,7 +270,7 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
   TInput in = TimberDefaults();
   in.Rasponi = {4.0, 7.0};
   const auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   const auto& ctx = Ctx();
   ASSERT_NE(ctx.sEfSpan[0], ctx.sEfSpan[1]);
   const int j = ctx.sEfSpan[0] < ctx.sEfSpan[1] ? 0 : 1;
@@ -281,7 +281,7 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
 
 TEST(DesignTimberConcrete, SlabReinforcementOverTheSupport) {
   const auto run = RunTimber(TimberDefaults());
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   const auto& c = Ctx();
   // As,prov = (188 + 0)·beff/1000 over the support; As,req = σ1·A1/(500/1.15).
   TGammaSec g;
@@ -299,7 +299,7 @@ TEST(DesignTimberConcrete, SlabReinforcementOverTheSupport) {
 TEST(DesignTimberConcrete, NoteOnSlabTensionOnlyBeyondFctd) {
   // Default loads: the bottom of the slab is in tension beyond fctd = 0.7·0.3·25^(2/3)/1.5.
   auto run = RunTimber(TimberDefaults());
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   const int k = FindLine(run.lines, "  NAPOMENA: vlak na donjem rubu ploče ");
   ASSERT_GT(k, 2);
   // Its value is σm,1 − σ1 of the stress line two lines above.
@@ -322,7 +322,7 @@ TEST(DesignTimberConcrete, NoteOnSlabTensionOnlyBeyondFctd) {
   TInput in = TimberDefaults();
   in.q = 0;
   run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   EXPECT_EQ(FindLine(run.lines, "  NAPOMENA: vlak na donjem rubu ploče"), -1);
 }
 
@@ -330,15 +330,15 @@ TEST(DesignTimberConcrete, StrengthsOfZeroFailTheChecksWithoutBreakingTheReport)
   TInput in = TimberDefaults();
   in.fmk = 0;
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
+  ASSERT_TRUE(run.r.Ok);
   EXPECT_GE(FindLine(run.lines, "|Vlak+savijanje drva polje 1 st.0|99,000|{NOK}"), 0);
   EXPECT_GE(FindLine(run.lines, "|Tlak+savijanje drva ležaj 2 st.0|99,000|{NOK}"), 0);
 
   in = TimberDefaults();
   in.kmod = 0;  // no design strength at all, fastener resistance included
   run = RunTimber(in);
-  ASSERT_TRUE(run.res.Ok);
-  EXPECT_DOUBLE_EQ(run.res.EtaMax, 99.0);
+  ASSERT_TRUE(run.r.Ok);
+  EXPECT_DOUBLE_EQ(run.r.EtaMax, 99.0);
   for (double s : Ctx().sMinSpan) EXPECT_DOUBLE_EQ(s, 20.0);
 }
 

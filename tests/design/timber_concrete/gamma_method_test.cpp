@@ -20,7 +20,7 @@ using test::TimberDefaults;
 TEST(GammaProps, HandCalculationOfOneHingedSpan) {
   TInput in = TimberDefaults();
   in.Rasponi = {5.5};
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
 
   // Serviceability, s = 200 mm: K = 2·12 000 = 24 000 N/mm, l = L = 5 500 mm.
   //   γ1 = 1/(1 + π²·31 475.81·64 000·200/(24 000·5 500²)) = 0.154 390
@@ -45,7 +45,7 @@ TEST(GammaProps, UltimateSlipModulusRestrainedLengthAndInterlayer) {
   in.Rasponi = {5.5};
   in.ClampL = true;  // l = 0.8·5 500 = 4 400 mm; beff stays 800 mm
   in.tInter = 30;    // r = 40 + 30 + 180 = 250 mm
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
 
   // Ku = 2/3·24 000 = 16 000 N/mm, s = 200:
   //   γ1 = 1/(1 + π²·31 475.81·64 000·200/(16 000·4 400²)) = 0.072 270
@@ -61,7 +61,7 @@ TEST(GammaProps, UltimateSlipModulusRestrainedLengthAndInterlayer) {
 TEST(GammaProps, DivisorsScaleModuliAndSlipModulus) {
   TInput in = TimberDefaults();
   in.Rasponi = {5.5};
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
   TGammaSec a, b;
   GammaProps(0, false, a, 200.0, 1.0, 1.0, 1.0);
   // Halving every modulus and the slip modulus halves EIef and keeps γ1 and the axis.
@@ -86,7 +86,7 @@ TEST(GammaProps, LimitsOfRigidAndLooseConnection) {
   const double r = 220;
 
   in.Kser = 1e15;  // rigid: the full composite section
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
   TGammaSec g;
   GammaProps(0, false, g, 100.0, 1.0, 1.0, 1.0);
   EXPECT_NEAR(g.gamma1, 1.0, 1e-6);
@@ -118,7 +118,7 @@ TEST(GammaLength, WholeSpanWhenHingedEightTenthsWhenRestrained) {
     in.Rasponi = c.spans;
     in.ClampL = c.clampL;
     in.ClampR = c.clampR;
-    ASSERT_TRUE(RunTimber(in).res.Ok);
+    ASSERT_TRUE(RunTimber(in).r.Ok);
     for (std::size_t i = 0; i < c.spans.size(); ++i)
       EXPECT_DOUBLE_EQ(GammaLength(static_cast<int>(i)), c.expected[i])
           << "spans " << c.spans.size() << " span " << i;
@@ -126,7 +126,7 @@ TEST(GammaLength, WholeSpanWhenHingedEightTenthsWhenRestrained) {
 }
 
 TEST(GammaSection, LongTermStatesAreSofterThanShortTermOnes) {
-  ASSERT_TRUE(RunTimber(TimberDefaults()).res.Ok);
+  ASSERT_TRUE(RunTimber(TimberDefaults()).r.Ok);
   TGammaSec st[6];
   for (int s = 0; s < 6; ++s) GammaSection(0, s, st[s], 187.5);
 
@@ -152,7 +152,7 @@ TEST(GammaSection, WithoutCreepTheLongTermStatesEqualTheShortTermOnes) {
   TInput in = TimberDefaults();
   in.phi = 0;
   in.kdef = 0;
-  ASSERT_TRUE(RunTimber(in).res.Ok);
+  ASSERT_TRUE(RunTimber(in).r.Ok);
   TGammaSec g0, g1, g2, g3, g4;
   GammaSection(1, 0, g0, 250.0);
   GammaSection(1, 1, g1, 250.0);
@@ -165,7 +165,7 @@ TEST(GammaSection, WithoutCreepTheLongTermStatesEqualTheShortTermOnes) {
 }
 
 TEST(ConnectorForce, ShearFlowOfTheSlabSharedByTheRow) {
-  ASSERT_TRUE(RunTimber(TimberDefaults()).res.Ok);
+  ASSERT_TRUE(RunTimber(TimberDefaults()).r.Ok);
   TGammaSec g;
   GammaSection(0, 0, g, 200.0);
   // EN 1995-1-1, (B.10): F = γ1·E1·A1·a1·s·V/EIef for the row, halved for nConn = 2.

@@ -48,8 +48,8 @@ TEST(CheckTimberConcreteInput, RefusesInputThatLeavesNothingToDesign) {
     EXPECT_EQ(CheckTimberConcreteInput(in), c.msg) << c.what;
     // The driver returns the refusal with no report.
     const auto run = RunTimber(in);
-    EXPECT_EQ(run.res.Ok, c.msg.empty()) << c.what;
-    EXPECT_EQ(run.res.Msg, c.msg) << c.what;
+    EXPECT_EQ(run.r.Ok, c.msg.empty()) << c.what;
+    EXPECT_EQ(run.r.Msg, c.msg) << c.what;
     if (!c.msg.empty()) {
       EXPECT_TRUE(run.lines.empty()) << c.what;
     }

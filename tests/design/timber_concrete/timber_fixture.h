@@ -9,6 +9,7 @@
 #include "core/driver.h"
 #include "core/input.h"
 #include "core/results.h"
+#include "support/report_text.h"
 
 namespace kambrel::test {
 
@@ -18,18 +19,10 @@ inline TInput TimberDefaults() {
   return in;
 }
 
-struct TTimberRun {
-  TResults res;
-  std::vector<std::string> lines;
-};
+using TTimberRun = testing_support::CalcRun;
 
 // Decimal comma, as the report is written for.
-inline TTimberRun RunTimber(const TInput& in) {
-  SetDecimalSeparator(',');
-  TTimberRun run;
-  RunCalculation(in, run.res, run.lines);
-  return run;
-}
+inline TTimberRun RunTimber(const TInput& in) { return testing_support::Calculate(in); }
 
 // Index of the first line at or after `from` that starts with `prefix`; -1 if none.
 inline int FindLine(const std::vector<std::string>& lines, const std::string& prefix,
