@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/bisection.h"
 #include "core/context.h"
 
 namespace kambrel {
@@ -65,22 +66,10 @@ class TCrackedFirstMoment {
 };
 
 // The axis where the first moment of the cracked section vanishes: 80
-// halvings of the depth. Once the midpoint repeats an end already decided the
-// remaining halvings change nothing, so they are not carried out.
+// halvings of the depth.
 double BisectCrackedAxis(const TSec& s, double Eref) {
   const TCrackedFirstMoment firstMoment(s, Eref);
-  double lo = 0, hi = s.H;
-  bool loDecided = false, hiDecided = false;
-  for (int k = 0; k < 80; ++k) {
-    const double mid = (lo + hi) / 2;
-    if ((mid == lo && loDecided) || (mid == hi && hiDecided)) break;
-    const bool below = firstMoment(mid) > 0;
-    lo = below ? mid : lo;
-    hi = below ? hi : mid;
-    loDecided = loDecided || below;
-    hiDecided = hiDecided || !below;
-  }
-  return (lo + hi) / 2;
+  return Bisect(0, s.H, 80, [&](double level) { return firstMoment(level) > 0; }).Mid();
 }
 
 // A section met before in the calculation keeps its axis; a handful are kept.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bisection.h"
 #include "section/elastic.h"
 
 namespace kambrel {
@@ -41,21 +42,10 @@ TPlasticForces PlasticForces(const TSec& s, double level) {
 }
 
 double PlasticMoment(const TSec& s, double& x, double& Nc, double& Ns) {
-  double lo = 0, hi = s.H;
-  bool loDecided = false, hiDecided = false;
-  for (int k = 0; k < 80; ++k) {
-    const double mid = (lo + hi) / 2;
-    // Once the midpoint repeats an end already decided, the remaining
-    // halvings change nothing.
-    if ((mid == lo && loDecided) || (mid == hi && hiDecided)) break;
-    const TPlasticForces f = PlasticForces(s, mid);
-    const bool below = f.C > f.T;
-    lo = below ? mid : lo;
-    hi = below ? hi : mid;
-    loDecided = loDecided || below;
-    hiDecided = hiDecided || !below;
-  }
-  x = (lo + hi) / 2;
+  x = Bisect(0, s.H, 80, [&](double level) {
+        const TPlasticForces f = PlasticForces(s, level);
+        return f.C > f.T;
+      }).Mid();
 
   double Mpl = 0;
   Nc = Ns = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/bisection.h"
+
 namespace kambrel {
 
 namespace {
@@ -190,32 +192,13 @@ bool CompressionExceedsTension(const TSec& sec, double x, double epsCu) {
 
 TUltimateMoment UltimateMoment(const TSec& sec) {
   const double epsCu = SecEpsCu(sec);
-  double lo = 0.1, hi = 3 * sec.H;
-  // Past about 50 halvings lo and hi are neighbouring doubles and the midpoint
-  // repeats one of them: the answers for the last two depths are kept.
-  double seenX[2] = {NAN, NAN};
-  bool seenAnswer[2] = {false, false};
-  for (int k = 0; k < kBisections; ++k) {
-    const double x = (lo + hi) / 2;
-    bool compression;
-    if (x == seenX[0]) {
-      compression = seenAnswer[0];
-    } else if (x == seenX[1]) {
-      compression = seenAnswer[1];
-    } else {
-      compression = CompressionExceedsTension(sec, x, epsCu);
-      seenX[1] = seenX[0];
-      seenAnswer[1] = seenAnswer[0];
-      seenX[0] = x;
-      seenAnswer[0] = compression;
-    }
-    if (compression)
-      hi = x;  // too much compression: raise the axis
-    else
-      lo = x;
-  }
+  // Too much compression raises the axis: the depth is below the root where
+  // the tension still wins.
+  const TBracket depth = Bisect(0.1, 3 * sec.H, kBisections, [&](double x) {
+    return !CompressionExceedsTension(sec, x, epsCu);
+  });
   TUltimateMoment r;
-  r.x = (lo + hi) / 2;
+  r.x = depth.Mid();
   r.MRd = StrainForces(sec, r.x, epsCu).M;
   double yLow = sec.H;
   for (const auto& b : sec.Bars) yLow = std::min(yLow, b.y);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/bisection.h"
 #include "core/calc_error.h"
 #include "core/context.h"
 #include "core/report.h"
@@ -29,21 +30,12 @@ double FloorTo10mm(double s) { return std::floor(s / 10.0 + 1e-9) * 10.0; }
 // Largest spacing between 20 and 1000 mm that still satisfies η ≤ 1; 20 mm when even that fails.
 double LargestAdmissibleSpacing(int i, const TSpanShears& v) {
   if (ConnectorUtilisationFor(i, kSpacingLow, v) > 1.0) return kSpacingLow;
-  double lo = kSpacingLow, hi = kSpacingHigh;
-  bool hiDecided = false;  // lo is: 20 mm satisfies η ≤ 1
-  for (int k = 0; k < kBisections; ++k) {
-    const double mid = (lo + hi) / 2.0;
-    // Once the midpoint repeats an end already decided, the remaining
-    // halvings change nothing.
-    if (mid == lo || (mid == hi && hiDecided)) break;
-    if (ConnectorUtilisationFor(i, mid, v) > 1.0) {
-      hi = mid;
-      hiDecided = true;
-    } else {
-      lo = mid;
-    }
-  }
-  return lo;
+  // 20 mm has just been found to satisfy η ≤ 1.
+  return Bisect(
+             kSpacingLow, kSpacingHigh, kBisections,
+             [&](double s) { return !(ConnectorUtilisationFor(i, s, v) > 1.0); },
+             /*loDecided=*/true)
+      .lo;
 }
 
 }  // namespace
