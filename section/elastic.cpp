@@ -1,8 +1,6 @@
 #include "section/elastic.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <vector>
 
 #include "core/bisection.h"
@@ -76,8 +74,7 @@ double BisectCrackedAxis(const TSec& s, double Eref) {
 double CrackedNeutralAxis(const TSec& s, double Eref) {
   auto& known = Ctx().CrackedAxes;
   for (const auto& k : known)
-    if (std::bit_cast<std::uint64_t>(k.Eref) == std::bit_cast<std::uint64_t>(Eref) &&
-        SecIdentical(k.Sec, s))
+    if (SameBits(k.Eref, Eref) && SecIdentical(k.Sec, s))
       return k.z;
   const double z = BisectCrackedAxis(s, Eref);
   constexpr std::size_t kKept = 16;

@@ -28,9 +28,13 @@ void SecAddBar(TSec& s, int mat, double y, double As, double d) {
 
 void SecCopy(const TSec& src, TSec& dst) { dst = src; }
 
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 namespace {
 
-bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool Same(double a, double b) { return SameBits(a, b); }
 
 bool Same(const TMat& a, const TMat& b) {
   return a.Kind == b.Kind && Same(a.fk, b.fk) && Same(a.fd, b.fd) && Same(a.E, b.E) &&

@@ -57,8 +57,11 @@ int SecAddMat(TSec& s, const TMat& m);
 void SecAddLayer(TSec& s, int mat, int tag, double y0, double y1, double b);
 void SecAddBar(TSec& s, int mat, double y, double As, double d);
 void SecCopy(const TSec& src, TSec& dst);
+// Whether two numbers are the same to the bit (a signed zero or a NaN
+// payload included), so that any calculation gives them the same digits.
+bool SameBits(double a, double b);
 // Whether two sections hold the same layers, bars and materials, every number
-// to the bit (so any analysis of one gives the other's digits).
+// to the bit.
 bool SecIdentical(const TSec& a, const TSec& b);
 void SecFlip(const TSec& src, TSec& dst);
 void SecSetCreep(TSec& s, double f);

@@ -1,8 +1,6 @@
 // Effective bending stiffness of a two-part timber-concrete section by the
 // gamma method of EN 1995-1-1, Annex B (concrete part 1, timber part 2, γ2 = 1).
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -30,7 +28,7 @@ void RequireSlipModulus(const TInput& in) {
 double SlabEcm() {
   auto& memo = Ctx().SlabEcm;
   const double fck = Ctx().Inp.fckP;
-  if (!memo.Known || std::bit_cast<std::uint64_t>(memo.fck) != std::bit_cast<std::uint64_t>(fck)) {
+  if (!memo.Known || !SameBits(memo.fck, fck)) {
     memo.Ecm = ConcreteEcm(fck);
     memo.fck = fck;
     memo.Known = true;
