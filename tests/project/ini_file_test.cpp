@@ -96,8 +96,9 @@ TEST(IniText, LineEndsAndByteOrderMark) {
 TEST(IniText, WritesCodePage1250UnlessATextDoesNotFitThenUtf8) {
   EXPECT_EQ(IniFileBytes(Lines({"Naziv=čćđšž ČĆĐŠŽ €–"})),
             "Naziv=\xE8\xE6\xF0\x9A\x9E \xC8\xC6\xD0\x8A\x8E \x80\x96\r\n");
-  // "→" and "η" have no place in code page 1250: the whole file stays UTF-8.
-  EXPECT_EQ(IniFileBytes(Lines({"A=č", "B=→ η"})), "A=č\r\nB=→ η\r\n");
+  // "→" and "η" have no place in code page 1250: the whole file is UTF-8,
+  // marked as such.
+  EXPECT_EQ(IniFileBytes(Lines({"A=č", "B=→ η"})), "\xEF\xBB\xBF" "A=č\r\nB=→ η\r\n");
 }
 
 TEST(IniText, ReadsUtf8AndTakesInvalidUtf8AsCodePage1250) {
@@ -109,6 +110,39 @@ TEST(IniText, ReadsUtf8AndTakesInvalidUtf8AsCodePage1250) {
   EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));
   EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));
   EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x98\x80"));
+}
+
+// Code page 1250 letters whose bytes happen to be valid UTF-8 of characters
+// the code page does not have: read as code page 1250.
+TEST(IniText, CodePage1250ThatLooksLikeUtf8IsReadAsCodePage1250) {
+  const struct {
+    const char* bytes;
+    const char* meant;
+  } cases[] = {
+      {"N=\xE8\x9A\x9E", "N=čšž"},        // UTF-8 would give U+869E, a CJK character
+      {"N=\xD0\x9E", "N=Đž"},              // UTF-8 would give U+041E, Cyrillic
+      {"Naziv=Greda \xC8\x96" "2", "Naziv=Greda Č–2"},  // U+0216 and "2"
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseIniText(c.bytes).Lines[0], c.meant) << c.meant;
+}
+
+TEST(IniText, Utf8WithAndWithoutMarkReadsAsUtf8) {
+  const std::string letters = "N=čćžšđ ČĆŽŠĐ";
+  EXPECT_EQ(ParseIniText(letters).Lines[0], letters);
+  EXPECT_EQ(ParseIniText("\xEF\xBB\xBF" + letters).Lines[0], letters);
+  // Behind a mark, characters outside code page 1250 read as they are.
+  EXPECT_EQ(ParseIniText("\xEF\xBB\xBFN=Ω η").Lines[0], "N=Ω η");
+}
+
+TEST(IniText, TitlesSurviveWriteAndReadBack) {
+  for (const std::string title : {"Greda Č–2", "Greda Ω–2 čšž"}) {
+    const std::string bytes = IniFileBytes(Lines({"[Ulaz]", "Naziv=" + title}));
+    EXPECT_EQ(IniRead(ParseIniText(bytes), "Ulaz", "Naziv"), title);
+  }
+  // Written a second time, the 1250 file stays 1250 (the damage does not spread).
+  const std::string bytes = IniFileBytes(Lines({"Naziv=Greda Č–2"}));
+  EXPECT_EQ(IniFileBytes(ParseIniText(bytes)), bytes);
+  EXPECT_EQ(bytes, "Naziv=Greda \xC8\x96" "2\r\n");
 }
 
 TEST(TextEncoding, EveryByteOfCodePage1250SurvivesTheWayThroughUtf8) {

@@ -208,6 +208,20 @@ TEST_F(ProjectFile, NazivInCodePage1250AndInUtf8ReadsTheSame) {
     EXPECT_EQ(LoadOnto(name).Naziv, "Krožni nosač ŠČĆĐŽ") << name;
 }
 
+TEST_F(ProjectFile, TitlesSurviveSaveAndLoadInEitherEncoding) {
+  // "Č–" fits code page 1250 (C8 96, also valid UTF-8 of another letter);
+  // "Ω" does not, so that file is written as marked UTF-8.
+  for (const std::string title : {"Greda Č–2", "Greda Ω–2 čšž"}) {
+    TInput in;
+    SetDefaults(in, 0);
+    in.Naziv = title;
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(Path("naziv.kmb"), in, error)) << error;
+    EXPECT_EQ(LoadOnto("naziv.kmb").Naziv, title);
+  }
+  EXPECT_EQ(Read("naziv.kmb").rfind("\xEF\xBB\xBF", 0), 0u);
+}
+
 TEST_F(ProjectFile, TipAndHrapOutsideTheirRangesKeepTheCurrentValue) {
   const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
       {"Tip=3\nHrap=4", {0, 2}}, {"Tip=-1\nHrap=-1", {0, 2}}, {"Tip=2\nHrap=0", {2, 0}},

@@ -155,11 +155,28 @@ std::string ResolvedTarget(const std::string& path) {
   return r;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Some code page 1250 letter pairs are valid UTF-8 too ("čšž" is E8 9A 9E,
+// a CJK character in UTF-8), so valid UTF-8 alone proves nothing. A file is
+// taken as UTF-8 when it says so with a byte-order mark, or when it decodes
+// to characters that all exist in code page 1250, as a hand-written UTF-8
+// file of this program's texts does.
+std::string DecodeIniBytes(std::string_view bytes) {
+  if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    bytes.remove_prefix(kUtf8Mark.size());
+    // A damaged file keeps the rule that text in memory is valid UTF-8.
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp1250ToUtf8(bytes);
+  }
+  std::string scratch;
+  if (Utf8ToCp1250(bytes, scratch)) return std::string(bytes);
+  return Cp1250ToUtf8(bytes);
+}
+
 }  // namespace
 
 TIniFile ParseIniText(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Cp1250ToUtf8(bytes);
+  const std::string text = DecodeIniBytes(bytes);
   TIniFile ini;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -180,7 +197,8 @@ std::string IniFileBytes(const TIniFile& ini) {
   }
   std::string cp1250;
   if (Utf8ToCp1250(utf8, cp1250)) return cp1250;
-  return utf8;
+  // The mark tells a reader that these bytes are UTF-8 and not code page 1250.
+  return std::string(kUtf8Mark) + utf8;
 }
 
 std::optional<std::string> IniRead(const TIniFile& ini, std::string_view section,

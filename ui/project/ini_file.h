@@ -2,9 +2,11 @@
 // Profile (INI) files as the desktop's profile functions treat them: section
 // and key names match without regard to case, a write changes only its own
 // key and keeps every other section, key, comment and the order of the lines.
-// Read as UTF-8, or as code page 1250 when the bytes are not valid UTF-8;
-// written as code page 1250 with CRLF line ends unless some text has no place
-// in that code page, then as UTF-8. A save replaces the file atomically.
+// Written as code page 1250 with CRLF line ends unless some text has no place
+// in that code page, then as UTF-8 behind a byte-order mark. Read as UTF-8
+// behind a mark, or when the bytes are valid UTF-8 of characters that all
+// exist in code page 1250; otherwise as code page 1250. A save replaces the
+// file atomically.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +18,12 @@ struct TIniFile {
   std::vector<std::string> Lines;  // UTF-8, without line ends, in file order
 };
 
-// Bytes of a file to lines: a UTF-8 byte-order mark is dropped; CRLF, LF and
-// CR all end a line.
+// Bytes of a file to lines (the encoding decided as above; a UTF-8 byte-order
+// mark is dropped); CRLF, LF and CR all end a line.
 TIniFile ParseIniText(std::string_view bytes);
 
 // The lines as file bytes, each ended by CRLF: code page 1250 when every
-// character fits, otherwise UTF-8.
+// character fits, otherwise a UTF-8 byte-order mark and UTF-8.
 std::string IniFileBytes(const TIniFile& ini);
 
 // The value of a key: blanks around it removed, then one pair of matching
