@@ -100,9 +100,12 @@ void TfrmMain::ShowVerdict(double etaMax) {
   QPalette pal = lblVerdict->palette();
   pal.setColor(QPalette::WindowText, satisfied ? QColor(0, 128, 0) : QColor(255, 0, 0));
   lblVerdict->setPalette(pal);
-  const std::string text =
-      (satisfied ? "Svi dokazi zadovoljeni, eta max = " : "NISU zadovoljeni svi dokazi, eta max = ") +
-      FmtNum(etaMax, 3);
+  // No-break spaces hold "eta max = 0,779" together: where the label wraps,
+  // it breaks before the name, never between the name and its value.
+  const std::string nbsp = "\u00A0";
+  const std::string text = std::string(satisfied ? "Svi dokazi zadovoljeni, "
+                                                 : "NISU zadovoljeni svi dokazi, ") +
+                           "eta" + nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
   lblVerdict->setText(QString::fromStdString(text));
   LayoutVerdict();
 }
@@ -166,18 +169,17 @@ void TfrmMain::KindClick() {
 void TfrmMain::WordClick() {
   if (!FResults.Ok) CalcClick();
   if (!FResults.Ok) return;
-  const QString path =
-      QDir(QDir::tempPath()).filePath(QString::fromStdString(SafeDocxFileName(FResults.Inp.Naziv)));
   bool written = false;
+  std::string path;
   std::string error;
   {
     const TWaitCursor wait;
     try {
       const std::string date =
           QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-      written = WriteReportDocx(
-          LocalPath(path), FReport, FResults,
-          [this](int index) { return RenderFigurePng(FResults, index); }, date, error);
+      written = WriteNewReportDocx(
+          LocalPath(QDir::tempPath()), FResults.Inp.Naziv, FReport, FResults,
+          [this](int index) { return RenderFigurePng(FResults, index); }, date, path, error);
     } catch (const std::exception& e) {
       error = e.what();
     } catch (...) {
@@ -188,10 +190,11 @@ void TfrmMain::WordClick() {
     ErrorBox(QString::fromStdString("Greška pri ispisu u Word: " + error));
     return;
   }
-  if (!FOpenDocument(QUrl::fromLocalFile(path)))
+  const QString document = QFile::decodeName(path.c_str());
+  if (!FOpenDocument(QUrl::fromLocalFile(document)))
     ErrorBox("Greška pri ispisu u Word: nijedan program ne može otvoriti dokument. "
              "Dokument je spremljen u " +
-             QDir::toNativeSeparators(path) + ".");
+             QDir::toNativeSeparators(document) + ".");
 }
 
 void TfrmMain::SaveClick() {

@@ -1,10 +1,12 @@
 #include "word/docx_report.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "word/document_xml.h"
 #include "word/file_replace.h"
 #include "word/package_parts.h"
+#include "word/safe_file_name.h"
 #include "word/zip_package.h"
 
 namespace kambrel {
@@ -63,6 +65,31 @@ bool WriteReportDocx(const std::string& path, const std::vector<std::string>& li
   try {
     ReplaceFileContents(path, bytes);
     return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return false;
+}
+
+bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,
+                        const std::vector<std::string>& lines, const TResults& results,
+                        const FigurePngFn& figurePng, const std::string& dateText,
+                        std::string& writtenPath, std::string& error) {
+  std::string bytes;
+  if (!BuildReportDocx(lines, results, figurePng, dateText, bytes, error)) return false;
+  const std::string fileName = SafeDocxFileName(naziv);
+  constexpr int kMaxNumber = 10000;
+  try {
+    for (int n = 1; n <= kMaxNumber; ++n) {
+      const std::string path =
+          (std::filesystem::path(folder) / NumberedFileName(fileName, n)).string();
+      if (CreateNewFile(path, bytes)) {
+        writtenPath = path;
+        return true;
+      }
+    }
+    error = "u mapi " + folder + " već postoji " + std::to_string(kMaxNumber) +
+            " dokumenata imena " + fileName;
   } catch (const std::exception& e) {
     error = e.what();
   }

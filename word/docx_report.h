@@ -16,6 +16,14 @@ bool WriteReportDocx(const std::string& path, const std::vector<std::string>& li
                      const TResults& results, const FigurePngFn& figurePng,
                      const std::string& dateText, std::string& error);
 
+// Writes the report as a new .docx in `folder`, named after the position's
+// title ("Greda.docx", then "Greda (2).docx", ...): an earlier export, perhaps
+// edited or still open, is never replaced. `writtenPath` receives the path.
+bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,
+                        const std::vector<std::string>& lines, const TResults& results,
+                        const FigurePngFn& figurePng, const std::string& dateText,
+                        std::string& writtenPath, std::string& error);
+
 // The same document as bytes, for callers that keep it in memory.
 bool BuildReportDocx(const std::vector<std::string>& lines, const TResults& results,
                      const FigurePngFn& figurePng, const std::string& dateText,

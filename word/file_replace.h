@@ -10,4 +10,13 @@ namespace kambrel {
 // removing the temporary file; an existing file at `path` is then unchanged.
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
+// Writes the bytes as a new file at `path`, never replacing anything: false
+// when a file of that name already exists (then nothing is written). Raises
+// std::runtime_error with a Croatian text on any other failure.
+bool CreateNewFile(const std::string& path, std::string_view bytes);
+
+// `fileName` with " (n)" before its extension for n >= 2 ("Greda.docx",
+// "Greda (2).docx", ...): the names of successive exports of one document.
+std::string NumberedFileName(const std::string& fileName, int n);
+
 }  // namespace kambrel

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/context.h"
 #include "docx_test_support.h"
 #include "word/docx_report.h"
+#include "word/file_replace.h"
 
 namespace kambrel {
 namespace {
@@ -145,6 +147,32 @@ TEST_F(DocxPackage, RewritingReplacesTheWholeFile) {
   ASSERT_EQ(body.size(), 2u);
   EXPECT_EQ(body[0].Text, "samo jedna linija");
   EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"r.docx"});
+}
+
+TEST_F(DocxPackage, NewExportsNeverReplaceAnEarlierOne) {
+  results.Inp.Naziv = "Greda: POS 1";
+  const auto exportOnce = [&] {
+    std::string path;
+    EXPECT_TRUE(WriteNewReportDocx(dir.Path().string(), results.Inp.Naziv, lines, results,
+                                   std::ref(figures), "1.1.2025.", path, error))
+        << error;
+    return fs::path(path).filename().string();
+  };
+  EXPECT_EQ(exportOnce(), "Greda_ POS 1.docx");
+  // The engineer edits the first document; the next export leaves it alone.
+  { std::ofstream(dir / "Greda_ POS 1.docx", std::ios::trunc) << "uređeno"; }
+  EXPECT_EQ(exportOnce(), "Greda_ POS 1 (2).docx");
+  EXPECT_EQ(exportOnce(), "Greda_ POS 1 (3).docx");
+  std::ifstream edited(dir / "Greda_ POS 1.docx");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(edited), {}), "uređeno");
+  EXPECT_EQ(FilesIn(dir.Path()).size(), 3u);  // no temporary file left
+}
+
+TEST(FileNames, NumberedNamesKeepTheExtension) {
+  EXPECT_EQ(NumberedFileName("Greda.docx", 1), "Greda.docx");
+  EXPECT_EQ(NumberedFileName("Greda.docx", 2), "Greda (2).docx");
+  EXPECT_EQ(NumberedFileName("v1.2 greda.docx", 12), "v1.2 greda (12).docx");
+  EXPECT_EQ(NumberedFileName("bez", 3), "bez (3)");
 }
 
 TEST_F(DocxPackage, InMemoryBytesAreTheSameDocument) {
