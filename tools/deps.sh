@@ -7,6 +7,7 @@ packages=(
   libzip-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   libreoffice-writer-nogui poppler-utils
+  qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,11 @@
 // Kambrel: the window on the defaults, or on the project file given as the one argument.
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include "core/context.h"
 #include "ui/main_window.h"
+#include "ui/qt_texts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,11 +13,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("kambrel");
   QApplication::setWindowIcon(QIcon::fromTheme("kambrel", QIcon(":/kambrel.svg")));
 
-  // Qt's own texts (the Yes and No buttons, the file dialogs) in the user's language.
   QTranslator qtTexts;
-  if (qtTexts.load(QLocale::system(), "qtbase", "_",
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  kambrel::InstallCroatianQtTexts(qtTexts);
 
   const QString point = QLocale::system().decimalPoint();
   kambrel::SetDecimalSeparator(point == "," ? ',' : '.');

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -23,6 +24,7 @@
 #include "core/params.h"
 #include "core/report.h"
 #include "ui/main_window.h"
+#include "ui/qt_texts.h"
 #include "ui/project/text_encoding.h"
 
 using namespace kambrel;
@@ -36,6 +38,7 @@ class TBoxAnswerer {
   struct TBox {
     QMessageBox::Icon icon;
     QString text;
+    QStringList buttons;
   };
 
   TBoxAnswerer() {
@@ -55,7 +58,9 @@ class TBoxAnswerer {
   void Answer() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    boxes_.append({box->icon(), box->text()});
+    QStringList buttons;
+    for (const QAbstractButton* b : box->buttons()) buttons << b->text();
+    boxes_.append({box->icon(), box->text(), buttons});
     QAbstractButton* button = box->button(reply_);
     if (!button) button = box->button(QMessageBox::Ok);
     button->click();
@@ -89,6 +94,26 @@ const QStringList kKeysInOrder = {
     "gamDrvo", "kmod", "gMt",   "kdef",    "Kser",  "FvRk",     "gMc",    "nConn", "sRatio",
     "tInter", "sUser"};
 const QStringList kIntegerKeys = {"nStud", "nBar", "nLeg", "nSpojLeg", "nConn"};
+
+// The label's text as a reader sees it: no-break spaces read as blanks.
+QString Shown(const QLabel* l) { return l->text().replace(QChar(0xA0), ' '); }
+
+// The lines into which a word-wrapping label breaks its text.
+QStringList WrappedLines(const QLabel* l) {
+  if (!l->wordWrap()) return {l->text()};
+  QTextLayout layout(l->text(), l->font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(l->width());
+    lines << l->text().mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines;
+}
 
 bool IsGreen(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(0, 128, 0); }
 bool IsRed(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
@@ -130,6 +155,7 @@ class TestMainWindow : public QObject {
   void KindClickOnTheSameKindAsksNothing();
   void KindClickYesLoadsTheDefaultsOfTheNewKind();
   void KindClickNoKeepsTheTypedValues();
+  void QtButtonsSpeakCroatianUnderAnEnglishLocale();
   void KindClickNoWithAFaultStillChangesTheKind();
   void DefaultsClickResetsTheSelectedKind();
   void VerdictIsGreenUpToAnEtaMaxOfOne();
@@ -386,6 +412,26 @@ void TestMainWindow::KindClickOnTheSameKindAsksNothing() {
   QCOMPARE(Edit(w, "q")->text(), QString("99"));
 }
 
+void TestMainWindow::QtButtonsSpeakCroatianUnderAnEnglishLocale() {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QTranslator qtTexts;
+  QVERIFY(InstallCroatianQtTexts(qtTexts));
+  {
+    TfrmMain w;
+    w.show();
+    answers_->Reply(QMessageBox::No);
+    Child<QRadioButton>(w, "rbKind1")->click();
+    const auto boxes = answers_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].buttons.contains("&Da") && boxes[0].buttons.contains("&Ne"),
+             qPrintable(boxes[0].buttons.join(", ")));
+  }
+  QCoreApplication::removeTranslator(&qtTexts);
+  QLocale::setDefault(before);
+  answers_->Reply(QMessageBox::Ok);
+}
+
 void TestMainWindow::KindClickYesLoadsTheDefaultsOfTheNewKind() {
   TfrmMain w;
   w.show();
@@ -457,7 +503,7 @@ void TestMainWindow::DefaultsClickResetsTheSelectedKind() {
   SetDefaults(defaults, 2);
   QVERIFY(w.Input() == defaults);
   QCOMPARE(Edit(w, "q")->text(), QString("2,4"));
-  QCOMPARE(Child<QLabel>(w, "lblVerdict")->text(), QString("Svi dokazi zadovoljeni, eta max = 0,500"));
+  QCOMPARE(Shown(Child<QLabel>(w, "lblVerdict")), QString("Svi dokazi zadovoljeni, eta max = 0,500"));
 }
 
 void TestMainWindow::VerdictIsGreenUpToAnEtaMaxOfOne() {
@@ -465,20 +511,28 @@ void TestMainWindow::VerdictIsGreenUpToAnEtaMaxOfOne() {
   w.show();
   auto* label = Child<QLabel>(w, "lblVerdict");
   w.ShowVerdict(1.0);
-  QCOMPARE(label->text(), QString("Svi dokazi zadovoljeni, eta max = 1,000"));
+  QCOMPARE(Shown(label), QString("Svi dokazi zadovoljeni, eta max = 1,000"));
   QVERIFY(IsGreen(label));
   w.ShowVerdict(1.0000000005);  // within the report's own limit for "ZADOVOLJAVA"
   QVERIFY(IsGreen(label));
   w.ShowVerdict(1.0004);
-  QCOMPARE(label->text(), QString("NISU zadovoljeni svi dokazi, eta max = 1,000"));
+  QCOMPARE(Shown(label), QString("NISU zadovoljeni svi dokazi, eta max = 1,000"));
   QVERIFY(IsRed(label));
   w.ShowVerdict(0.4567);
-  QCOMPARE(label->text(), QString("Svi dokazi zadovoljeni, eta max = 0,457"));
+  QCOMPARE(Shown(label), QString("Svi dokazi zadovoljeni, eta max = 0,457"));
   QVERIFY(IsGreen(label));
-  // The whole text stays inside the window, wrapping where it must.
+  // The whole text stays inside the window, wrapping where it must, and
+  // the value stays on the line of its name.
   w.ShowVerdict(12.5);
   QVERIFY(label->geometry().right() < w.width());
   QVERIFY(label->x() >= 950);
+  for (const double eta : {0.779, 12.5}) {
+    w.ShowVerdict(eta);
+    const QStringList lines = WrappedLines(label);
+    QVERIFY2(lines.size() > 1, "the window's default width makes the label wrap");
+    QCOMPARE(QString(lines.last()).replace(QChar(0xA0), ' '),
+             "eta max = " + QString::fromStdString(FmtNum(eta, 3)));
+  }
 }
 
 void TestMainWindow::CalculationShowsReportVerdictAndDiagrams() {
@@ -704,6 +758,22 @@ void TestMainWindow::WordClickCalculatesFirstWritesAndOpensTheDocument() {
   QCOMPARE(texts.size(), 1);
   QVERIFY(texts[0].startsWith("Greška pri ispisu u Word: "));
   QVERIFY(texts[0].contains(QDir::toNativeSeparators(file)));
+
+  // A second export is a new document; the first one stays as it was.
+  const QByteArray first = [&] {
+    doc.seek(0);
+    return doc.readAll();
+  }();
+  Child<QPushButton>(w, "btnWord")->click();
+  answers_->Take();
+  QCOMPARE(opened.size(), 2);
+  const QString second = opened[1].toLocalFile();
+  QVERIFY(second != file);
+  QVERIFY(QFileInfo(second).fileName().endsWith(" (2).docx"));
+  QVERIFY(QFileInfo::exists(second));
+  QFile again(file);
+  QVERIFY(again.open(QIODevice::ReadOnly));
+  QCOMPARE(again.readAll(), first);
 
   // A calculation that is refused exports nothing.
   Child<QLineEdit>(w, "edRasponi")->setText("0,05");
