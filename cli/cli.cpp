@@ -1,10 +1,10 @@
 #include "cli/cli.h"
 
-#include <clocale>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "cli/croatian_date.h"
 #include "cli/input_args.h"
 #include "cli/json_results.h"
 #include "core/calc_error.h"
@@ -16,8 +16,6 @@
 #include "ui/project/project_file.h"
 #include "word/docx_report.h"
 
-#include <QDate>
-#include <QLocale>
 
 namespace kambrel::cli {
 
@@ -123,14 +121,6 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
   return true;
 }
 
-char LocaleDecimalSeparator() {
-  std::setlocale(LC_ALL, "");
-  const std::lconv* lc = std::localeconv();
-  const char sep = (lc && lc->decimal_point && lc->decimal_point[0] == ',') ? ',' : '.';
-  std::setlocale(LC_ALL, "C");
-  return sep;
-}
-
 int Verdict(const TResults& r) { return r.EtaMax <= kEtaLimit ? kAllSatisfied : kSomeCheckFails; }
 
 int WriteCalc(const Options& o, const TResults& r, const std::vector<std::string>& lines,
@@ -145,15 +135,11 @@ int WriteCalc(const Options& o, const TResults& r, const std::vector<std::string
   return Verdict(r);
 }
 
-std::string TodayShortDate() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-}
-
 int WriteDocx(const Options& o, const TResults& r, const std::vector<std::string>& lines,
               std::ostream& err) {
   std::string error;
   const auto png = [&r](int index) { return RenderFigurePng(r, index); };
-  if (!WriteReportDocx(o.out, lines, r, png, TodayShortDate(), error)) {
+  if (!WriteReportDocx(o.out, lines, r, png, TodayCroatian(), error)) {
     err << "Greška pri ispisu u Word: " << error << '\n';
     return kFileError;
   }
@@ -185,7 +171,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << error << '\n';
     return kInputRefused;
   }
-  SetDecimalSeparator(o.decimal ? *o.decimal : LocaleDecimalSeparator());
+  // A Croatian report: decimal comma unless the caller asks for the point.
+  SetDecimalSeparator(o.decimal.value_or(','));
 
   TInput input;
   SetDefaults(input, o.kind);

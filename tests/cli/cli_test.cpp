@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/croatian_date.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -114,6 +116,24 @@ TEST(Cli, MarkupOfTheDefaultSteelBeam) {
                         "\n#2 Pregled dokaza\n", "\n|Dokaz|{eta} = Ed/Rd|Ocjena\n", "\nZAKLJUČAK: "})
     EXPECT_NE(r.out.find(l), std::string::npos) << l;
   EXPECT_FALSE(HasNanOrInf(r.out));
+}
+
+// A Croatian report by default, whatever the environment's locale; the point
+// only when asked for.
+TEST(Cli, DecimalCommaByDefaultAndThePointOnRequest) {
+  const char* oldLang = std::getenv("LC_ALL");
+  const std::string saved = oldLang ? oldLang : "";
+  setenv("LC_ALL", "C", 1);
+  const CliRun comma = Cli({"calc", "--format", "plain"});
+  const CliRun point = Cli({"calc", "--decimal", ".", "--format", "plain"});
+  if (oldLang) setenv("LC_ALL", saved.c_str(), 1); else unsetenv("LC_ALL");
+  EXPECT_NE(comma.out.find("G = 1,35 (povoljno 1,00)"), std::string::npos) << comma.out;
+  EXPECT_NE(point.out.find("G = 1.35 (povoljno 1,00)"), std::string::npos) << point.out;
+}
+
+TEST(CroatianDate, DayMonthYearEachWithItsPoint) {
+  EXPECT_EQ(cli::CroatianNumericDate(16, 12, 2026), "16.12.2026.");
+  EXPECT_EQ(cli::CroatianNumericDate(1, 2, 2027), "1.2.2027.");
 }
 
 TEST(Cli, JsonIsValid) {
