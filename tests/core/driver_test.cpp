@@ -275,14 +275,27 @@ TEST(Driver, ClampedRightEndPrintsItsMoment) {
             1);
 }
 
+// A finished calculation belongs to its caller: a later calculation of
+// another beam leaves its results and report exactly as a fresh calculation
+// of the same beam gives them.
 TEST(Driver, ResultsStayValidAcrossCalculations) {
-  CalcRun first = Calculate(Defaults(0));
-  const TSec sec = first.r.Sec;
-  TInput other = Defaults(1);
-  CalcRun second = Calculate(other);
-  EXPECT_EQ(first.r.Sec.H, sec.H);
-  EXPECT_EQ(first.r.Sec.Layers.size(), sec.Layers.size());
-  EXPECT_NE(second.r.Sec.H, first.r.Sec.H);
+  const CalcRun first = Calculate(Defaults(0));
+  ASSERT_TRUE(first.r.Ok);
+  for (int kind : {1, 2}) {
+    const CalcRun other = Calculate(Defaults(kind));
+    ASSERT_TRUE(other.r.Ok);
+    EXPECT_NE(other.lines, first.lines);
+  }
+  const CalcRun fresh = Calculate(Defaults(0));
+  EXPECT_TRUE(first.r.Ok);
+  EXPECT_EQ(first.lines, fresh.lines);
+  EXPECT_EQ(first.r.EtaMax, fresh.r.EtaMax);
+  EXPECT_EQ(first.r.MEdMax, fresh.r.MEdMax);
+  EXPECT_EQ(first.r.wFin, fresh.r.wFin);
+  EXPECT_EQ(first.r.REdMin, fresh.r.REdMin);
+  EXPECT_EQ(first.r.Zones.size(), fresh.r.Zones.size());
+  EXPECT_EQ(first.r.Sec.Layers.size(), fresh.r.Sec.Layers.size());
+  EXPECT_EQ(first.r.Sec.H, fresh.r.Sec.H);
 }
 
 TEST(Driver, ConnectionTextOfEachKind) {

@@ -173,24 +173,45 @@ TEST(CcStiffness, UncrackedBelowTheCrackingMoment) {
 }
 
 TEST(CcStiffness, InterpolationAboveTheCrackingMoment) {
-  // Span 1 of the defaults, from its row in the property table: yNA,I = 421,3 mm,
-  // II = 211 914 cm⁴, III = 33 039 cm⁴ (steel units), Ecm(C40) = 35 220 MPa:
-  //   Mcr = fctm·(Es/Ecm)·II/yNA,I = 3,5088·5,6785·2 119 140 000/421,3 N·mm = 100,2 kNm.
-  // At M = 10·Mcr with β = 1: ζ = 1 − 0,1² = 0,99 and
-  //   EI = 1/(0,99/EIII + 0,01/EII), EIII = 200 000·33 039·10⁴ N·mm² = 66 078 kNm².
+  // Span 1 of the defaults by hand, in steel units (Eref = 200 000 MPa): beff =
+  // 300 + 2·(0,2·1100 + 0,1·0,85·7000) = 1930 mm; precast C40 300×450, slab C30
+  // 1930×150 above it; 4Ø20 at 30 + 8 + 10 = 48 mm, slab bars 565 and 393 mm²/m
+  // over beff at 600 − 25 − 6 = 569 and 450 + 25 + 6 = 481 mm.
+  const double Eref = 200000, nb = ConcreteEcm(40) / Eref, ns = ConcreteEcm(30) / Eref;
+  const struct {
+    double y, As;
+  } bars[] = {{48, 4 * std::numbers::pi * 20 * 20 / 4}, {481, 393 * 1.93}, {569, 565 * 1.93}};
+  double A = nb * 300 * 450 + ns * 1930 * 150, S = nb * 300 * 450 * 225 + ns * 1930 * 150 * 525;
+  for (const auto& b : bars) A += b.As, S += b.As * b.y;
+  const double yI = S / A;  // 421,3 mm
+  double II = nb * 300 * (450.0 * 450 * 450 / 12 + 450 * (225 - yI) * (225 - yI)) +
+              ns * 1930 * (150.0 * 150 * 150 / 12 + 150 * (525 - yI) * (525 - yI));
+  for (const auto& b : bars) II += b.As * (b.y - yI) * (b.y - yI);
+  // Cracked: the axis lies in the slab, at depth u below its top, where
+  // ns·1930·u²/2 + Σ As·(y − 600 + u) = 0.
+  const double k = ns * 1930;
+  double sumAs = 0, sumAsY = 0;
+  for (const auto& b : bars) sumAs += b.As, sumAsY += b.As * (b.y - 600);
+  const double u = (-sumAs + std::sqrt(sumAs * sumAs - 2 * k * sumAsY)) / k;
+  const double yII = 600 - u;  // 537,3 mm
+  ASSERT_GT(yII, 450);
+  double III = k * u * u * u / 3;
+  for (const auto& b : bars) III += b.As * (b.y - yII) * (b.y - yII);
+  const double EI1 = Eref * II * 1e-9, EI2 = Eref * III * 1e-9;  // 423 827 and 66 079 kNm²
+  // Cracking at the bottom fibre of the precast beam: Mcr = fctm·(Eref/Ecm)·II/yI = 100,2 kNm.
+  const double Mcr = ConcreteFctm(40) * (Eref / ConcreteEcm(40)) * II / yI * 1e-6;
+
   const auto run = RunCc();
   ASSERT_TRUE(run.results.Ok);
-  const double EI1 = Ctx().SpanEI[0], EI2 = 66078, Mcr = 100.22;
-  EXPECT_DOUBLE_EQ(CcEffectiveEI(0, 0.99 * Mcr, 1, 1.0), EI1);
+  EXPECT_NEAR(CcEffectiveEI(0, 0.99 * Mcr, 1, 1.0), EI1, 1e-9 * EI1);
+  EXPECT_NEAR(Ctx().SpanEI[0], EI1, 1e-9 * EI1);
   // Just above Mcr ζ = 1 − 1/1,01² = 0,0197 is small, yet the cracked flexibility is
   // 6,4 times the uncracked one: EI = 1/(0,0197/EIII + 0,9803/EII) ≈ 0,89·EII.
-  // Mcr from the rounded table values is good to about 10⁻⁴, which moves ζ by 2·10⁻⁴
-  // and EI by about 10⁻³ here.
   const double zeta = 1 - 1 / (1.01 * 1.01);
   EXPECT_NEAR(CcEffectiveEI(0, 1.01 * Mcr, 1, 1.0), 1 / (zeta / EI2 + (1 - zeta) / EI1),
-              2e-3 * EI1);
-  // The table values are rounded to 1 cm⁴: a relative tolerance of 10⁻⁴.
-  EXPECT_NEAR(CcEffectiveEI(0, 10 * Mcr, 1, 1.0), 1 / (0.99 / EI2 + 0.01 / EI1), 1e-4 * EI2);
+              1e-9 * EI1);
+  // At M = 10·Mcr with β = 1: ζ = 1 − 0,1² = 0,99.
+  EXPECT_NEAR(CcEffectiveEI(0, 10 * Mcr, 1, 1.0), 1 / (0.99 / EI2 + 0.01 / EI1), 1e-9 * EI2);
   // The sign of the moment does not matter; β = 0,5 (sustained load) leaves less
   // tension stiffening, hence a softer span.
   EXPECT_DOUBLE_EQ(CcEffectiveEI(0, -3 * Mcr, 1, 1.0), CcEffectiveEI(0, 3 * Mcr, 1, 1.0));
