@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/input.h"
-#include "core/results.h"
+#include "calc/results.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/input.h"
 #include "word/docx_report.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/results.h"
+#include "calc/results.h"
 
 namespace kambrel::cli {
 

@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "core/decimal_separator.h"
+#include "core/report_state.h"
 
 namespace kambrel {
 
@@ -56,7 +57,7 @@ bool AllZeroDigits(const char* s, const char* end) {
   return true;
 }
 
-void Append(std::string line) { Ctx().ReportLines->push_back(std::move(line)); }
+void Append(std::string line) { ReportState().Lines.push_back(std::move(line)); }
 
 // |x| with n decimals, halves away from zero (as a hand calculation rounds:
 // 7,125 -> 7,13). printf rounds the exact binary value, which differs only at
@@ -154,7 +155,7 @@ void RepEnd() { Append(std::string()); }
 const char* VerdictToken(double eta) { return eta <= kEtaLimit ? "{OK}" : "{NOK}"; }
 
 void AddCheckRow(const std::string& name, double eta) {
-  auto& c = Ctx();
+  auto& c = ReportState();
   const std::string etaText = FmtNum(eta, 3);
   const char* verdict = VerdictToken(eta);
   std::string row;

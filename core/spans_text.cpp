@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "core/report.h"
 
 namespace kambrel {

@@ -1,6 +1,6 @@
 #pragma once
 // Figure 6: the plan of the shear connection along the beam.
-#include "core/results.h"
+#include "calc/results.h"
 #include "draw/canvas.h"
 
 namespace kambrel {

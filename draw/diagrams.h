@@ -2,7 +2,7 @@
 // Figures 1 to 5, drawn over the length of the beam: the static system with its
 // loads, the envelopes of moments and shear forces, the deflection lines and the
 // support reactions.
-#include "core/results.h"
+#include "calc/results.h"
 #include "draw/canvas.h"
 
 namespace kambrel {

@@ -4,7 +4,7 @@
 // symbols and the arrow.
 #include <string>
 
-#include "core/results.h"
+#include "calc/results.h"
 #include "draw/canvas.h"
 
 namespace kambrel {

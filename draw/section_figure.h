@@ -1,6 +1,6 @@
 #pragma once
 // Figure 0: the cross-section of span 1 to scale.
-#include "core/results.h"
+#include "calc/results.h"
 #include "draw/canvas.h"
 
 namespace kambrel {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/bisection.h"
-#include "core/context.h"
 
 namespace kambrel {
 
@@ -70,9 +69,10 @@ double BisectCrackedAxis(const TSec& s, double Eref) {
   return Bisect(0, s.H, 80, [&](double level) { return firstMoment(level) > 0; }).Mid();
 }
 
-// A section met before in the calculation keeps its axis; a handful are kept.
-double CrackedNeutralAxis(const TSec& s, double Eref) {
-  auto& known = Ctx().CrackedAxes;
+// A section met before keeps its axis; a handful are kept.
+double CrackedNeutralAxis(const TSec& s, double Eref, TCrackedAxes* store) {
+  if (!store) return BisectCrackedAxis(s, Eref);
+  auto& known = store->Known;
   for (const auto& k : known)
     if (SameBits(k.Eref, Eref) && SecIdentical(k.Sec, s))
       return k.z;
@@ -84,13 +84,13 @@ double CrackedNeutralAxis(const TSec& s, double Eref) {
 
 }  // namespace
 
-void ElasticProps(const TSec& s, bool cracked, TSecProps& p, double Eref) {
+void ElasticProps(const TSec& s, bool cracked, TSecProps& p, double Eref, TCrackedAxes* known) {
   p.Eref = Eref;
   if (!cracked) {
     const TElasticSums t = ElasticSums(s, false, 0, Eref);
     p.z = t.Sy / t.A;
   } else {
-    p.z = CrackedNeutralAxis(s, Eref);
+    p.z = CrackedNeutralAxis(s, Eref, known);
   }
   const TElasticSums t = ElasticSums(s, cracked, p.z, Eref);
   p.A = t.A;

@@ -1,5 +1,7 @@
 #pragma once
 // Elastic (transformed) section analysis.
+#include <vector>
+
 #include "section/section.h"
 
 namespace kambrel {
@@ -17,8 +19,21 @@ struct TElasticSums {
   double I = 0;
 };
 
+// Cracked neutral axes already found [mm], kept by a calculation because the
+// same section recurs (mirrored spans, the short-term deflection stiffness).
+struct TCrackedAxes {
+  struct TKnown {
+    TSec Sec;
+    double Eref = 0;
+    double z = 0;
+  };
+  std::vector<TKnown> Known;
+};
+
 TElasticSums ElasticSums(const TSec& s, bool cracked, double level, double Eref);
-void ElasticProps(const TSec& s, bool cracked, TSecProps& p, double Eref);
+// `known`, where given, supplies and keeps the cracked axes.
+void ElasticProps(const TSec& s, bool cracked, TSecProps& p, double Eref,
+                  TCrackedAxes* known = nullptr);
 double StressAt(const TSec& s, const TSecProps& p, int mat, double M, double y);
 double FirstMomentAbove(const TSec& s, const TSecProps& p, bool cracked, double level);
 double SlabCentroid(const TSec& s, double& Aslab);

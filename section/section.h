@@ -68,8 +68,4 @@ void SecSetCreep(TSec& s, double f);
 void SecSetWebFactor(TSec& s, double f);
 double AreaOfKind(const TSec& s, int kind);
 
-// Builds the section of the calculation context's input for a slab of
-// effective width beff [mm]. Materials: 0 beam, 1 slab concrete, 2 reinforcement.
-void BuildSection(TSec& s, double beff);
-
 }  // namespace kambrel

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QLocale>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "ui/main_window.h"
 #include "ui/qt_texts.h"
 

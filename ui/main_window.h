@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/input.h"
-#include "core/results.h"
+#include "calc/results.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/driver.h"
+#include "calc/driver.h"
 #include "core/report.h"
 #include "draw/qt/figure_image.h"
 #include "ui/main_window.h"

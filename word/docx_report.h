@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/results.h"
+#include "calc/results.h"
 
 namespace kambrel {
 

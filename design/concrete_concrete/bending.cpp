@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/concrete_concrete/design_values.h"
 #include "section/section.h"
 #include "section/strain_compat.h"

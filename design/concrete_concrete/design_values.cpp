@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "design/concrete_concrete/concrete_concrete.h"
 #include "section/section.h"
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "design/concrete_concrete/concrete_concrete.h"
 #include "section/elastic.h"
 #include "section/section.h"
@@ -17,7 +17,7 @@ double CcEffectiveEI(int i, double M, double creepFactor, double beta) {
   SecSetCreep(s, creepFactor);
   TSecProps pI, pII;
   ElasticProps(s, false, pI, Eref);
-  ElasticProps(s, true, pII, Eref);
+  ElasticProps(s, true, pII, Eref, &Ctx().CrackedAxes);
   const double EI1 = Eref * pI.I, EI2 = Eref * pII.I;  // [N·mm²]
   // Cracking moment at the bottom fibre of the precast beam (material 0).
   const double Eb = s.Mats[0].E;

@@ -8,9 +8,9 @@
 
 #include "analysis/fem.h"
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/concrete_concrete/design_values.h"
 #include "section/section.h"
 

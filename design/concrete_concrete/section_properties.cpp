@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
 #include "design/concrete_concrete/design_values.h"
 #include "section/elastic.h"
@@ -23,7 +23,7 @@ void WriteSectionProperties(const TCcValues& v) {
   for (int i = 0; i < c.nSpans; ++i) {
     TSecProps uncracked, cracked;
     ElasticProps(c.SpanSec[i], false, uncracked, 200000);
-    ElasticProps(c.SpanSec[i], true, cracked, 200000);
+    ElasticProps(c.SpanSec[i], true, cracked, 200000, &Ctx().CrackedAxes);
     RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" +
            FmtNum(uncracked.z, 1) + "|" + FmtNum(uncracked.I / 1e4, 0) + "|" +
            FmtNum(cracked.z, 1) + "|" + FmtNum(cracked.I / 1e4, 0) + "|" +

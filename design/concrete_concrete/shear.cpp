@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/concrete_concrete/design_values.h"
 
 namespace kambrel {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/concrete_concrete/crack_width.h"
 #include "design/concrete_concrete/design_values.h"
 #include "section/elastic.h"
@@ -26,7 +26,7 @@ struct TCrackedSection {
 
 void Crack(TCrackedSection& cs, double creepFactor) {
   SecSetCreep(cs.s, creepFactor);
-  ElasticProps(cs.s, true, cs.p, kEref);
+  ElasticProps(cs.s, true, cs.p, kEref, &Ctx().CrackedAxes);
 }
 
 // Tension in the precast bottom bars (row 0) and compression at the slab top.

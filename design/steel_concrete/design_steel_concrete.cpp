@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/section.h"
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "design/steel_concrete/steel_concrete.h"
 
 namespace kambrel {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/elastic.h"

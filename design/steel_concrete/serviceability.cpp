@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/elastic.h"
@@ -38,7 +38,7 @@ TCrackedSupport CrackedSupport(int i) {
   TCrackedSupport r;
   SecFlip(Ctx().SupSec[i], r.s);
   SecSetCreep(r.s, 1);
-  ElasticProps(r.s, true, r.P, kEa);
+  ElasticProps(r.s, true, r.P, kEa, &Ctx().CrackedAxes);
   return r;
 }
 

@@ -9,9 +9,9 @@
 
 #include "analysis/fem.h"
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/steel_concrete/steel_design.h"
 #include "design/steel_concrete/studs.h"
 #include "section/elastic.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/resistance.h"

@@ -6,9 +6,9 @@
 
 #include "core/bisection.h"
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "section/section.h"
 

@@ -1,7 +1,7 @@
 // Design strengths of the timber, the slab concrete and one fastener.
 #include <cmath>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "design/timber_concrete/timber_design.h"
 #include "section/section.h"
 

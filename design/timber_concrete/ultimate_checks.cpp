@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
 

@@ -10,7 +10,7 @@
 // (a value that is not finite) propagates from the two Render functions.
 #include <string>
 
-#include "core/results.h"
+#include "calc/results.h"
 
 namespace kambrel {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "core/report.h"
+#include "core/report_state.h"
 #include "core/spans_text.h"
 
 #include <cmath>
@@ -14,11 +15,10 @@ class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDecimalSeparator(',');
-    Ctx().ReportLines = &lines;
-    Ctx().CheckRows.clear();
-    Ctx().EtaMax = 0;
+    ReportState() = TReportState{};
   }
-  std::vector<std::string> lines;
+  void TearDown() override { ReportState() = TReportState{}; }
+  const std::vector<std::string>& lines = ReportState().Lines;
 };
 
 TEST_F(ReportTest, FmtNumRoundsWithTheSeparator) {
@@ -60,13 +60,13 @@ TEST_F(ReportTest, RepCheckLineSummaryAndEtaMax) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0],
             "Savijanje: MEd = 50,0 kNm {<=} MRd = 100,0 kNm   {eta} = 0,500  {OK}");
-  EXPECT_EQ(Ctx().CheckRows.back(), "Savijanje|0,500|{OK}");
-  EXPECT_DOUBLE_EQ(Ctx().EtaMax, 0.5);
+  EXPECT_EQ(ReportState().CheckRows.back(), "Savijanje|0,500|{OK}");
+  EXPECT_DOUBLE_EQ(ReportState().EtaMax, 0.5);
 
   EXPECT_DOUBLE_EQ(RepCheck("Nula", "a", "b", 1, 0, "kN", 1), 99);
   EXPECT_DOUBLE_EQ(RepCheck("Negativno", "a", "b", 1, -5, "kN", 1), 99);
   EXPECT_EQ(lines[1], "Nula: a = 1,0 kN {<=} b = 0,0 kN   {eta} = 99,000  {NOK}");
-  EXPECT_DOUBLE_EQ(Ctx().EtaMax, 99);
+  EXPECT_DOUBLE_EQ(ReportState().EtaMax, 99);
 }
 
 TEST_F(ReportTest, VerdictBoundary) {

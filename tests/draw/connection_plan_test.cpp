@@ -1,8 +1,13 @@
 // Figure 6: the connection plan.
 #include <gtest/gtest.h>
 
-#include "core/context.h"
-#include "draw/uDraw.h"
+#include "core/decimal_separator.h"
+#include "draw/canvas.h"
+#include "draw/connection_plan.h"
+#include "draw/diagrams.h"
+#include "draw/frame.h"
+#include "draw/recording_canvas.h"
+#include "draw/section_figure.h"
 #include "draw_test_util.h"
 
 namespace kambrel {

@@ -2,11 +2,16 @@
 // Word report draw them.
 #include <gtest/gtest.h>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/input.h"
 #include "core/report.h"
-#include "draw/uDraw.h"
+#include "draw/canvas.h"
+#include "draw/connection_plan.h"
+#include "draw/diagrams.h"
+#include "draw/frame.h"
+#include "draw/recording_canvas.h"
+#include "draw/section_figure.h"
 
 namespace kambrel {
 namespace {

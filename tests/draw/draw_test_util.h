@@ -2,7 +2,7 @@
 // Hand-built results for the figure tests.
 #include <vector>
 
-#include "core/results.h"
+#include "calc/results.h"
 #include "draw/recording_canvas.h"
 
 namespace kambrel::test {

@@ -5,10 +5,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/input.h"
-#include "draw/uDraw.h"
+#include "draw/canvas.h"
+#include "draw/connection_plan.h"
+#include "draw/diagrams.h"
+#include "draw/frame.h"
+#include "draw/recording_canvas.h"
+#include "draw/section_figure.h"
 #include "draw_test_util.h"
 
 namespace kambrel {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/calc_error.h"
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/params.h"
 
 namespace {

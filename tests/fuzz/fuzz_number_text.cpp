@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "core/spans_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

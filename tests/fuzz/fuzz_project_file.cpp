@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
 #include "ui/project/ini_file.h"
 #include "ui/project/project_file.h"

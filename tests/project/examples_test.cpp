@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/report.h"
 #include "ui/project/project_file.h"
 

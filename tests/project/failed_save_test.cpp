@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "ui/project/project_file.h"
 
 namespace kambrel {

@@ -1,7 +1,7 @@
 // The report as the report sheet shows it.
 #include <gtest/gtest.h>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "ui/project/plain_report.h"
 #include "ui/project/text_encoding.h"
 

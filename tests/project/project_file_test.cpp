@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "core/params.h"
 #include "ui/project/project_file.h"
 

@@ -15,8 +15,8 @@
 
 #include "cli/json_results.h"
 #include "core/calc_error.h"
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/params.h"
 #include "draw/frame.h"
 #include "draw/recording_canvas.h"

@@ -4,7 +4,8 @@
 #include <numbers>
 #include <random>
 
-#include "core/context.h"
+#include "design/build_section.h"
+#include "design/context.h"
 #include "core/input.h"
 #include "section/elastic.h"
 #include "section/section.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "support/random_section.h"
 
 using namespace kambrel;

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "design/context.h"
+#include "calc/driver.h"
 
 namespace kambrel::testing_support {
 

@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "core/params.h"
 #include "core/report.h"
 #include "ui/main_window.h"

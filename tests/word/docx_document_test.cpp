@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "docx_test_support.h"
 #include "word/docx_report.h"
 #include "word/page_layout.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/context.h"
+#include "core/decimal_separator.h"
 #include "docx_test_support.h"
 #include "word/docx_report.h"
 #include "word/file_replace.h"

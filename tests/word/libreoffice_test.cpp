@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/input.h"
 #include "docx_test_support.h"
 #include "draw/frame.h"

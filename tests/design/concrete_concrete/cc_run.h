@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "core/calc_error.h"
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "design/context.h"
+#include "calc/driver.h"
 #include "core/input.h"
-#include "core/results.h"
+#include "calc/results.h"
 #include "support/report_text.h"
 
 namespace kambrel::test {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "design/steel_concrete/steel_concrete.h"
 
 using namespace kambrel;

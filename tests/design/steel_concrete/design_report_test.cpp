@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/calc_error.h"
-#include "core/context.h"
-#include "core/driver.h"
+#include "design/context.h"
+#include "calc/driver.h"
 #include "core/report.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "section/section.h"

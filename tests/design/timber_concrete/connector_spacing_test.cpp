@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/envelopes.h"
+#include "calc/envelopes.h"
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "timber_fixture.h"
 

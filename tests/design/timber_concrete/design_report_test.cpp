@@ -7,9 +7,9 @@
 #include <cctype>
 #include <string>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/stations.h"
+#include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "timber_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/context.h"
+#include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "timber_fixture.h"
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "design/context.h"
+#include "calc/driver.h"
 #include "core/input.h"
-#include "core/results.h"
+#include "calc/results.h"
 #include "support/report_text.h"
 
 namespace kambrel::test {

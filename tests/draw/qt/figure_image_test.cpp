@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "core/decimal_separator.h"
+#include "calc/driver.h"
 #include "core/input.h"
 #include "draw/frame.h"
 #include "draw/qt/figure_image.h"

@@ -1,13 +1,13 @@
-#include "core/report_frame.h"
+#include "calc/report_frame.h"
 
 #include <algorithm>
 #include <string>
 
 #include "analysis/fem.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
 #include "core/spans_text.h"
-#include "core/stations.h"
+#include "design/stations.h"
 
 namespace kambrel {
 

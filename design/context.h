@@ -6,17 +6,14 @@
 
 #include "analysis/fem.h"
 #include "core/input.h"
-#include "core/results.h"
+#include "core/decimal_separator.h"
+#include "core/zone.h"
+#include "section/elastic.h"
 #include "section/section.h"
 
 namespace kambrel {
 
 struct TCalcContext {
-  // Report state
-  std::vector<std::string>* ReportLines = nullptr;  // the caller's list, not owned
-  std::vector<std::string> CheckRows;               // rows of "Pregled dokaza"
-  double EtaMax = 0;
-
   TInput Inp;          // copy of the input; Inp.g holds gk once the self-weight is added
   int nSpans = 0;
   TDoubleArr SpanL;    // [m]
@@ -52,12 +49,7 @@ struct TCalcContext {
 
   // Cracked neutral axes already found in this calculation [mm]: the same
   // section recurs (mirrored spans, short-term deflection stiffness).
-  struct TCrackedAxis {
-    TSec Sec;
-    double Eref = 0;
-    double z = 0;
-  };
-  std::vector<TCrackedAxis> CrackedAxes;
+  TCrackedAxes CrackedAxes;
 
   // Ecm of the slab concrete for the strength it was worked out for: the
   // gamma method needs it at every trial fastener spacing.
@@ -69,11 +61,5 @@ struct TCalcContext {
 };
 
 TCalcContext& Ctx();
-
-// Decimal separator of every number writer and reader of the core.
-// The window sets it from the system locale, kambrel-cli from the C locale
-// or --decimal; tests set it explicitly.
-void SetDecimalSeparator(char sep);
-char DecimalSeparator();
 
 }  // namespace kambrel

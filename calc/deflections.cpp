@@ -1,11 +1,11 @@
-#include "analysis/deflections.h"
+#include "calc/deflections.h"
 
 #include <algorithm>
 #include <string>
 
 #include "analysis/fem.h"
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
 #include "design/concrete_concrete/concrete_concrete.h"
 #include "design/timber_concrete/timber_concrete.h"

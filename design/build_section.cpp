@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "core/context.h"
-#include "section/section.h"
+#include "design/context.h"
+#include "design/build_section.h"
 
 namespace kambrel {
 

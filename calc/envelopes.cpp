@@ -1,10 +1,10 @@
-#include "analysis/envelopes.h"
+#include "calc/envelopes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "analysis/fem.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "section/elastic.h"
 

@@ -1,13 +1,10 @@
-#include "core/context.h"
+#include "core/decimal_separator.h"
 
 namespace kambrel {
 
 namespace {
-thread_local TCalcContext g_context;
 thread_local char g_decimalSeparator = ',';
 }  // namespace
-
-TCalcContext& Ctx() { return g_context; }
 
 void SetDecimalSeparator(char sep) { g_decimalSeparator = sep; }
 char DecimalSeparator() { return g_decimalSeparator; }

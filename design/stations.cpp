@@ -1,10 +1,10 @@
-#include "core/stations.h"
+#include "design/stations.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "analysis/fem.h"
-#include "core/context.h"
+#include "design/context.h"
 
 namespace kambrel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/results.h"
+#include "calc/results.h"
 
 namespace kambrel {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "design/context.h"
+#include "calc/driver.h"
 #include "support/report_text.h"
 
 using namespace kambrel;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/context.h"
-#include "core/driver.h"
+#include "design/context.h"
+#include "calc/driver.h"
 #include "core/report.h"
+#include "core/report_state.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -54,7 +55,8 @@ TEST(Driver, InputMessagesInTheirOrder) {
     EXPECT_EQ(run.r.Msg, c.msg) << c.name;
     EXPECT_TRUE(run.lines.empty()) << c.name;
     EXPECT_EQ(run.r.Inp, in) << c.name;  // the rejected input is handed back
-    EXPECT_TRUE(Ctx().CheckRows.empty());
+    EXPECT_TRUE(ReportState().CheckRows.empty());
+    EXPECT_TRUE(ReportState().Lines.empty());
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The report's first sections: title, input data, effective widths, internal
 // forces and reactions (fills the reaction arrays of the results).
-#include "core/results.h"
+#include "calc/results.h"
 
 namespace kambrel {
 

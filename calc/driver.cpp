@@ -1,19 +1,21 @@
-#include "core/driver.h"
+#include "calc/driver.h"
 
 #include <algorithm>
 #include <string>
 
-#include "analysis/deflections.h"
-#include "analysis/envelopes.h"
+#include "calc/deflections.h"
+#include "calc/envelopes.h"
 #include "analysis/fem.h"
 #include "core/calc_error.h"
-#include "core/context.h"
+#include "design/context.h"
 #include "core/report.h"
-#include "core/report_frame.h"
-#include "core/stations.h"
+#include "core/report_state.h"
+#include "calc/report_frame.h"
+#include "design/stations.h"
 #include "design/concrete_concrete/concrete_concrete.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/timber_concrete/timber_concrete.h"
+#include "design/build_section.h"
 #include "section/section.h"
 
 namespace kambrel {
@@ -112,8 +114,8 @@ void Analyse() {
   }
 }
 
-void WriteClosingSections(TResults& results) {
-  auto& c = Ctx();
+void WriteClosingSections() {
+  const auto& c = ReportState();
   RepLine("%PROGIB");
   RepH2("Plan sprezanja");
   RepLine("%SPREZANJE");
@@ -127,7 +129,6 @@ void WriteClosingSections(TResults& results) {
   else
     RepLine("ZAKLJUČAK: NISU zadovoljeni svi dokazi, najveća iskoristivost {eta}max = " +
             FmtNum(c.EtaMax, 3) + " - potrebno je promijeniti presjek ili sprezanje.");
-  (void)results;
 }
 
 void FillResults(TResults& results) {
@@ -145,16 +146,32 @@ void FillResults(TResults& results) {
   results.VEdMin = c.VEdMin;
   results.Zones = c.Zones;
   results.ConnText = ConnTextOf(c.Inp);
-  results.EtaMax = c.EtaMax;
+  results.EtaMax = ReportState().EtaMax;
   results.Ok = true;
 }
 
-// Releases the summary rows on every path out of the calculation.
-struct CheckRowsGuard {
-  ~CheckRowsGuard() {
-    Ctx().CheckRows.clear();
-    Ctx().CheckRows.shrink_to_fit();
+// The report is written into the thread's report state, which borrows the
+// caller's list (and its capacity) for the calculation. However the
+// calculation ends, the lines go back to the caller and the state keeps
+// nothing of them.
+class TReportLoan {
+ public:
+  explicit TReportLoan(std::vector<std::string>& lines) : lines_(lines) {
+    auto& r = ReportState();
+    r = TReportState{};
+    r.Lines.swap(lines_);
+    r.Lines.clear();
   }
+  ~TReportLoan() {
+    auto& r = ReportState();
+    lines_.swap(r.Lines);
+    r = TReportState{};
+  }
+  TReportLoan(const TReportLoan&) = delete;
+  TReportLoan& operator=(const TReportLoan&) = delete;
+
+ private:
+  std::vector<std::string>& lines_;
 };
 
 }  // namespace
@@ -190,14 +207,10 @@ std::string ConnTextOf(const TInput& in) {
 
 void RunCalculation(const TInput& input, TResults& results, std::vector<std::string>& lines) {
   auto& c = Ctx();
-  CheckRowsGuard guard;
+  const TReportLoan report(lines);
   c.Inp = input;
-  c.ReportLines = &lines;
-  lines.clear();
-  c.CheckRows.clear();
-  c.EtaMax = 0;
   c.AnalysisCount = 0;
-  c.CrackedAxes.clear();
+  c.CrackedAxes.Known.clear();
   c.SlabEcm.Known = false;
   results.Ok = false;
   results.Msg.clear();
@@ -230,7 +243,7 @@ void RunCalculation(const TInput& input, TResults& results, std::vector<std::str
     DesignTimberConcrete();
   if (c.Inp.Tip == 1) RepH2("Granično stanje uporabljivosti - progibi");
   CheckDeflections(results);
-  WriteClosingSections(results);
+  WriteClosingSections();
   FillResults(results);
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/input.h"
-#include "core/results.h"
+#include "calc/results.h"
 
 namespace kambrel {
 
