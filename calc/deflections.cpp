@@ -4,34 +4,14 @@
 #include <string>
 
 #include "analysis/fem.h"
+#include "calc/beam_kinds.h"
 #include "core/calc_error.h"
 #include "design/context.h"
 #include "core/report.h"
-#include "design/concrete_concrete/concrete_concrete.h"
-#include "design/timber_concrete/timber_concrete.h"
-#include "section/elastic.h"
 
 namespace kambrel {
 
 namespace {
-
-// Long-term stiffness of a steel-concrete span: concrete modulus reduced by
-// 1 + 1.1·φ (EN 1994-1-1, 5.4.2.2, ψL = 1.1 for permanent load).
-double SteelConcreteLongTermEI(int i) {
-  const auto& c = Ctx();
-  TSec s;
-  SecCopy(c.SpanSec[i], s);
-  SecSetCreep(s, 1 + 1.1 * c.Inp.phi);
-  TSecProps p;
-  ElasticProps(s, false, p, 210000);
-  return 210000 * p.I * 1e-9;
-}
-
-double GammaEI(int i, int state) {
-  TGammaSec g;
-  GammaSection(i, state, g, Ctx().sEfSpan[i]);
-  return g.EIef * 1e-9;
-}
 
 void RunDeflectionCases() {
   auto& c = Ctx();
@@ -75,7 +55,7 @@ void RunDeflectionCases() {
 void CombineLines(TResults& results, TDoubleArr& wq) {
   const auto& c = Ctx();
   const int ns = c.nStations;
-  const bool timber = c.Inp.Tip != 0 && c.Inp.Tip != 1;
+  const bool ownLine = DesignOf(c.Inp).VariableLongTermOwnLine;
   const double psi2 = c.Inp.psi2;
   results.wInst.assign(ns, 0.0);
   results.wFin.assign(ns, 0.0);
@@ -91,7 +71,7 @@ void CombineLines(TResults& results, TDoubleArr& wq) {
       const double wi = wInst[k];
       if (!(wi > 0)) continue;
       wq[k] += wi;
-      qFin[k] += timber ? wFin[k] : (1 - psi2) * wi + psi2 * wFin[k];
+      qFin[k] += ownLine ? wFin[k] : (1 - psi2) * wi + psi2 * wFin[k];
     }
   }
   for (int k = 0; k < ns; ++k) {
@@ -108,22 +88,8 @@ void CalcDeflStiffness() {
   c.EIInst.assign(n, 0.0);
   c.EIFin.assign(n, 0.0);
   c.EIFinQ.assign(n, 0.0);
-  for (int i = 0; i < n; ++i) {
-    if (c.Inp.Tip == 0) {
-      c.EIInst[i] = c.SpanEI[i];
-      c.EIFin[i] = SteelConcreteLongTermEI(i);
-      c.EIFinQ[i] = c.EIFin[i];
-    } else if (c.Inp.Tip == 1) {
-      const int st = c.SpanMaxSt[i];
-      c.EIInst[i] = CcEffectiveEI(i, c.MkMax[st], 1.0, 1.0);
-      c.EIFin[i] = CcEffectiveEI(i, c.MqpMax[st], 1 + c.Inp.phi, 0.5);
-      c.EIFinQ[i] = c.EIFin[i];
-    } else {
-      c.EIInst[i] = GammaEI(i, 2);
-      c.EIFin[i] = GammaEI(i, 3);
-      c.EIFinQ[i] = GammaEI(i, 4);
-    }
-  }
+  const auto stiffness = DesignOf(c.Inp).DeflectionStiffness;
+  for (int i = 0; i < n; ++i) stiffness(i, c.EIInst[i], c.EIFin[i], c.EIFinQ[i]);
 }
 
 void CheckDeflections(TResults& results) {
@@ -169,12 +135,7 @@ void CheckDeflections(TResults& results) {
     RepCheck("Konačni progib raspon " + span, "wfin", limTot, spanMax[i].fin,
              1000 * L / in.limTot, "mm", 1);
   }
-  if (in.Tip == 0)
-    RepLine("Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
-            "podupiranjem (sva opterećenja nosi spregnuti presjek).");
-  else if (in.Tip == 1)
-    RepLine("Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
-            "7.4.3) za mjerodavni moment u polju.");
+  if (const char* note = DesignOf(in).DeflectionNote) RepLine(note);
 }
 
 }  // namespace kambrel

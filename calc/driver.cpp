@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/beam_kinds.h"
 #include "calc/deflections.h"
 #include "calc/envelopes.h"
 #include "analysis/fem.h"
@@ -12,10 +13,6 @@
 #include "core/report_state.h"
 #include "calc/report_frame.h"
 #include "design/stations.h"
-#include "design/concrete_concrete/concrete_concrete.h"
-#include "design/steel_concrete/steel_concrete.h"
-#include "design/timber_concrete/timber_concrete.h"
-#include "design/build_section.h"
 #include "section/section.h"
 
 namespace kambrel {
@@ -30,9 +27,7 @@ std::string InputMessage(const TInput& in) {
       return "Raspon " + std::to_string(i + 1) + " mora biti veći od 0,1 m.";
   if (!(in.hc > 0 && in.B > 0 && in.q >= 0 && in.g >= 0))
     return "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).";
-  if (in.Tip == 0) return CheckSteelConcreteInput(in);
-  if (in.Tip == 1) return CheckConcreteConcreteInput(in);
-  return CheckTimberConcreteInput(in);
+  return DesignOf(in).CheckInput(in);
 }
 
 void EffectiveLengthsAndWidths() {
@@ -80,21 +75,18 @@ void BuildSections() {
   auto& c = Ctx();
   c.SpanSec.resize(c.nSpans);
   c.SupSec.resize(c.nSpans + 1);
-  for (int i = 0; i < c.nSpans; ++i) BuildSection(c.SpanSec[i], c.SpanBeff[i]);
-  for (int i = 0; i <= c.nSpans; ++i) BuildSection(c.SupSec[i], c.SupBeff[i]);
+  const auto build = DesignOf(c.Inp).BuildSection;
+  for (int i = 0; i < c.nSpans; ++i) build(c.SpanSec[i], c.Inp, c.SpanBeff[i]);
+  for (int i = 0; i <= c.nSpans; ++i) build(c.SupSec[i], c.Inp, c.SupBeff[i]);
   for (const auto& s : c.SpanSec) RequireFiniteSection(s);
   for (const auto& s : c.SupSec) RequireFiniteSection(s);
 }
 
-// Self-weight [kN/m] from dimensions in mm: steel 78.5, concrete 25 kN/m³.
+// Self-weight [kN/m], when the input asks for it.
 double SelfWeight() {
   const auto& c = Ctx();
-  const TInput& in = c.Inp;
-  if (!in.VlTezina) return 0;
-  const double slab = in.B * in.hc * 2.5e-5;
-  if (in.Tip == 0) return AreaOfKind(c.SpanSec[0], kStructuralSteel) * 7.85e-5 + slab;
-  if (in.Tip == 1) return (in.bw * in.hp + in.B * in.hc) * 2.5e-5;
-  return in.bt * in.ht * in.gamDrvo * 1e-6 + slab;
+  if (!c.Inp.VlTezina) return 0;
+  return DesignOf(c.Inp).SelfWeight(c.Inp, c.SpanSec[0]);
 }
 
 void Analyse() {
@@ -104,10 +96,10 @@ void Analyse() {
   c.sEfSpan.assign(c.nSpans, 187.5);
   CalcSpanEI();
   CalcEnvelopes();
-  if (c.Inp.Tip != 0 && c.Inp.Tip != 1) {
-    // The stiffness depends on the fastener spacing, which is sized from the forces.
+  if (const auto sizeConnection = DesignOf(c.Inp).SizeConnectionFromForces) {
+    // The stiffness depends on the connection, which is sized from the forces.
     for (int pass = 0; pass < 2; ++pass) {
-      CalcConnectorSpacing();
+      sizeConnection();
       CalcSpanEI();
       CalcEnvelopes();
     }
@@ -178,32 +170,10 @@ class TReportLoan {
 
 double EffWidth(double Le) {
   const TInput& in = Ctx().Inp;
-  const double B = in.B;
-  const double LeMm = Le * 1000;
-  double beff;
-  if (in.Tip == 0) {
-    // EN 1994-1-1, 5.4.1.2 with b0 = 0
-    beff = 2 * std::min(B / 2, LeMm / 8);
-  } else {
-    // EN 1992-1-1, 5.3.2.1 (T-beam)
-    const double b = in.Tip == 1 ? in.bw : in.bt;
-    const double b1 = std::max((B - b) / 2, 0.0);
-    const double beff1 = std::min({b1, 0.2 * b1 + 0.1 * LeMm, 0.2 * LeMm});
-    beff = b + 2 * beff1;
-  }
-  return std::min(beff, B);
+  return DesignOf(in).EffectiveWidth(in, Le * 1000);
 }
 
-std::string ConnTextOf(const TInput& in) {
-  if (in.Tip == 0)
-    return "Moždanici {fi}" + FmtNum(in.dStud, 0) + "/" + FmtNum(in.hStud, 0) + ", " +
-           std::to_string(in.nStud) + " u redu";
-  if (in.Tip == 1)
-    return "Spojna armatura {fi}" + FmtNum(in.dSpoj, 0) + ", " + std::to_string(in.nSpojLeg) +
-           "-rezna";
-  return "Spajala " + std::to_string(in.nConn) + " u redu, Fv,Rk = " +
-         FmtNum(in.FvRk / 1000, 1) + " kN";
-}
+std::string ConnTextOf(const TInput& in) { return DesignOf(in).ConnectionText(in); }
 
 void RunCalculation(const TInput& input, TResults& results, std::vector<std::string>& lines) {
   auto& c = Ctx();
@@ -235,13 +205,9 @@ void RunCalculation(const TInput& input, TResults& results, std::vector<std::str
 
   WriteReportFrame(input, results);
   c.Zones.clear();
-  if (c.Inp.Tip == 0)
-    DesignSteelConcrete();
-  else if (c.Inp.Tip == 1)
-    DesignConcreteConcrete();
-  else
-    DesignTimberConcrete();
-  if (c.Inp.Tip == 1) RepH2("Granično stanje uporabljivosti - progibi");
+  const TBeamKindDesign& kind = DesignOf(c.Inp);
+  kind.Design();
+  if (kind.DeflectionHeading) RepH2(kind.DeflectionHeading);
   CheckDeflections(results);
   WriteClosingSections();
   FillResults(results);

@@ -4,31 +4,16 @@
 #include <cmath>
 
 #include "analysis/fem.h"
+#include "calc/beam_kinds.h"
 #include "design/context.h"
-#include "design/timber_concrete/timber_concrete.h"
-#include "section/elastic.h"
 
 namespace kambrel {
 
 void CalcSpanEI() {
   auto& c = Ctx();
+  const auto spanEI = DesignOf(c.Inp).SpanEI;
   c.SpanEI.assign(c.nSpans, 0.0);
-  for (int i = 0; i < c.nSpans; ++i) {
-    if (c.Inp.Tip == 0 || c.Inp.Tip == 1) {
-      // Uncracked composite section, short-term concrete modulus.
-      const double Eref = c.Inp.Tip == 0 ? 210000.0 : 200000.0;
-      TSec s;
-      SecCopy(c.SpanSec[i], s);
-      SecSetCreep(s, 1.0);
-      TSecProps p;
-      ElasticProps(s, false, p, Eref);
-      c.SpanEI[i] = Eref * p.I * 1e-9;
-    } else {
-      TGammaSec g;
-      GammaSection(i, 0, g, c.sEfSpan[i]);
-      c.SpanEI[i] = g.EIef * 1e-9;
-    }
-  }
+  for (int i = 0; i < c.nSpans; ++i) c.SpanEI[i] = spanEI(i);
 }
 
 void CalcEnvelopes() {

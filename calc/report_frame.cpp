@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/fem.h"
+#include "calc/beam_kinds.h"
 #include "design/context.h"
 #include "core/report.h"
 #include "core/spans_text.h"
@@ -40,18 +41,7 @@ void WriteInputData(const TInput& caller, const TResults& results) {
           F0(in.B) + " mm, armatura gore " + F0(in.AsTop) + " mm{2}/m, dolje " + F0(in.AsBot) +
           " mm{2}/m ({fi}" + F0(in.dsTop) + ", c = " + F0(in.cTop) + " mm), B" + F0(in.fyk) +
           ", {phi} = " + F2(in.phi));
-  if (in.Tip == 0)
-    RepLine("Čelični profil: ha = " + F1(in.ha) + ", gornja pojasnica " + F1(in.bft) + "×" +
-            F1(in.tft) + ", donja pojasnica " + F1(in.bfb) + "×" + F1(in.tfb) +
-            ", hrbat tw = " + F1(in.tw) + " mm, fy = " + F0(in.fy) + " MPa");
-  else if (in.Tip == 1)
-    RepLine("Predgotovljena greda: bw×hp = " + F0(in.bw) + "×" + F0(in.hp) + " mm, C" +
-            F0(in.fckG) + ", armatura " + std::to_string(in.nBar) + "{fi}" + F0(in.dBar) +
-            ", c = " + F0(in.cBot) + " mm, spone {fi}" + F0(in.dSw) + " (" +
-            std::to_string(in.nLeg) + "-rezne)");
-  else
-    RepLine("Drvena greda: b×h = " + F0(in.bt) + "×" + F0(in.ht) + " mm, međusloj t = " +
-            F0(in.tInter) + " mm, {gamma}drvo = " + F1(in.gamDrvo) + " kN/m{3}");
+  RepLine(DesignOf(in).BeamInputLine(in));
 }
 
 void WriteEffectiveWidths() {
@@ -125,7 +115,7 @@ void WriteReactions(TResults& results) {
 
 void WriteReportFrame(const TInput& callerInput, TResults& results) {
   const auto& c = Ctx();
-  RepH1(c.Inp.Naziv + " - spregnuta greda " + TypeName(c.Inp.Tip));
+  RepH1(c.Inp.Naziv + " - spregnuta greda " + KindName(KindOf(c.Inp)));
   WriteInputData(callerInput, results);
   WriteEffectiveWidths();
   WriteInternalForces();

@@ -4,7 +4,13 @@ namespace kambrel {
 
 const std::array<const char*, 3> TypeNames = {"čelik-beton", "beton-beton", "drvo-beton"};
 
-const char* TypeName(int tip) { return (tip == 0 || tip == 1) ? TypeNames[tip] : TypeNames[2]; }
+BeamKind KindOf(const TInput& input) {
+  if (input.Tip == 0) return BeamKind::SteelConcrete;
+  if (input.Tip == 1) return BeamKind::ConcreteConcrete;
+  return BeamKind::TimberConcrete;
+}
+
+const char* KindName(BeamKind kind) { return TypeNames[static_cast<int>(kind)]; }
 
 namespace {
 

@@ -60,6 +60,13 @@ struct TInput {
   bool operator==(const TInput&) const = default;
 };
 
+// The three kinds of composite beam. The project file and the JSON keep
+// their numbers 0, 1, 2 under the key Tip.
+enum class BeamKind { SteelConcrete = 0, ConcreteConcrete = 1, TimberConcrete = 2 };
+
+// The kind of an input: Tip 0 and 1 as they are, any other value timber-concrete.
+BeamKind KindOf(const TInput& input);
+
 // Overwrites every field with the defaults of the given kind (any value other
 // than 0 and 1 takes the timber-concrete column) and sets Tip to it.
 void SetDefaults(TInput& input, int tip);
@@ -67,7 +74,7 @@ void SetDefaults(TInput& input, int tip);
 // Report name of a kind, indexed by Tip 0..2.
 extern const std::array<const char*, 3> TypeNames;
 
-// TypeNames[tip] for 0 and 1, the timber-concrete name for any other value.
-const char* TypeName(int tip);
+// The report name of a kind.
+const char* KindName(BeamKind kind);
 
 }  // namespace kambrel

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "core/input.h"
+#include "design/beam_kind.h"
 
 namespace kambrel {
+
+// Everything that sets this kind apart, for the driver, the deflections and the figures.
+const TBeamKindDesign& ConcreteConcreteKind();
 
 // Input that makes the concrete-concrete design meaningless: the message, or "".
 std::string CheckConcreteConcreteInput(const TInput& inp);

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "core/input.h"
+#include "design/beam_kind.h"
 
 namespace kambrel {
+
+// Everything that sets this kind apart, for the driver, the deflections and the figures.
+const TBeamKindDesign& SteelConcreteKind();
 
 // Input that makes the steel-concrete design meaningless: the message, or "".
 std::string CheckSteelConcreteInput(const TInput& inp);

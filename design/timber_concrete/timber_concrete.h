@@ -3,8 +3,12 @@
 #include <string>
 
 #include "core/input.h"
+#include "design/beam_kind.h"
 
 namespace kambrel {
+
+// Everything that sets this kind apart, for the driver, the deflections and the figures.
+const TBeamKindDesign& TimberConcreteKind();
 
 struct TGammaSec {
   double gamma1 = 0;

@@ -79,7 +79,11 @@ TEST(TypeNames, ReportNames) {
   EXPECT_STREQ(TypeNames[0], "čelik-beton");
   EXPECT_STREQ(TypeNames[1], "beton-beton");
   EXPECT_STREQ(TypeNames[2], "drvo-beton");
-  EXPECT_STREQ(TypeName(5), "drvo-beton");
+  EXPECT_STREQ(KindName(BeamKind::ConcreteConcrete), "beton-beton");
+  TInput other;
+  other.Tip = 5;  // any number but 0 and 1 is timber-concrete
+  EXPECT_EQ(KindOf(other), BeamKind::TimberConcrete);
+  EXPECT_STREQ(KindName(KindOf(other)), "drvo-beton");
 }
 
 TEST(ParamTable, FiftySixRowsInRegistrationOrder) {

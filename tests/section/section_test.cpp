@@ -4,7 +4,7 @@
 #include <numbers>
 #include <random>
 
-#include "design/build_section.h"
+#include "calc/beam_kinds.h"
 #include "design/context.h"
 #include "core/input.h"
 #include "section/elastic.h"
@@ -41,11 +41,12 @@ TEST(Materials, ConcreteLawsAtFourStrengths) {
 class BuildSectionTest : public ::testing::Test {
  protected:
   TSec Build(int tip, double beff) {
-    SetDefaults(Ctx().Inp, tip);
+    SetDefaults(in, tip);
     TSec s;
-    BuildSection(s, beff);
+    DesignOf(in).BuildSection(s, in, beff);
     return s;
   }
+  TInput in;
 };
 
 TEST_F(BuildSectionTest, SteelConcreteLevelsAndAreas) {
@@ -85,19 +86,18 @@ TEST_F(BuildSectionTest, ConcreteConcreteBarsAndModuli) {
 }
 
 TEST_F(BuildSectionTest, TimberConcreteWithInterlayerGapAndNoBottomBars) {
-  Ctx().Inp.tInter = 20;
-  SetDefaults(Ctx().Inp, 2);
-  Ctx().Inp.tInter = 20;
+  SetDefaults(in, 2);
+  in.tInter = 20;
   TSec s;
-  BuildSection(s, 800);
+  DesignOf(in).BuildSection(s, in, 800);
   EXPECT_EQ(s.H, 360 + 20 + 80);
   EXPECT_EQ(s.Mats[0].Kind, kTimber);
   EXPECT_NEAR(s.Mats[0].fd, 0.8 * 24 / 1.25, 1e-12);
   EXPECT_EQ(s.Mats[0].E, 11500);
   EXPECT_EQ(s.Layers[1].y0, 380);
   ASSERT_EQ(s.Bars.size(), 1u);  // AsBot = 0 gives no bottom row
-  Ctx().Inp.AsTop = 0;
-  BuildSection(s, 800);
+  in.AsTop = 0;
+  DesignOf(in).BuildSection(s, in, 800);
   EXPECT_TRUE(s.Bars.empty());
 }
 

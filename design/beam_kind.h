@@ -1,0 +1,48 @@
+#pragma once
+// Everything that sets one kind of composite beam apart, provided by the
+// kind's own folder: the driver, the deflections and the figures ask the
+// kind instead of testing which one it is.
+#include <string>
+
+#include "core/input.h"
+#include "section/section.h"
+
+namespace kambrel {
+
+struct TBeamKindDesign {
+  BeamKind Kind;
+  // Input that makes this kind's design meaningless: the message, or "".
+  std::string (*CheckInput)(const TInput& in);
+  // The report's line of input data that describes the beam.
+  std::string (*BeamInputLine)(const TInput& in);
+  // Effective slab width [mm] for an effective length LeMm [mm].
+  double (*EffectiveWidth)(const TInput& in, double LeMm);
+  // The section for a slab of effective width beff [mm]. Materials: 0 beam,
+  // 1 slab concrete, 2 reinforcement.
+  void (*BuildSection)(TSec& s, const TInput& in, double beff);
+  // Self-weight of beam and slab [kN/m]; spanSection is the section of span 1.
+  double (*SelfWeight)(const TInput& in, const TSec& spanSection);
+  // One-line description of the connection for the connection plan.
+  std::string (*ConnectionText)(const TInput& in);
+  // Short-term stiffness of span i [kNm²] for the internal forces.
+  double (*SpanEI)(int i);
+  // For a kind whose stiffness depends on its connection: sizes the
+  // connection from the internal forces, after which the beam is analysed
+  // again (twice). Null for the others.
+  void (*SizeConnectionFromForces)();
+  // Stiffnesses of span i [kNm²] for the deflections: short-term, long-term
+  // under the permanent load and long-term under the variable load.
+  void (*DeflectionStiffness)(int i, double& inst, double& fin, double& finVariable);
+  // True when the long-term deflection of the variable load is the line of
+  // its own long-term stiffness; otherwise ψ2 of it is long-term and the
+  // rest short-term.
+  bool VariableLongTermOwnLine;
+  // Writes the kind's design sections and checks and fills the connection zones.
+  void (*Design)();
+  // Heading written before the deflection section, or null.
+  const char* DeflectionHeading;
+  // Note written after the deflection checks, or null.
+  const char* DeflectionNote;
+};
+
+}  // namespace kambrel

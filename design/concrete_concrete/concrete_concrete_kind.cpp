@@ -1,0 +1,94 @@
+// What sets the precast concrete beam with a cast slab apart (EN 1992-1-1).
+#include <algorithm>
+#include <numbers>
+
+#include "core/report.h"
+#include "design/concrete_concrete/concrete_concrete.h"
+#include "design/context.h"
+#include "design/effective_width.h"
+#include "design/slab_section.h"
+#include "section/elastic.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr double kEs = 200000;  // [MPa] reinforcement, the reference modulus
+
+std::string BeamInputLine(const TInput& in) {
+  return "Predgotovljena greda: bw×hp = " + FmtNum(in.bw, 0) + "×" + FmtNum(in.hp, 0) + " mm, C" +
+         FmtNum(in.fckG, 0) + ", armatura " + std::to_string(in.nBar) + "{fi}" +
+         FmtNum(in.dBar, 0) + ", c = " + FmtNum(in.cBot, 0) + " mm, spone {fi}" +
+         FmtNum(in.dSw, 0) + " (" + std::to_string(in.nLeg) + "-rezne)";
+}
+
+// EN 1992-1-1, 5.3.2.1: T-beam with the web bw.
+double EffectiveWidth(const TInput& in, double LeMm) {
+  return TBeamEffectiveWidth(in.B, in.bw, LeMm);
+}
+
+void BuildSection(TSec& s, const TInput& in, double beff) {
+  SecClear(s);
+  TMat beam;
+  MakeConcrete(beam, in.fckG, 1.5, 1.0);
+  SecAddMat(s, beam);
+  AddSlabMaterials(s, in, kEs);
+  SecAddLayer(s, 0, kTagBeamBody, 0, in.hp, in.bw);
+  SecAddLayer(s, 1, kTagSlab, in.hp, in.hp + in.hc, beff);
+  SecAddBar(s, 2, in.cBot + in.dSw + in.dBar / 2,
+            in.nBar * std::numbers::pi * in.dBar * in.dBar / 4, in.dBar);
+  AddSlabBars(s, in, beff, in.hp);
+}
+
+// Concrete 25 kN/m³, dimensions in mm.
+double SelfWeight(const TInput& in, const TSec&) { return (in.bw * in.hp + in.B * in.hc) * 2.5e-5; }
+
+std::string ConnectionText(const TInput& in) {
+  return "Spojna armatura {fi}" + FmtNum(in.dSpoj, 0) + ", " + std::to_string(in.nSpojLeg) +
+         "-rezna";
+}
+
+// Uncracked composite section, short-term concrete moduli.
+double SpanEI(int i) {
+  TSec s;
+  SecCopy(Ctx().SpanSec[i], s);
+  SecSetCreep(s, 1.0);
+  TSecProps p;
+  ElasticProps(s, false, p, kEs);
+  return kEs * p.I * 1e-9;
+}
+
+// States I and II interpolated for the governing span moment (EN 1992-1-1,
+// 7.4.3): characteristic short-term, quasi-permanent with creep and β = 0,5.
+void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) {
+  const auto& c = Ctx();
+  const int st = c.SpanMaxSt[i];
+  inst = CcEffectiveEI(i, c.MkMax[st], 1.0, 1.0);
+  fin = CcEffectiveEI(i, c.MqpMax[st], 1 + c.Inp.phi, 0.5);
+  finVariable = fin;
+}
+
+}  // namespace
+
+const TBeamKindDesign& ConcreteConcreteKind() {
+  static const TBeamKindDesign kind = {
+      BeamKind::ConcreteConcrete,
+      CheckConcreteConcreteInput,
+      BeamInputLine,
+      EffectiveWidth,
+      BuildSection,
+      SelfWeight,
+      ConnectionText,
+      SpanEI,
+      nullptr,
+      DeflectionStiffness,
+      false,
+      DesignConcreteConcrete,
+      "Granično stanje uporabljivosti - progibi",
+      "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
+      "7.4.3) za mjerodavni moment u polju.",
+  };
+  return kind;
+}
+
+}  // namespace kambrel

@@ -1,0 +1,97 @@
+// What sets the steel-concrete beam apart (EN 1994-1-1).
+#include <algorithm>
+
+#include "core/report.h"
+#include "design/context.h"
+#include "design/slab_section.h"
+#include "design/steel_concrete/steel_concrete.h"
+#include "section/elastic.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr double kEa = 210000;  // [MPa] structural steel, the reference modulus
+
+std::string BeamInputLine(const TInput& in) {
+  return "Čelični profil: ha = " + FmtNum(in.ha, 1) + ", gornja pojasnica " + FmtNum(in.bft, 1) +
+         "×" + FmtNum(in.tft, 1) + ", donja pojasnica " + FmtNum(in.bfb, 1) + "×" +
+         FmtNum(in.tfb, 1) + ", hrbat tw = " + FmtNum(in.tw, 1) + " mm, fy = " +
+         FmtNum(in.fy, 0) + " MPa";
+}
+
+// EN 1994-1-1, 5.4.1.2 with b0 = 0.
+double EffectiveWidth(const TInput& in, double LeMm) {
+  const double beff = 2 * std::min(in.B / 2, LeMm / 8);
+  return std::min(beff, in.B);
+}
+
+void BuildSection(TSec& s, const TInput& in, double beff) {
+  SecClear(s);
+  TMat steel;
+  MakeSteel(kStructuralSteel, steel, in.fy, 1.0, kEa);
+  SecAddMat(s, steel);
+  AddSlabMaterials(s, in, kEa);
+  SecAddLayer(s, 0, kTagFlange, 0, in.tfb, in.bfb);
+  SecAddLayer(s, 0, kTagWeb, in.tfb, in.ha - in.tft, in.tw);
+  SecAddLayer(s, 0, kTagFlange, in.ha - in.tft, in.ha, in.bft);
+  SecAddLayer(s, 1, kTagSlab, in.ha, in.ha + in.hc, beff);
+  AddSlabBars(s, in, beff, in.ha);
+}
+
+// Steel 78,5 kN/m³, concrete 25 kN/m³, dimensions in mm.
+double SelfWeight(const TInput& in, const TSec& spanSection) {
+  const double slab = in.B * in.hc * 2.5e-5;
+  return AreaOfKind(spanSection, kStructuralSteel) * 7.85e-5 + slab;
+}
+
+std::string ConnectionText(const TInput& in) {
+  return "Moždanici {fi}" + FmtNum(in.dStud, 0) + "/" + FmtNum(in.hStud, 0) + ", " +
+         std::to_string(in.nStud) + " u redu";
+}
+
+// Stiffness of span i [kNm²] with the concrete modulus divided by creepFactor.
+double CompositeEI(int i, double creepFactor) {
+  TSec s;
+  SecCopy(Ctx().SpanSec[i], s);
+  SecSetCreep(s, creepFactor);
+  TSecProps p;
+  ElasticProps(s, false, p, kEa);
+  return kEa * p.I * 1e-9;
+}
+
+// Uncracked composite section, short-term concrete modulus.
+double SpanEI(int i) { return CompositeEI(i, 1.0); }
+
+// Long term the concrete modulus is reduced by 1 + ψL·φ with ψL = 1,1 for
+// permanent load (EN 1994-1-1, 5.4.2.2).
+void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) {
+  inst = Ctx().SpanEI[i];
+  fin = CompositeEI(i, 1 + 1.1 * Ctx().Inp.phi);
+  finVariable = fin;
+}
+
+}  // namespace
+
+const TBeamKindDesign& SteelConcreteKind() {
+  static const TBeamKindDesign kind = {
+      BeamKind::SteelConcrete,
+      CheckSteelConcreteInput,
+      BeamInputLine,
+      EffectiveWidth,
+      BuildSection,
+      SelfWeight,
+      ConnectionText,
+      SpanEI,
+      nullptr,
+      DeflectionStiffness,
+      false,
+      DesignSteelConcrete,
+      nullptr,
+      "Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
+      "podupiranjem (sva opterećenja nosi spregnuti presjek).",
+  };
+  return kind;
+}
+
+}  // namespace kambrel

@@ -1,0 +1,89 @@
+// What sets the timber-concrete beam apart (EN 1995-1-1, Annex B).
+#include "core/report.h"
+#include "design/context.h"
+#include "design/effective_width.h"
+#include "design/slab_section.h"
+#include "design/timber_concrete/timber_concrete.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr double kEs = 200000;  // [MPa] slab reinforcement
+
+std::string BeamInputLine(const TInput& in) {
+  return "Drvena greda: b×h = " + FmtNum(in.bt, 0) + "×" + FmtNum(in.ht, 0) +
+         " mm, međusloj t = " + FmtNum(in.tInter, 0) + " mm, {gamma}drvo = " +
+         FmtNum(in.gamDrvo, 1) + " kN/m{3}";
+}
+
+// EN 1992-1-1, 5.3.2.1: T-beam with the timber beam as its web.
+double EffectiveWidth(const TInput& in, double LeMm) {
+  return TBeamEffectiveWidth(in.B, in.bt, LeMm);
+}
+
+void BuildSection(TSec& s, const TInput& in, double beff) {
+  SecClear(s);
+  TMat timber;
+  timber.Kind = kTimber;
+  timber.fk = in.fmk;
+  timber.fd = in.kmod * in.fmk / in.gMt;
+  timber.E = timber.E0 = in.E0mean;
+  SecAddMat(s, timber);
+  AddSlabMaterials(s, in, kEs);
+  SecAddLayer(s, 0, kTagBeamBody, 0, in.ht, in.bt);
+  SecAddLayer(s, 1, kTagSlab, in.ht + in.tInter, in.ht + in.tInter + in.hc, beff);
+  AddSlabBars(s, in, beff, in.ht + in.tInter);
+}
+
+// Timber of the given weight density [kN/m³], concrete 25 kN/m³, dimensions in mm.
+double SelfWeight(const TInput& in, const TSec&) {
+  const double slab = in.B * in.hc * 2.5e-5;
+  return in.bt * in.ht * in.gamDrvo * 1e-6 + slab;
+}
+
+std::string ConnectionText(const TInput& in) {
+  return "Spajala " + std::to_string(in.nConn) + " u redu, Fv,Rk = " +
+         FmtNum(in.FvRk / 1000, 1) + " kN";
+}
+
+// Effective bending stiffness EI,ef of span i [kNm²] in a state of the gamma method.
+double GammaEI(int i, int state) {
+  TGammaSec g;
+  GammaSection(i, state, g, Ctx().sEfSpan[i]);
+  return g.EIef * 1e-9;
+}
+
+double SpanEI(int i) { return GammaEI(i, 0); }
+
+// Short-term, and long-term with kdef for the permanent and the variable load
+// (EN 1995-1-1, 2.3.2.2).
+void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) {
+  inst = GammaEI(i, 2);
+  fin = GammaEI(i, 3);
+  finVariable = GammaEI(i, 4);
+}
+
+}  // namespace
+
+const TBeamKindDesign& TimberConcreteKind() {
+  static const TBeamKindDesign kind = {
+      BeamKind::TimberConcrete,
+      CheckTimberConcreteInput,
+      BeamInputLine,
+      EffectiveWidth,
+      BuildSection,
+      SelfWeight,
+      ConnectionText,
+      SpanEI,
+      CalcConnectorSpacing,
+      DeflectionStiffness,
+      true,
+      DesignTimberConcrete,
+      nullptr,
+      nullptr,
+  };
+  return kind;
+}
+
+}  // namespace kambrel
