@@ -20,7 +20,7 @@
 #include "ui/project/plain_report.h"
 #include "ui/project/project_file.h"
 #include "word/docx_report.h"
-#include "word/safe_file_name.h"
+#include "document/safe_file_name.h"
 
 namespace kambrel {
 
@@ -167,7 +167,7 @@ void TfrmMain::WordClick() {
   if (!FResults.Ok) CalcClick();
   if (!FResults.Ok) return;
   const QString path =
-      QDir(QDir::tempPath()).filePath(QString::fromStdString(SafeDocxFileName(FResults.Inp.Naziv)));
+      QDir(QDir::tempPath()).filePath(QString::fromStdString(SafeFileName(FResults.Inp.Naziv, ".docx")));
   bool written = false;
   std::string error;
   {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "document/file_replace.h"
 #include "word/document_xml.h"
-#include "word/file_replace.h"
 #include "word/package_parts.h"
 #include "word/zip_package.h"
 

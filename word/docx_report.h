@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/results.h"
+#include "document/report_document.h"
 
 namespace kambrel {
 
@@ -20,8 +21,5 @@ bool WriteReportDocx(const std::string& path, const std::vector<std::string>& li
 bool BuildReportDocx(const std::vector<std::string>& lines, const TResults& results,
                      const FigurePngFn& figurePng, const std::string& dateText,
                      std::string& bytes, std::string& error);
-
-// The message when there are no valid results to write.
-inline constexpr const char* kNoResultsText = "Najprije pokrenite proračun.";
 
 }  // namespace kambrel

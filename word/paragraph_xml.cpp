@@ -1,6 +1,5 @@
 #include "word/paragraph_xml.h"
 
-#include "word/word_text.h"
 #include "word/xml_text.h"
 
 namespace kambrel {
@@ -36,14 +35,6 @@ void AppendParagraph(std::string& xml, const TParaFormat& f, std::string_view te
     xml += "</w:r>";
   }
   xml += "</w:p>";
-}
-
-void WriteParagraph(std::string& xml, std::string_view line, const char* styleId) {
-  TParaFormat format;
-  format.Style = styleId;
-  format.Red = line.find("{NOK}") != std::string_view::npos ||
-               line.find("UPOZORENJE") != std::string_view::npos;
-  AppendParagraph(xml, format, ToWordText(line));
 }
 
 }  // namespace kambrel

@@ -6,7 +6,7 @@
 #include "core/context.h"
 #include "docx_test_support.h"
 #include "word/docx_report.h"
-#include "word/page_layout.h"
+#include "document/page_layout.h"
 
 namespace kambrel {
 namespace {

@@ -14,7 +14,7 @@
 #include "docx_test_support.h"
 #include "draw/frame.h"
 #include "word/docx_report.h"
-#include "word/word_text.h"
+#include "document/document_text.h"
 
 namespace kambrel {
 namespace {
@@ -101,7 +101,7 @@ TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
       if (line.rfind("#", 0) == 0 && line.size() > 3) phrases.push_back(line.substr(3));
       if (line.rfind("|", 0) == 0) phrases = SplitCells(line);
       for (const std::string& phrase : phrases)
-        EXPECT_NE(text.find(Squeezed(ToWordText(TrimBlanks(phrase)))), std::string::npos)
+        EXPECT_NE(text.find(Squeezed(ToDocumentText(TrimBlanks(phrase)))), std::string::npos)
             << "kind " << kind << ": " << line;
     }
     EXPECT_NE(text.find("Proračun izrađen programom Kambrel, 1. 2. 2025."), std::string::npos);

@@ -1,0 +1,61 @@
+#pragma once
+// The calculation report as a document: the report lines read once into
+// headings, paragraphs, tables, figures and the closing line, so that every
+// document format (.docx, PDF) shows the same text with the same emphasis.
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kambrel {
+
+struct TDocHeading {
+  int Level = 1;  // 1..3
+  std::string Text;
+  bool Red = false;
+};
+
+struct TDocParagraph {
+  std::string Text;
+  bool Red = false;
+};
+
+// A run of table rows; the first is the header row. Every row has as many
+// cells as the widest, each trimmed.
+struct TDocTable {
+  std::vector<std::vector<std::string>> Rows;
+};
+
+// A placeholder that names one of the seven figures.
+struct TDocFigure {
+  int Index = 0;        // the figure, 0..6
+  int Number = 0;       // 1, 2, ... in document order
+  std::string Title;    // FigureTitle(Index)
+  std::string Caption;  // "Slika 2: Statički sustav i opterećenje"
+};
+
+// The last line, in small print: kClosingText and the date.
+struct TDocClosing {
+  std::string Text;
+};
+
+using TDocBlock = std::variant<TDocHeading, TDocParagraph, TDocTable, TDocFigure, TDocClosing>;
+
+// Headings "#1 ".."#3 ", runs of "|" rows as tables, "%NAME" placeholders
+// that name a figure as numbered figures (others are left out and use no
+// number), other non-empty lines as paragraphs, red when they hold "{NOK}"
+// or "UPOZORENJE"; then the closing line with dateText. The texts are in
+// document form (symbols and verdict words, see ToDocumentText) and
+// printable (PrintableText).
+std::vector<TDocBlock> ReportDocument(const std::vector<std::string>& lines,
+                                      const std::string& dateText);
+
+// The text the closing line shows before the date.
+inline constexpr const char* kClosingText = "Proračun izrađen programom Kambrel, ";
+// The message when there are no valid results to write.
+inline constexpr const char* kNoResultsText = "Najprije pokrenite proračun.";
+
+// Why a document could not be made: figure `f` was not drawn.
+std::string FigureFailure(const TDocFigure& f, const std::string& reason);
+
+}  // namespace kambrel
