@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "document/document_text.h"
+#include "document/nonbreaking_spaces.h"
 #include "draw/frame.h"
 
 namespace kambrel {
@@ -22,7 +23,9 @@ bool IsRed(std::string_view text) {
          text.find("UPOZORENJE") != std::string_view::npos;
 }
 
-std::string DocumentText(std::string_view markup) { return PrintableText(ToDocumentText(markup)); }
+std::string DocumentText(std::string_view markup) {
+  return WithNonBreakingSpaces(PrintableText(ToDocumentText(markup)));
+}
 
 // The table that starts at lines[i]; i is left after its last row.
 TDocTable ReadTable(const std::vector<std::string>& lines, std::size_t& i) {
@@ -68,6 +71,8 @@ std::vector<TDocBlock> ReportDocument(const std::vector<std::string>& lines,
   blocks.emplace_back(TDocClosing{DocumentText(kClosingText + dateText)});
   return blocks;
 }
+
+bool KeptOnOnePage(const TDocTable& table) { return table.Rows.size() <= kShortTableRows; }
 
 std::string FigureFailure(const TDocFigure& f, const std::string& reason) {
   return "slika " + std::to_string(f.Number) + " (" + f.Title + ") " + reason;

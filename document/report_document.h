@@ -45,10 +45,16 @@ using TDocBlock = std::variant<TDocHeading, TDocParagraph, TDocTable, TDocFigure
 // that name a figure as numbered figures (others are left out and use no
 // number), other non-empty lines as paragraphs, red when they hold "{NOK}"
 // or "UPOZORENJE"; then the closing line with dateText. The texts are in
-// document form (symbols and verdict words, see ToDocumentText) and
-// printable (PrintableText).
+// document form (symbols and verdict words, see ToDocumentText), printable
+// (PrintableText) and hold non-breaking spaces where a line must not break
+// (WithNonBreakingSpaces); the report lines themselves stay as they are.
 std::vector<TDocBlock> ReportDocument(const std::vector<std::string>& lines,
                                       const std::string& dateText);
+
+// A table of at most this many rows, the header row included, is kept on one
+// page; a longer one runs on with its header row repeated.
+inline constexpr std::size_t kShortTableRows = 12;
+bool KeptOnOnePage(const TDocTable& table);
 
 // The text the closing line shows before the date.
 inline constexpr const char* kClosingText = "Proračun izrađen programom Kambrel, ";

@@ -5,6 +5,7 @@
 
 #include "document/page_layout.h"
 #include "document/report_document.h"
+#include "word/header_footer_xml.h"
 #include "word/paragraph_xml.h"
 #include "word/picture_xml.h"
 #include "word/png_size.h"
@@ -53,7 +54,7 @@ class TDocumentWriter {
   }
 
   void operator()(const TDocTable& t) {
-    AppendTable(xml_, t.Rows);
+    AppendTable(xml_, t);
     // Word needs a paragraph between two tables, or it merges them.
     AppendParagraph(xml_, {}, {});
   }
@@ -101,7 +102,10 @@ class TDocumentWriter {
 
 void AppendSection(std::string& xml) {
   const auto tw = [](double cm) { return std::to_string(CmToTwips(cm)); };
-  xml += "<w:sectPr><w:pgSz w:w=\"" + tw(kPageWidthCm) + "\" w:h=\"" + tw(kPageHeightCm) + "\"/>";
+  // The running header and the page footer on every page.
+  xml += std::string("<w:sectPr><w:headerReference w:type=\"default\" r:id=\"") + kHeaderRelId +
+         "\"/><w:footerReference w:type=\"default\" r:id=\"" + kFooterRelId + "\"/>";
+  xml += "<w:pgSz w:w=\"" + tw(kPageWidthCm) + "\" w:h=\"" + tw(kPageHeightCm) + "\"/>";
   xml += "<w:pgMar w:top=\"" + tw(kMarginTopCm) + "\" w:right=\"" + tw(kMarginRightCm) +
          "\" w:bottom=\"" + tw(kMarginBottomCm) + "\" w:left=\"" + tw(kMarginLeftCm) +
          "\" w:header=\"" + tw(kHeaderDistanceCm) + "\" w:footer=\"" + tw(kFooterDistanceCm) +

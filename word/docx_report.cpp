@@ -4,6 +4,7 @@
 
 #include "document/file_replace.h"
 #include "word/document_xml.h"
+#include "word/header_footer_xml.h"
 #include "word/package_parts.h"
 #include "word/zip_package.h"
 
@@ -17,7 +18,7 @@ std::string PackageBytes(const std::vector<std::string>& lines, const TResults& 
   std::string document = BuildDocumentXml(lines, figurePng, dateText, pictures);
 
   std::vector<TZipEntry> entries;
-  entries.reserve(8 + pictures.size());
+  entries.reserve(10 + pictures.size());
   entries.push_back({"[Content_Types].xml", ContentTypesXml()});
   entries.push_back({"_rels/.rels", PackageRelsXml()});
   entries.push_back({"docProps/core.xml", CorePropertiesXml(results.Inp.Naziv)});
@@ -26,6 +27,8 @@ std::string PackageBytes(const std::vector<std::string>& lines, const TResults& 
   entries.push_back({"word/_rels/document.xml.rels", DocumentRelsXml(pictures)});
   entries.push_back({"word/styles.xml", StylesXml()});
   entries.push_back({"word/settings.xml", SettingsXml()});
+  entries.push_back({std::string("word/") + kHeaderPart, HeaderXml(results.Inp.Naziv)});
+  entries.push_back({std::string("word/") + kFooterPart, FooterXml()});
   for (TDocxPicture& p : pictures) entries.push_back({"word/media/" + p.FileName, std::move(p.Png), true});
   return ZipArchive(entries);
 }

@@ -20,6 +20,8 @@ void AppendParagraph(std::string& xml, const TParaFormat& f, std::string_view te
   const std::string runProps = RunPropertiesXml(f);
   std::string paraProps;
   if (f.Style) paraProps += std::string("<w:pStyle w:val=\"") + f.Style + "\"/>";
+  if (f.KeepNext) paraProps += "<w:keepNext/>";
+  if (f.KeepLines) paraProps += "<w:keepLines/>";
   if (f.NoSpaceAfter) paraProps += "<w:spacing w:after=\"0\"/>";
   if (f.Centred) paraProps += "<w:jc w:val=\"center\"/>";
   // The paragraph mark carries the run's format too, so that an empty cell

@@ -12,6 +12,8 @@ struct TParaFormat {
   bool Italic = false;
   bool Centred = false;
   bool NoSpaceAfter = false;
+  bool KeepNext = false;   // on the same page as the next paragraph
+  bool KeepLines = false;  // all its lines on one page
   int HalfPoints = 0;           // font size in half-points; 0 keeps the style's
 };
 

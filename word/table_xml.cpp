@@ -5,6 +5,7 @@
 
 #include "document/column_widths.h"
 #include "document/page_layout.h"
+#include "document/report_document.h"
 #include "document/utf8.h"
 #include "word/paragraph_xml.h"
 
@@ -59,14 +60,19 @@ void AppendTableProperties(std::string& xml, const std::vector<long>& widths) {
   xml += "</w:tblGrid>";
 }
 
+// A row never breaks across pages; in a table kept whole, every row's
+// paragraphs also keep with the next row, the last row's excepted.
 void AppendRow(std::string& xml, const std::vector<std::string>& cells,
-               const std::vector<long>& widths, bool header) {
-  xml += "<w:tr>";
-  if (header) xml += "<w:trPr><w:tblHeader/></w:trPr>";
+               const std::vector<long>& widths, bool header, bool keepNext) {
+  xml += "<w:tr><w:trPr><w:cantSplit/>";
+  if (header) xml += "<w:tblHeader/>";
+  xml += "</w:trPr>";
   TParaFormat format;
   format.NoSpaceAfter = true;
   format.HalfPoints = kCellHalfPoints;
   format.Bold = header;
+  format.KeepNext = keepNext;
+  format.KeepLines = true;
   for (std::size_t c = 0; c < cells.size(); ++c) {
     xml += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(widths[c]) + "\" w:type=\"dxa\"/>";
     if (header) xml += std::string("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"") + kHeaderFill + "\"/>";
@@ -79,12 +85,18 @@ void AppendRow(std::string& xml, const std::vector<std::string>& cells,
 
 }  // namespace
 
-void AppendTable(std::string& xml, const TCellGrid& grid) {
+void AppendTable(std::string& xml, const TDocTable& table) {
+  const TCellGrid& grid = table.Rows;
   if (grid.empty() || grid.front().empty()) return;
   const std::vector<long> widths = ColumnWidths(grid);
+  const bool whole = KeptOnOnePage(table);
   xml += "<w:tbl>";
   AppendTableProperties(xml, widths);
-  for (std::size_t r = 0; r < grid.size(); ++r) AppendRow(xml, grid[r], widths, r == 0);
+  for (std::size_t r = 0; r < grid.size(); ++r) {
+    // A long table keeps at least its header row with the first row below it.
+    const bool keepNext = r + 1 < grid.size() && (whole || r == 0);
+    AppendRow(xml, grid[r], widths, r == 0, keepNext);
+  }
   xml += "</w:tbl>";
 }
 
