@@ -16,6 +16,9 @@ inline constexpr double kMarginRightCm = 1.8;
 inline constexpr double kHeaderDistanceCm = 1.25;
 inline constexpr double kFooterDistanceCm = 1.25;
 
+// The default tab stops of the text (709 twips in the Word report's settings).
+inline constexpr double kDefaultTabStopCm = 1.25;
+
 // Widths of the pictures in the document; the height follows the image's aspect ratio.
 inline constexpr double kSectionPictureWidthCm = 11.6;  // figure 0
 inline constexpr double kDiagramPictureWidthCm = 16.5;  // figures 1 to 6

@@ -74,6 +74,17 @@ std::vector<TDocBlock> ReportDocument(const std::vector<std::string>& lines,
 
 bool KeptOnOnePage(const TDocTable& table) { return table.Rows.size() <= kShortTableRows; }
 
+std::string RunningTitle(const std::string& naziv) {
+  std::string title;
+  title.reserve(naziv.size());
+  for (char c : naziv) title += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+  return PrintableText(title);
+}
+
+std::string PageFooterText(int page, int pages) {
+  return kPageWord + std::to_string(page) + kOfWord + std::to_string(pages);
+}
+
 std::string FigureFailure(const TDocFigure& f, const std::string& reason) {
   return "slika " + std::to_string(f.Number) + " (" + f.Title + ") " + reason;
 }

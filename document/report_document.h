@@ -61,6 +61,15 @@ inline constexpr const char* kClosingText = "Proračun izrađen programom Kambre
 // The message when there are no valid results to write.
 inline constexpr const char* kNoResultsText = "Najprije pokrenite proračun.";
 
+// The running header: the position's title on the left (RunningTitle) and
+// kHeaderRightText on the right; the footer: "Stranica X od Y" (PageFooterText).
+inline constexpr const char* kHeaderRightText = "Kambrel";
+inline constexpr const char* kPageWord = "Stranica ";
+inline constexpr const char* kOfWord = " od ";
+// The title as one printable line: tabs and line breaks would break the header's layout.
+std::string RunningTitle(const std::string& naziv);
+std::string PageFooterText(int page, int pages);
+
 // Why a document could not be made: figure `f` was not drawn.
 std::string FigureFailure(const TDocFigure& f, const std::string& reason);
 

@@ -1,9 +1,7 @@
 #include "word/header_footer_xml.h"
 
-#include <algorithm>
-
-#include "document/document_text.h"
 #include "document/page_layout.h"
+#include "document/report_document.h"
 #include "word/paragraph_xml.h"
 #include "word/xml_text.h"
 
@@ -41,9 +39,8 @@ std::string FieldRuns(const char* instruction) {
 }  // namespace
 
 std::string HeaderXml(const std::string& title) {
-  // A title is one line: its tabs would jump to the right-hand tab stop.
-  std::string text = PrintableText(title);
-  std::replace(text.begin(), text.end(), '\t', ' ');
+  // One line: a tab in the title would jump to the right-hand tab stop.
+  const std::string text = RunningTitle(title);
   return std::string(kXmlDeclaration) + "<w:hdr" + kNamespaces + "><w:p><w:pPr>" +
          "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" w:color=\"auto\"/></w:pBdr>" +
          "<w:tabs><w:tab w:val=\"right\" w:pos=\"" + std::to_string(TextWidthTwips()) + "\"/></w:tabs>" +

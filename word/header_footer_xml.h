@@ -17,9 +17,4 @@ inline constexpr const char* kFooterPart = "footer1.xml";
 inline constexpr const char* kHeaderRelId = "rIdHeader";
 inline constexpr const char* kFooterRelId = "rIdFooter";
 
-// The text of the header's right side and of the footer around its two numbers.
-inline constexpr const char* kHeaderRightText = "Kambrel";
-inline constexpr const char* kPageWord = "Stranica ";
-inline constexpr const char* kOfWord = " od ";
-
 }  // namespace kambrel
