@@ -12,6 +12,7 @@
 #include "calc/driver.h"
 #include "core/report.h"
 #include "draw/qt/figure_image.h"
+#include "pdf/pdf_report.h"
 #include "ui/project/plain_report.h"
 #include "ui/project/project_file.h"
 #include "word/docx_report.h"
@@ -40,6 +41,8 @@ const char* kUsage =
     "[--format plain|markup|json]\n"
     "  kambrel-cli docx    [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
     "-o IZLAZ.docx\n"
+    "  kambrel-cli pdf     [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
+    "-o IZLAZ.pdf\n"
     "  kambrel-cli figures [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
     "-o MAPA [--image png|svg]\n"
     "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... -o PROJEKT.kmb\n";
@@ -51,7 +54,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
     return false;
   }
   o.command = args[0];
-  if (o.command != "calc" && o.command != "docx" && o.command != "figures" && o.command != "save") {
+  if (o.command != "calc" && o.command != "docx" && o.command != "pdf" && o.command != "figures" &&
+      o.command != "save") {
     error = "Nepoznata naredba: " + o.command + "\n" + kUsage;
     return false;
   }
@@ -146,6 +150,16 @@ int WriteDocx(const Options& o, const TResults& r, const std::vector<std::string
   return Verdict(r);
 }
 
+int WritePdf(const Options& o, const TResults& r, const std::vector<std::string>& lines,
+             std::ostream& err) {
+  std::string error;
+  if (!WriteReportPdf(o.out, lines, r, ResultFigures(r), TodayCroatian(), error)) {
+    err << "Greška pri ispisu u PDF: " << error << '\n';
+    return kFileError;
+  }
+  return Verdict(r);
+}
+
 int WriteFigures(const Options& o, const TResults& r, std::ostream& err) {
   std::error_code ec;
   std::filesystem::create_directories(o.out, ec);
@@ -212,6 +226,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   try {
     if (o.command == "calc") return WriteCalc(o, results, lines, out);
     if (o.command == "docx") return WriteDocx(o, results, lines, err);
+    if (o.command == "pdf") return WritePdf(o, results, lines, err);
     return WriteFigures(o, results, err);
   } catch (const CalcError& e) {
     err << "Greška u proračunu: " << e.what() << '\n';

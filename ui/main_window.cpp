@@ -137,6 +137,17 @@ QFileDialog* TfrmMain::FileDialog(bool save) {
   return dlg;
 }
 
+QFileDialog* TfrmMain::PdfDialog() {
+  if (!dlgPdf) {
+    dlgPdf = new QFileDialog(this, "Ispis u PDF", QString(), "PDF dokumenti (*.pdf);;Sve datoteke (*)");
+    dlgPdf->setObjectName("dlgPdf");
+    dlgPdf->setAcceptMode(QFileDialog::AcceptSave);
+    dlgPdf->setFileMode(QFileDialog::AnyFile);
+    dlgPdf->setDefaultSuffix("pdf");
+  }
+  return dlgPdf;
+}
+
 void TfrmMain::BuildTopPanel(QWidget* parent) {
   rgKind = new QGroupBox(" Vrsta spregnutog presjeka ", parent);
   rgKind->setObjectName("rgKind");
@@ -153,18 +164,21 @@ void TfrmMain::BuildTopPanel(QWidget* parent) {
   connect(rgKindButtons, &QButtonGroup::idClicked, this, [this](int) { KindClick(); });
 
   const auto button = [this, parent](QPushButton*& btn, const char* name, const QString& caption,
-                                     int left, int width, void (TfrmMain::*click)()) {
+                                     const QRect& geometry, void (TfrmMain::*click)()) {
     btn = new QPushButton(caption, parent);
     btn->setObjectName(name);
-    btn->setGeometry(left, 14, width, 32);
+    btn->setGeometry(geometry);
     connect(btn, &QPushButton::clicked, this, click);
   };
-  button(btnCalc, "btnCalc", "Proračunaj", 420, 110, &TfrmMain::CalcClick);
+  button(btnCalc, "btnCalc", "Proračunaj", {420, 14, 110, 32}, &TfrmMain::CalcClick);
   btnCalc->setFont(Bold(font()));
-  button(btnWord, "btnWord", "Ispis u Word", 536, 110, &TfrmMain::WordClick);
-  button(btnSave, "btnSave", "Spremi...", 652, 80, &TfrmMain::SaveClick);
-  button(btnLoad, "btnLoad", "Učitaj...", 736, 80, &TfrmMain::LoadClick);
-  button(btnDefaults, "btnDefaults", "Zadane vrijednosti", 820, 120, &TfrmMain::DefaultsClick);
+  // The two exports one above the other in the place of one button, centred
+  // on the row of the others, so that the verdict keeps its room on the right.
+  button(btnWord, "btnWord", "Ispis u Word", {536, 3, 110, 26}, &TfrmMain::WordClick);
+  button(btnPdf, "btnPdf", "Ispis u PDF", {536, 31, 110, 26}, &TfrmMain::PdfClick);
+  button(btnSave, "btnSave", "Spremi...", {652, 14, 80, 32}, &TfrmMain::SaveClick);
+  button(btnLoad, "btnLoad", "Učitaj...", {736, 14, 80, 32}, &TfrmMain::LoadClick);
+  button(btnDefaults, "btnDefaults", "Zadane vrijednosti", {820, 14, 120, 32}, &TfrmMain::DefaultsClick);
 
   lblVerdict = new QLabel(parent);
   lblVerdict->setObjectName("lblVerdict");

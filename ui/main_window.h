@@ -1,6 +1,6 @@
 #pragma once
 // The program's one window: the input on four sheets, the cross-section, the
-// diagrams and the report, and the five commands.
+// diagrams and the report, and the six commands.
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
@@ -47,6 +47,7 @@ class TfrmMain : public QMainWindow {
   // Commands.
   void CalcClick();
   void WordClick();
+  void PdfClick();
   void SaveClick();
   void LoadClick();
   void DefaultsClick();
@@ -69,7 +70,7 @@ class TfrmMain : public QMainWindow {
   const std::vector<std::string>& Report() const { return FReport; }
   const std::vector<TParam>& Params() const { return FParams; }
 
-  // How the written Word document is handed to the desktop; tests replace it.
+  // How the written Word or PDF document is handed to the desktop; tests replace it.
   void SetDocumentOpener(std::function<bool(const QUrl&)> opener);
 
  protected:
@@ -87,6 +88,7 @@ class TfrmMain : public QMainWindow {
                       int top, double TInput::*pDouble, int TInput::*pInt);
 
   QFileDialog* FileDialog(bool save);
+  QFileDialog* PdfDialog();
 
   void SectionPaint();
   void DiagramsPaint(const QRect& exposed);
@@ -109,6 +111,7 @@ class TfrmMain : public QMainWindow {
   QRadioButton* rbKind[3] = {nullptr, nullptr, nullptr};
   QPushButton* btnCalc = nullptr;
   QPushButton* btnWord = nullptr;
+  QPushButton* btnPdf = nullptr;
   QPushButton* btnSave = nullptr;
   QPushButton* btnLoad = nullptr;
   QPushButton* btnDefaults = nullptr;
@@ -135,6 +138,7 @@ class TfrmMain : public QMainWindow {
   QPlainTextEdit* memReport = nullptr;
   QFileDialog* dlgSave = nullptr;
   QFileDialog* dlgOpen = nullptr;
+  QFileDialog* dlgPdf = nullptr;
 };
 
 }  // namespace kambrel

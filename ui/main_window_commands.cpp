@@ -1,4 +1,4 @@
-// The five commands, the change of kind, the report sheet and the verdict.
+// The six commands, the change of kind, the report sheet and the verdict.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
@@ -15,12 +15,13 @@
 
 #include "calc/driver.h"
 #include "core/report.h"
+#include "document/safe_file_name.h"
 #include "draw/qt/figure_image.h"
+#include "pdf/pdf_report.h"
 #include "ui/main_window.h"
 #include "ui/project/plain_report.h"
 #include "ui/project/project_file.h"
 #include "word/docx_report.h"
-#include "word/safe_file_name.h"
 
 namespace kambrel {
 
@@ -48,6 +49,11 @@ class TUpdatesSuspended {
 };
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The date on a written report's closing line.
+std::string TodayText() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
 
 }  // namespace
 
@@ -175,11 +181,9 @@ void TfrmMain::WordClick() {
   {
     const TWaitCursor wait;
     try {
-      const std::string date =
-          QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
       written = WriteNewReportDocx(
           LocalPath(QDir::tempPath()), FResults.Inp.Naziv, FReport, FResults,
-          [this](int index) { return RenderFigurePng(FResults, index); }, date, path, error);
+          [this](int index) { return RenderFigurePng(FResults, index); }, TodayText(), path, error);
     } catch (const std::exception& e) {
       error = e.what();
     } catch (...) {
@@ -195,6 +199,36 @@ void TfrmMain::WordClick() {
     ErrorBox("Greška pri ispisu u Word: nijedan program ne može otvoriti dokument. "
              "Dokument je spremljen u " +
              QDir::toNativeSeparators(document) + ".");
+}
+
+void TfrmMain::PdfClick() {
+  if (!FResults.Ok) CalcClick();
+  if (!FResults.Ok) return;
+  QFileDialog* dlg = PdfDialog();
+  dlg->selectFile(QString::fromStdString(SafeFileName(FResults.Inp.Naziv, ".pdf")));
+  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
+  QString path = dlg->selectedFiles().first();
+  if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+  bool written = false;
+  std::string error;
+  {
+    const TWaitCursor wait;
+    try {
+      written = WriteReportPdf(LocalPath(path), FReport, FResults, ResultFigures(FResults), TodayText(), error);
+    } catch (const std::exception& e) {
+      error = e.what();
+    } catch (...) {
+      error = "nepoznata greška";
+    }
+  }
+  if (!written) {
+    ErrorBox(QString::fromStdString("Greška pri ispisu u PDF: " + error));
+    return;
+  }
+  if (!FOpenDocument(QUrl::fromLocalFile(path)))
+    ErrorBox("Greška pri ispisu u PDF: nijedan program ne može otvoriti dokument. "
+             "Dokument je spremljen u " +
+             QDir::toNativeSeparators(path) + ".");
 }
 
 void TfrmMain::SaveClick() {

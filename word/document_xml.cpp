@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "draw/frame.h"
-#include "word/page_layout.h"
+#include "document/page_layout.h"
+#include "document/report_document.h"
+#include "word/header_footer_xml.h"
 #include "word/paragraph_xml.h"
 #include "word/picture_xml.h"
 #include "word/png_size.h"
 #include "word/table_xml.h"
-#include "word/word_text.h"
 
 namespace kambrel {
 
@@ -25,84 +25,91 @@ constexpr const char* kDocumentStart =
 
 constexpr int kClosingHalfPoints = 16;  // 8 pt
 
-bool IsTableRow(std::string_view line) { return !line.empty() && line.front() == '|'; }
-
-const char* HeadingStyle(std::string_view line) {
-  if (line.size() < 3 || line[0] != '#' || line[2] != ' ') return nullptr;
-  switch (line[1]) {
-    case '1': return "Heading1";
-    case '2': return "Heading2";
-    case '3': return "Heading3";
-    default: return nullptr;
+const char* HeadingStyle(int level) {
+  switch (level) {
+    case 1: return "Heading1";
+    case 2: return "Heading2";
+    default: return "Heading3";
   }
 }
 
+// Writes each block of the report document into the XML.
 class TDocumentWriter {
  public:
-  TDocumentWriter(const std::function<std::string(int)>& figurePng, std::vector<TDocxPicture>& pictures)
-      : figurePng_(figurePng), pictures_(pictures) {}
+  TDocumentWriter(std::string& xml, const std::function<std::string(int)>& figurePng,
+                  std::vector<TDocxPicture>& pictures)
+      : xml_(xml), figurePng_(figurePng), pictures_(pictures) {}
 
-  std::string& Xml() { return xml_; }
-
-  // Writes the table that starts at lines[i]; returns the index after its last row.
-  std::size_t Table(const std::vector<std::string>& lines, std::size_t i) {
-    std::vector<std::string_view> rows;
-    for (; i < lines.size() && IsTableRow(lines[i]); ++i) rows.emplace_back(lines[i]);
-    AppendTable(xml_, rows);
-    // Word needs a paragraph between two tables, or it merges them.
-    AppendParagraph(xml_, {}, {});
-    return i;
+  void operator()(const TDocHeading& h) {
+    TParaFormat format;
+    format.Style = HeadingStyle(h.Level);
+    format.Red = h.Red;
+    AppendParagraph(xml_, format, h.Text);
   }
 
-  void Picture(const std::string& placeholder) {
-    const int figure = FigureIndex(placeholder);
-    if (figure < 0) return;  // names no figure: uses no number
-    const int number = static_cast<int>(pictures_.size()) + 1;
-    const std::string title = FigureTitle(figure);
+  void operator()(const TDocParagraph& p) {
+    TParaFormat format;
+    format.Red = p.Red;
+    AppendParagraph(xml_, format, p.Text);
+  }
 
+  void operator()(const TDocTable& t) {
+    AppendTable(xml_, t);
+    // Word needs a paragraph between two tables, or it merges them.
+    AppendParagraph(xml_, {}, {});
+  }
+
+  void operator()(const TDocFigure& f) {
     TDocxPicture picture;
-    picture.RelId = "rIdSlika" + std::to_string(number);
-    picture.FileName = "slika" + std::to_string(number) + ".png";
-    picture.Png = FigurePng(figure, number, title);
+    picture.RelId = "rIdSlika" + std::to_string(f.Number);
+    picture.FileName = "slika" + std::to_string(f.Number) + ".png";
+    picture.Png = FigurePng(f);
     TPixelSize pixels;
-    if (!ReadPngSize(picture.Png, pixels))
-      throw std::runtime_error("slika " + std::to_string(number) + " (" + title +
-                               ") nije ispravna PNG slika");
+    if (!ReadPngSize(picture.Png, pixels)) throw std::runtime_error(FigureFailure(f, "nije ispravna PNG slika"));
 
-    const double widthCm = figure == 0 ? kSectionPictureWidthCm : kDiagramPictureWidthCm;
+    const double widthCm = FigureWidthCm(f.Index);
     const long long widthEmu = CmToEmu(widthCm);
     const long long heightEmu = CmToEmu(widthCm * pixels.height / pixels.width);
-    AppendPictureParagraph(xml_, number, picture.RelId, "Slika " + std::to_string(number),
+    AppendPictureParagraph(xml_, f.Number, picture.RelId, "Slika " + std::to_string(f.Number),
                            widthEmu, heightEmu);
     pictures_.push_back(std::move(picture));
 
     TParaFormat caption;
     caption.Italic = true;
     caption.Centred = true;
-    AppendParagraph(xml_, caption, ToWordText("Slika " + std::to_string(number) + ": " + title));
+    AppendParagraph(xml_, caption, f.Caption);
+  }
+
+  void operator()(const TDocClosing& c) {
+    TParaFormat closing;
+    closing.HalfPoints = kClosingHalfPoints;
+    AppendParagraph(xml_, closing, c.Text);
   }
 
  private:
-  std::string FigurePng(int figure, int number, const std::string& title) const {
+  std::string FigurePng(const TDocFigure& f) const {
     try {
-      return figurePng_(figure);
+      return figurePng_(f.Index);
     } catch (const std::exception& e) {
-      throw std::runtime_error("slika " + std::to_string(number) + " (" + title +
-                               ") nije nacrtana: " + e.what());
+      throw std::runtime_error(FigureFailure(f, std::string("nije nacrtana: ") + e.what()));
     }
   }
 
+  std::string& xml_;
   const std::function<std::string(int)>& figurePng_;
   std::vector<TDocxPicture>& pictures_;
-  std::string xml_;
 };
 
 void AppendSection(std::string& xml) {
   const auto tw = [](double cm) { return std::to_string(CmToTwips(cm)); };
-  xml += "<w:sectPr><w:pgSz w:w=\"" + tw(kPageWidthCm) + "\" w:h=\"" + tw(kPageHeightCm) + "\"/>";
+  // The running header and the page footer on every page.
+  xml += std::string("<w:sectPr><w:headerReference w:type=\"default\" r:id=\"") + kHeaderRelId +
+         "\"/><w:footerReference w:type=\"default\" r:id=\"" + kFooterRelId + "\"/>";
+  xml += "<w:pgSz w:w=\"" + tw(kPageWidthCm) + "\" w:h=\"" + tw(kPageHeightCm) + "\"/>";
   xml += "<w:pgMar w:top=\"" + tw(kMarginTopCm) + "\" w:right=\"" + tw(kMarginRightCm) +
          "\" w:bottom=\"" + tw(kMarginBottomCm) + "\" w:left=\"" + tw(kMarginLeftCm) +
-         "\" w:header=\"709\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr>";
+         "\" w:header=\"" + tw(kHeaderDistanceCm) + "\" w:footer=\"" + tw(kFooterDistanceCm) +
+         "\" w:gutter=\"0\"/></w:sectPr>";
 }
 
 }  // namespace
@@ -111,33 +118,14 @@ std::string BuildDocumentXml(const std::vector<std::string>& lines,
                              const std::function<std::string(int)>& figurePng,
                              const std::string& dateText, std::vector<TDocxPicture>& pictures) {
   pictures.clear();
-  TDocumentWriter writer(figurePng, pictures);
-  std::string& xml = writer.Xml();
+  std::string xml;
   xml.reserve(64 * 1024);
   xml += kDocumentStart;
-
-  for (std::size_t i = 0; i < lines.size();) {
-    const std::string& line = lines[i];
-    if (IsTableRow(line)) {
-      i = writer.Table(lines, i);
-      continue;
-    }
-    if (const char* style = HeadingStyle(line))
-      WriteParagraph(xml, std::string_view(line).substr(3), style);
-    else if (!line.empty() && line.front() == '%')
-      writer.Picture(line);
-    else if (!line.empty())
-      WriteParagraph(xml, line, nullptr);
-    ++i;
-  }
-
-  TParaFormat closing;
-  closing.HalfPoints = kClosingHalfPoints;
-  AppendParagraph(xml, closing, ToWordText(kClosingText + dateText));
-
+  TDocumentWriter writer(xml, figurePng, pictures);
+  for (const TDocBlock& block : ReportDocument(lines, dateText)) std::visit(writer, block);
   AppendSection(xml);
   xml += "</w:body></w:document>";
-  return std::move(xml);
+  return xml;
 }
 
 }  // namespace kambrel

@@ -14,17 +14,14 @@ struct TDocxPicture {
   std::string Png;
 };
 
-// Headings "#1 ".."#3 " as Heading 1-3, runs of "|" rows as tables, "%NAME"
-// placeholders as numbered pictures with captions, other non-empty lines as
-// Normal paragraphs (red when they hold "{NOK}" or "UPOZORENJE"), and the
-// closing line with dateText in 8 pt. figurePng(index) gives the PNG of a
-// figure. Raises std::runtime_error with a Croatian text when a figure
-// cannot be drawn or is no PNG.
+// The report document (see ReportDocument) as WordprocessingML: headings as
+// Heading 1-3, tables as real tables, figures as centred pictures with
+// italic captions, red paragraphs for failed checks and warnings, and the
+// closing line in 8 pt. figurePng(index) gives the PNG of a figure. Raises
+// std::runtime_error with a Croatian text when a figure cannot be drawn or
+// is no PNG.
 std::string BuildDocumentXml(const std::vector<std::string>& lines,
                              const std::function<std::string(int)>& figurePng,
                              const std::string& dateText, std::vector<TDocxPicture>& pictures);
-
-// The closing paragraph's text before the date.
-inline constexpr const char* kClosingText = "Proračun izrađen programom Kambrel, ";
 
 }  // namespace kambrel

@@ -3,10 +3,11 @@
 #include <exception>
 #include <filesystem>
 
+#include "document/file_replace.h"
 #include "word/document_xml.h"
-#include "word/file_replace.h"
+#include "word/header_footer_xml.h"
 #include "word/package_parts.h"
-#include "word/safe_file_name.h"
+#include "document/safe_file_name.h"
 #include "word/zip_package.h"
 
 namespace kambrel {
@@ -19,7 +20,7 @@ std::string PackageBytes(const std::vector<std::string>& lines, const TResults& 
   std::string document = BuildDocumentXml(lines, figurePng, dateText, pictures);
 
   std::vector<TZipEntry> entries;
-  entries.reserve(8 + pictures.size());
+  entries.reserve(10 + pictures.size());
   entries.push_back({"[Content_Types].xml", ContentTypesXml()});
   entries.push_back({"_rels/.rels", PackageRelsXml()});
   entries.push_back({"docProps/core.xml", CorePropertiesXml(results.Inp.Naziv)});
@@ -28,6 +29,8 @@ std::string PackageBytes(const std::vector<std::string>& lines, const TResults& 
   entries.push_back({"word/_rels/document.xml.rels", DocumentRelsXml(pictures)});
   entries.push_back({"word/styles.xml", StylesXml()});
   entries.push_back({"word/settings.xml", SettingsXml()});
+  entries.push_back({std::string("word/") + kHeaderPart, HeaderXml(results.Inp.Naziv)});
+  entries.push_back({std::string("word/") + kFooterPart, FooterXml()});
   for (TDocxPicture& p : pictures) entries.push_back({"word/media/" + p.FileName, std::move(p.Png), true});
   return ZipArchive(entries);
 }
@@ -77,7 +80,7 @@ bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,
                         std::string& writtenPath, std::string& error) {
   std::string bytes;
   if (!BuildReportDocx(lines, results, figurePng, dateText, bytes, error)) return false;
-  const std::string fileName = SafeDocxFileName(naziv);
+  const std::string fileName = SafeFileName(naziv, ".docx");
   constexpr int kMaxNumber = 10000;
   try {
     for (int n = 1; n <= kMaxNumber; ++n) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/results.h"
+#include "document/report_document.h"
 
 namespace kambrel {
 
@@ -28,8 +29,5 @@ bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,
 bool BuildReportDocx(const std::vector<std::string>& lines, const TResults& results,
                      const FigurePngFn& figurePng, const std::string& dateText,
                      std::string& bytes, std::string& error);
-
-// The message when there are no valid results to write.
-inline constexpr const char* kNoResultsText = "Najprije pokrenite proračun.";
 
 }  // namespace kambrel

@@ -1,5 +1,6 @@
 #include "word/package_parts.h"
 
+#include "word/header_footer_xml.h"
 #include "word/xml_text.h"
 
 namespace kambrel {
@@ -39,6 +40,8 @@ std::string ContentTypesXml() {
          "<Default Extension=\"png\" ContentType=\"image/png\"/>"
          "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
          "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+         "<Override PartName=\"/word/" + kHeaderPart + "\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
+         "<Override PartName=\"/word/" + kFooterPart + "\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
          "<Override PartName=\"/word/settings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
          "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
          "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
@@ -57,7 +60,9 @@ std::string PackageRelsXml() {
 std::string DocumentRelsXml(const std::vector<TDocxPicture>& pictures) {
   std::string xml = std::string(kXmlDeclaration) + "<Relationships xmlns=\"" + kRelNs + "\">" +
                     Relationship("rIdStyles", std::string(kOfficeRel) + "styles", "styles.xml") +
-                    Relationship("rIdSettings", std::string(kOfficeRel) + "settings", "settings.xml");
+                    Relationship("rIdSettings", std::string(kOfficeRel) + "settings", "settings.xml") +
+                    Relationship(kHeaderRelId, std::string(kOfficeRel) + "header", kHeaderPart) +
+                    Relationship(kFooterRelId, std::string(kOfficeRel) + "footer", kFooterPart);
   for (const TDocxPicture& p : pictures)
     xml += Relationship(p.RelId, std::string(kOfficeRel) + "image", "media/" + p.FileName);
   return xml + "</Relationships>";

@@ -9,7 +9,7 @@ namespace kambrel {
 
 std::string ContentTypesXml();
 std::string PackageRelsXml();
-// Relationships of document.xml: styles, settings and one per picture.
+// Relationships of document.xml: styles, settings, header, footer and one per picture.
 std::string DocumentRelsXml(const std::vector<TDocxPicture>& pictures);
 // Normal (Arial 10 pt, 3 pt after) and the built-in Heading 1-3 styles.
 std::string StylesXml();

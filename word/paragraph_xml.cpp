@@ -1,6 +1,5 @@
 #include "word/paragraph_xml.h"
 
-#include "word/word_text.h"
 #include "word/xml_text.h"
 
 namespace kambrel {
@@ -21,6 +20,8 @@ void AppendParagraph(std::string& xml, const TParaFormat& f, std::string_view te
   const std::string runProps = RunPropertiesXml(f);
   std::string paraProps;
   if (f.Style) paraProps += std::string("<w:pStyle w:val=\"") + f.Style + "\"/>";
+  if (f.KeepNext) paraProps += "<w:keepNext/>";
+  if (f.KeepLines) paraProps += "<w:keepLines/>";
   if (f.NoSpaceAfter) paraProps += "<w:spacing w:after=\"0\"/>";
   if (f.Centred) paraProps += "<w:jc w:val=\"center\"/>";
   // The paragraph mark carries the run's format too, so that an empty cell
@@ -36,14 +37,6 @@ void AppendParagraph(std::string& xml, const TParaFormat& f, std::string_view te
     xml += "</w:r>";
   }
   xml += "</w:p>";
-}
-
-void WriteParagraph(std::string& xml, std::string_view line, const char* styleId) {
-  TParaFormat format;
-  format.Style = styleId;
-  format.Red = line.find("{NOK}") != std::string_view::npos ||
-               line.find("UPOZORENJE") != std::string_view::npos;
-  AppendParagraph(xml, format, ToWordText(line));
 }
 
 }  // namespace kambrel

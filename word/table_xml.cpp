@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "word/page_layout.h"
+#include "document/column_widths.h"
+#include "document/page_layout.h"
+#include "document/report_document.h"
+#include "document/utf8.h"
 #include "word/paragraph_xml.h"
-#include "word/utf8.h"
-#include "word/word_text.h"
 
 namespace kambrel {
 
@@ -17,29 +18,14 @@ constexpr const char* kHeaderFill = "D9D9D9";  // RGB 217, 217, 217
 
 using TCellGrid = std::vector<std::vector<std::string>>;
 
-TCellGrid CellGrid(const std::vector<std::string_view>& rows) {
-  TCellGrid grid;
-  std::size_t columns = 0;
-  for (std::string_view row : rows) {
-    std::vector<std::string> cells = SplitCells(row);
-    for (std::string& cell : cells) cell = ToWordText(TrimBlanks(cell));
-    columns = std::max(columns, cells.size());
-    grid.push_back(std::move(cells));
-  }
-  for (auto& cells : grid) cells.resize(columns);
-  return grid;
-}
-
 std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < text.size(); ++count) NextCodePoint(text, pos);
   return count;
 }
 
-// Column widths [twips] that fill the text width. Each column wants room for
-// its longest cell on one line; when the wants exceed the width, the columns
-// that want less than an equal share keep their want and the others share the
-// rest in proportion to theirs, so that short columns never wrap.
+// Column widths [twips] that fill the text width, each column wanting room
+// for its longest cell on one line (see ShareColumnWidths).
 std::vector<long> ColumnWidths(const TCellGrid& grid) {
   constexpr double kTwipsPerCharacter = 105;  // Arial 9 pt, mixed text
   constexpr double kCellPadding = 2 * 108 + 60;
@@ -51,38 +37,7 @@ std::vector<long> ColumnWidths(const TCellGrid& grid) {
   for (double& w : want) w = std::max(w, 3.0) * kTwipsPerCharacter + kCellPadding;
 
   const double total = static_cast<double>(TextWidthTwips());
-  std::vector<double> width(columns, 0.0);
-  std::vector<bool> fixed(columns, false);
-  double free = total;
-  for (bool changed = true; changed;) {
-    changed = false;
-    double wanted = 0;
-    std::size_t open = 0;
-    for (std::size_t c = 0; c < columns; ++c)
-      if (!fixed[c]) wanted += want[c], ++open;
-    if (open == 0) break;
-    if (wanted <= free) {  // everything fits: the spare width goes out in proportion
-      for (std::size_t c = 0; c < columns; ++c)
-        if (!fixed[c]) width[c] = want[c] * free / wanted;
-      break;
-    }
-    const double share = free / static_cast<double>(open);
-    for (std::size_t c = 0; c < columns; ++c) {
-      if (fixed[c]) continue;
-      if (want[c] <= share) {
-        width[c] = want[c];
-        free -= want[c];
-        fixed[c] = true;
-        changed = true;
-      } else {
-        width[c] = want[c];  // provisional; scaled below if nothing else settles
-      }
-    }
-    if (!changed) {
-      for (std::size_t c = 0; c < columns; ++c)
-        if (!fixed[c]) width[c] = want[c] * free / wanted;
-    }
-  }
+  const std::vector<double> width = ShareColumnWidths(want, total);
 
   std::vector<long> twips(columns);
   long used = 0;
@@ -105,14 +60,19 @@ void AppendTableProperties(std::string& xml, const std::vector<long>& widths) {
   xml += "</w:tblGrid>";
 }
 
+// A row never breaks across pages; in a table kept whole, every row's
+// paragraphs also keep with the next row, the last row's excepted.
 void AppendRow(std::string& xml, const std::vector<std::string>& cells,
-               const std::vector<long>& widths, bool header) {
-  xml += "<w:tr>";
-  if (header) xml += "<w:trPr><w:tblHeader/></w:trPr>";
+               const std::vector<long>& widths, bool header, bool keepNext) {
+  xml += "<w:tr><w:trPr><w:cantSplit/>";
+  if (header) xml += "<w:tblHeader/>";
+  xml += "</w:trPr>";
   TParaFormat format;
   format.NoSpaceAfter = true;
   format.HalfPoints = kCellHalfPoints;
   format.Bold = header;
+  format.KeepNext = keepNext;
+  format.KeepLines = true;
   for (std::size_t c = 0; c < cells.size(); ++c) {
     xml += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(widths[c]) + "\" w:type=\"dxa\"/>";
     if (header) xml += std::string("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"") + kHeaderFill + "\"/>";
@@ -125,13 +85,18 @@ void AppendRow(std::string& xml, const std::vector<std::string>& cells,
 
 }  // namespace
 
-void AppendTable(std::string& xml, const std::vector<std::string_view>& rows) {
-  if (rows.empty()) return;
-  const TCellGrid grid = CellGrid(rows);
+void AppendTable(std::string& xml, const TDocTable& table) {
+  const TCellGrid& grid = table.Rows;
+  if (grid.empty() || grid.front().empty()) return;
   const std::vector<long> widths = ColumnWidths(grid);
+  const bool whole = KeptOnOnePage(table);
   xml += "<w:tbl>";
   AppendTableProperties(xml, widths);
-  for (std::size_t r = 0; r < grid.size(); ++r) AppendRow(xml, grid[r], widths, r == 0);
+  for (std::size_t r = 0; r < grid.size(); ++r) {
+    // A long table keeps at least its header row with the first row below it.
+    const bool keepNext = r + 1 < grid.size() && (whole || r == 0);
+    AppendRow(xml, grid[r], widths, r == 0, keepNext);
+  }
   xml += "</w:tbl>";
 }
 

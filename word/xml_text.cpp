@@ -1,6 +1,6 @@
 #include "word/xml_text.h"
 
-#include "word/utf8.h"
+#include "document/utf8.h"
 
 namespace kambrel {
 

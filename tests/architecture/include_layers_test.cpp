@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Folder -> the folders it may include besides itself. Top to bottom: the
-// programs (ui, cli), the exports (word, pdf, draw/qt), the figures (draw),
+// programs (ui, cli), the exports (word, pdf on the report document of
+// document/, and draw/qt), the figures (draw),
 // the calculation driver (calc), the beam kinds (design/<kind>) on what they
 // share (design), the beam solver and the section model (analysis, section),
 // and core (records, report conventions, errors).
@@ -33,11 +34,12 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
       "design/concrete_concrete", "design/timber_concrete"}},
     {"draw", {"core", "section", "calc"}},
     {"draw/qt", {"core", "section", "calc", "draw"}},
-    {"word", {"core", "calc", "draw"}},
-    {"pdf", {"core", "calc", "draw", "draw/qt", "word"}},
+    {"document", {"core", "calc", "draw"}},
+    {"word", {"core", "calc", "draw", "document"}},
+    {"pdf", {"core", "calc", "draw", "draw/qt", "document"}},
     {"ui/project", {"core", "calc", "draw"}},
-    {"ui", {"core", "calc", "draw", "draw/qt", "word", "pdf", "ui/project"}},
-    {"cli", {"core", "calc", "draw", "draw/qt", "word", "pdf", "ui/project"}},
+    {"ui", {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project"}},
+    {"cli", {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project"}},
 };
 
 // The folder part of `#include "folder/name.h"`, or "" for any other line.

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "cli/cli.h"
 #include "cli/croatian_date.h"
@@ -227,4 +231,43 @@ TEST(Cli, VariantsFinishCleanly) {
     EXPECT_FALSE(HasNanOrInf(markup.out)) << name;
   }
   EXPECT_GE(failing, 1);  // the overloaded beams really fail
+}
+
+// The PDF export: the verdict as exit status, a refused command line, and a
+// file that cannot be written.
+TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("kambrel_cli_pdf_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const auto pdfStart = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string start(5, '\0');
+    in.read(start.data(), 5);
+    return start;
+  };
+
+  const fs::path ok = dir / "drvo.pdf";
+  const CliRun satisfied = Cli({"pdf", "--kind", "2", "--decimal", ",", "-o", ok.string()});
+  EXPECT_EQ(satisfied.code, 0) << satisfied.err;
+  EXPECT_EQ(pdfStart(ok), "%PDF-");
+  EXPECT_TRUE(satisfied.out.empty());
+
+  const fs::path overloaded = dir / "preopterecen.pdf";
+  const CliRun failing =
+      Cli({"pdf", "--kind", "0", "--set", "Rasponi=16", "--set", "q=40", "-o", overloaded.string()});
+  EXPECT_EQ(failing.code, 1) << failing.err;
+  EXPECT_EQ(pdfStart(overloaded), "%PDF-");
+
+  const CliRun noOutput = Cli({"pdf", "--kind", "1"});
+  EXPECT_EQ(noOutput.code, 2);
+  EXPECT_EQ(noOutput.err, "Nedostaje -o za naredbu pdf\n");
+
+  const fs::path missing = dir / "nema" / "r.pdf";
+  const CliRun unwritable = Cli({"pdf", "-o", missing.string()});
+  EXPECT_EQ(unwritable.code, 4);
+  EXPECT_EQ(unwritable.err.rfind("Greška pri ispisu u PDF: datoteka " + missing.string() + " nije zapisana", 0), 0u)
+      << unwritable.err;
+
+  EXPECT_NE(Cli({}).err.find("kambrel-cli pdf     [PROJEKT.kmb]"), std::string::npos);
+  fs::remove_all(dir);
 }

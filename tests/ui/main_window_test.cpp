@@ -167,6 +167,7 @@ class TestMainWindow : public QObject {
   void LoadingAProjectFile();
   void SavingAProjectFileChangesNothingInTheWindow();
   void WordClickCalculatesFirstWritesAndOpensTheDocument();
+  void PdfClickCalculatesFirstAsksWhereWritesAndOpensTheDocument();
   void SaveAndOpenDialogsOfferProjectFiles();
 
  private:
@@ -212,7 +213,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
   } fixed[] = {
       {"rgKind", {8, 4, 400, 52}, " Vrsta spregnutog presjeka "},
       {"btnCalc", {420, 14, 110, 32}, "Proračunaj"},
-      {"btnWord", {536, 14, 110, 32}, "Ispis u Word"},
+      {"btnWord", {536, 3, 110, 26}, "Ispis u Word"},
+      {"btnPdf", {536, 31, 110, 26}, "Ispis u PDF"},
       {"btnSave", {652, 14, 80, 32}, "Spremi..."},
       {"btnLoad", {736, 14, 80, 32}, "Učitaj..."},
       {"btnDefaults", {820, 14, 120, 32}, "Zadane vrijednosti"},
@@ -787,6 +789,97 @@ void TestMainWindow::WordClickCalculatesFirstWritesAndOpensTheDocument() {
     qunsetenv("TMPDIR");
   else
     qputenv("TMPDIR", oldTmp);
+}
+
+void TestMainWindow::PdfClickCalculatesFirstAsksWhereWritesAndOpensTheDocument() {
+  QTemporaryDir dir;
+  QList<QUrl> opened;
+  bool openerWorks = false;
+  TfrmMain w;
+  w.show();
+  w.SetDocumentOpener([&](const QUrl& url) {
+    opened << url;
+    return openerWorks;
+  });
+  // The save dialog: records what it offers, then types `answer` and
+  // accepts, or cancels when there is none.
+  struct TSeen {
+    QFileDialog::AcceptMode mode;
+    QStringList filters;
+    QString suggested;
+  };
+  QList<TSeen> seen;
+  QString answer;
+  QTimer answerer;
+  answerer.setInterval(5);
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    seen.append({d->acceptMode(), d->nameFilters(),
+                 d->selectedFiles().isEmpty() ? QString() : QFileInfo(d->selectedFiles()[0]).fileName()});
+    if (answer.isEmpty()) {
+      d->reject();
+      return;
+    }
+    // Typed into the name box: selectFile leaves a focused box alone.
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(answer);
+    static_cast<QDialog*>(d)->accept();  // the file dialog's own checks run
+  });
+  answerer.start();
+
+  // Calculated first; the name offered comes from the title; ".pdf" is added
+  // to a name typed without it; with nothing to open the document, the
+  // message says where it is.
+  Child<QLineEdit>(w, "edNaziv")->setText("POS 2/3: strop");
+  answer = dir.filePath("izvjestaj");
+  Child<QPushButton>(w, "btnPdf")->click();
+  QVERIFY(w.Results().Ok);
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].mode, QFileDialog::AcceptSave);
+  QCOMPARE(seen[0].filters, (QStringList{"PDF dokumenti (*.pdf)", "Sve datoteke (*)"}));
+  QCOMPARE(seen[0].suggested, QString("POS 2_3_ strop.pdf"));
+  const QString file = dir.filePath("izvjestaj.pdf");
+  QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+  QFile pdf(file);
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+  QCOMPARE(answers_->TakeTexts(),
+           QStringList{"Greška pri ispisu u PDF: nijedan program ne može otvoriti dokument. "
+                       "Dokument je spremljen u " + QDir::toNativeSeparators(file) + "."});
+
+  // Opened by the desktop: nothing more to say.
+  openerWorks = true;
+  answer = dir.filePath("drugi.pdf");
+  Child<QPushButton>(w, "btnPdf")->click();
+  QCOMPARE(opened.size(), 2);
+  QCOMPARE(opened[1], QUrl::fromLocalFile(answer));
+  QVERIFY(QFile::exists(answer));
+  QVERIFY(answers_->Take().isEmpty());
+
+  // A folder that does not exist: the reason, in Croatian, and nothing opened.
+  answer = dir.filePath("nema/treci.pdf");
+  Child<QPushButton>(w, "btnPdf")->click();
+  const QStringList texts = answers_->TakeTexts();
+  QCOMPARE(texts.size(), 1);
+  QVERIFY2(texts[0].startsWith("Greška pri ispisu u PDF: datoteka "), qPrintable(texts[0]));
+  QVERIFY(texts[0].contains("nije zapisana"));
+  QCOMPARE(opened.size(), 2);
+
+  // Cancelled: nothing written, nothing opened.
+  answer.clear();
+  const int dialogs = seen.size();
+  Child<QPushButton>(w, "btnPdf")->click();
+  QCOMPARE(seen.size(), dialogs + 1);
+  QCOMPARE(opened.size(), 2);
+
+  // A calculation that is refused asks nothing and exports nothing.
+  Child<QLineEdit>(w, "edRasponi")->setText("0,05");
+  Child<QPushButton>(w, "btnCalc")->click();
+  answers_->Take();
+  Child<QPushButton>(w, "btnPdf")->click();
+  QCOMPARE(answers_->Take().size(), 1);  // the calculation's own message only
+  QCOMPARE(seen.size(), dialogs + 1);
+  QCOMPARE(opened.size(), 2);
 }
 
 void TestMainWindow::SaveAndOpenDialogsOfferProjectFiles() {

@@ -5,13 +5,16 @@
 
 #include "core/decimal_separator.h"
 #include "docx_test_support.h"
+#include "support/document_text.h"
 #include "word/docx_report.h"
-#include "word/page_layout.h"
+#include "document/page_layout.h"
+#include "document/report_document.h"
 
 namespace kambrel {
 namespace {
 
 using test::BodyParagraphs;
+using testing_support::Nbsp;
 using test::TParagraph;
 
 constexpr const char* kDate = "3. 5. 2025.";
@@ -99,16 +102,71 @@ TEST_F(DocxDocument, TableFormatHeaderRowBordersAndWidth) {
   }
 }
 
+// The rows of a table's XML, each from its <w:tr> on.
+std::vector<std::string> RowsOf(const std::string& tableXml) {
+  std::vector<std::string> rows;
+  for (std::size_t p = tableXml.find("<w:tr>"); p != std::string::npos;) {
+    const std::size_t next = tableXml.find("<w:tr>", p + 1);
+    rows.push_back(tableXml.substr(p, next == std::string::npos ? std::string::npos : next - p));
+    p = next;
+  }
+  return rows;
+}
+
+TEST_F(DocxDocument, TablesOfUpToTwelveRowsStayOnOnePageLongerOnesKeepOnlyTheirHeaderWithTheNextRow) {
+  std::vector<std::string> lines;
+  for (std::size_t rows : {kShortTableRows, kShortTableRows + 1}) {
+    lines.push_back("#3 Tablica");
+    for (std::size_t r = 0; r < rows; ++r) lines.push_back("|" + std::to_string(r) + "|x");
+    lines.push_back("");
+  }
+  const auto tables = test::Tables(Write(lines));
+  ASSERT_EQ(tables.size(), 2u);
+  for (std::size_t t = 0; t < 2; ++t) {
+    const bool whole = t == 0;
+    const auto rows = RowsOf(tables[t].Xml);
+    ASSERT_EQ(rows.size(), kShortTableRows + t);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SCOPED_TRACE("table " + std::to_string(t) + ", row " + std::to_string(r));
+      EXPECT_EQ(test::CountOf(rows[r], "<w:cantSplit/>"), 1);
+      // Both cells' paragraphs keep their lines, and keep with the next row
+      // where the table is kept whole (not past its last row) or it is the header.
+      EXPECT_EQ(test::CountOf(rows[r], "<w:keepLines/>"), 2);
+      const bool keepNext = r + 1 < rows.size() && (whole || r == 0);
+      EXPECT_EQ(test::CountOf(rows[r], "<w:keepNext/>"), keepNext ? 2 : 0);
+    }
+  }
+}
+
+TEST_F(DocxDocument, APictureKeepsWithItsCaptionAndHeadingsWithWhatFollows) {
+  const std::string xml = Write({"#2 Plan sprezanja", "%SPREZANJE"});
+  const auto body = BodyParagraphs(xml);
+  ASSERT_EQ(body.size(), 4u);  // heading, picture, caption, closing line
+  ASSERT_TRUE(body[1].HasPicture);
+  EXPECT_NE(body[1].Xml.find("<w:keepNext/>"), std::string::npos);
+  EXPECT_EQ(body[2].Xml.find("<w:keepNext/>"), std::string::npos);
+  // The headings keep with the next paragraph through their style.
+  const std::string styles = test::ReadZipEntry(dir / "izvjestaj.docx", "word/styles.xml");
+  for (const char* id : {"Heading1", "Heading2", "Heading3"}) {
+    const std::size_t at = styles.find(std::string("w:styleId=\"") + id + "\"");
+    ASSERT_NE(at, std::string::npos) << id;
+    const std::string style = styles.substr(at, styles.find("</w:style>", at) - at);
+    EXPECT_NE(style.find("<w:keepNext/>"), std::string::npos) << id;
+  }
+  EXPECT_EQ(body[0].Style, "Heading2");
+}
+
 TEST_F(DocxDocument, FailedCheckIsOneRedParagraphAndTheNextIsNotColoured) {
   const std::string xml =
       Write({"Posmik: VEd = 312,0 kN {<=} VRd = 250,0 kN   {eta} = 1,248  {NOK}",
              "Savijanje: MEd = 1 kNm {<=} MRd = 2 kNm   {eta} = 0,500  {OK}"});
   const auto body = BodyParagraphs(xml);
   ASSERT_EQ(body.size(), 3u);  // two lines and the closing line
-  EXPECT_EQ(body[0].Text, "Posmik: VEd = 312,0 kN ≤ VRd = 250,0 kN   η = 1,248  NE ZADOVOLJAVA");
+  // The check's result and each number with its unit hold together.
+  EXPECT_EQ(body[0].Text, Nbsp("Posmik: VEd = 312,0~kN ≤ VRd = 250,0~kN   η~=~1,248~~NE~ZADOVOLJAVA"));
   EXPECT_TRUE(body[0].Red());
   EXPECT_EQ(test::CountOf(body[0].Xml, "<w:r>"), 1);
-  EXPECT_EQ(body[1].Text, "Savijanje: MEd = 1 kNm ≤ MRd = 2 kNm   η = 0,500  ZADOVOLJAVA");
+  EXPECT_EQ(body[1].Text, Nbsp("Savijanje: MEd = 1~kNm ≤ MRd = 2~kNm   η~=~0,500~~ZADOVOLJAVA"));
   EXPECT_FALSE(body[1].HasColour());
   EXPECT_FALSE(body[2].HasColour());
 }
@@ -131,7 +189,7 @@ TEST_F(DocxDocument, TokensBecomeSymbolsUnknownOnesStay) {
   const std::string xml = Write({"{eta} = 0,5; As = 5 mm{2}", "{nepoznat} i { sam", "a < b & c > d \"x\""});
   const auto body = BodyParagraphs(xml);
   ASSERT_EQ(body.size(), 4u);
-  EXPECT_EQ(body[0].Text, "η = 0,5; As = 5 mm²");
+  EXPECT_EQ(body[0].Text, Nbsp("η = 0,5; As = 5~mm²"));
   EXPECT_EQ(body[1].Text, "{nepoznat} i { sam");
   EXPECT_EQ(body[2].Text, "a < b & c > d \"x\"");
   EXPECT_NE(xml.find("a &lt; b &amp; c &gt; d"), std::string::npos);

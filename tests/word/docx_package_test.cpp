@@ -11,7 +11,7 @@
 #include "core/decimal_separator.h"
 #include "docx_test_support.h"
 #include "word/docx_report.h"
-#include "word/file_replace.h"
+#include "document/file_replace.h"
 
 namespace kambrel {
 namespace {
@@ -55,6 +55,71 @@ TEST_F(DocxPackage, HoldsEveryPartWordNeeds) {
   EXPECT_NE(types.find("PartName=\"/word/document.xml\""), std::string::npos);
   const std::string rels = test::ReadZipEntry(path, "_rels/.rels");
   EXPECT_NE(rels.find("Target=\"word/document.xml\""), std::string::npos);
+}
+
+// The relationship of document.xml whose type ends in "/" + type: {Id, Target}.
+std::pair<std::string, std::string> RelationshipOfType(const std::string& rels, const std::string& type) {
+  const std::size_t at = rels.find("relationships/" + type + "\"");
+  if (at == std::string::npos) return {};
+  const std::size_t start = rels.rfind("<Relationship ", at);
+  return {test::AttributeAfter(rels, "<Relationship ", "Id", start),
+          test::AttributeAfter(rels, "<Relationship ", "Target", start)};
+}
+
+TEST_F(DocxPackage, EveryPageHasTheTitleHeaderAndANumberedFooter) {
+  const fs::path path = dir / "r.docx";
+  ASSERT_TRUE(Write(path, std::ref(figures))) << error;
+  const std::string rels = test::ReadZipEntry(path, "word/_rels/document.xml.rels");
+  const std::string types = test::ReadZipEntry(path, "[Content_Types].xml");
+  const std::string doc = test::ReadZipEntry(path, "word/document.xml");
+  const std::size_t section = doc.find("<w:sectPr>");
+  ASSERT_NE(section, std::string::npos);
+  std::string parts[2];
+  const char* kinds[2] = {"header", "footer"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(kinds[k]);
+    const auto [id, target] = RelationshipOfType(rels, kinds[k]);
+    ASSERT_FALSE(id.empty());
+    // The section refers to the part for every page, the part is there, and
+    // its content type is declared.
+    const std::string reference = std::string("<w:") + kinds[k] + "Reference ";
+    EXPECT_EQ(test::AttributeAfter(doc, reference, "r:id", section), id);
+    EXPECT_EQ(test::AttributeAfter(doc, reference, "w:type", section), "default");
+    bool found = false;
+    parts[k] = test::ReadZipEntry(path, "word/" + target, &found);
+    EXPECT_TRUE(found);
+    EXPECT_NE(types.find("PartName=\"/word/" + target +
+                         "\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml." +
+                         kinds[k] + "+xml\""),
+              std::string::npos);
+  }
+  // The header: the title on the left, "Kambrel" at a right tab stop at the
+  // text column's edge, 8 pt, ruled underneath.
+  const std::string& header = parts[0];
+  const auto header1 = test::Paragraphs(header);
+  ASSERT_EQ(header1.size(), 1u);
+  EXPECT_EQ(header1[0].Text, "Pozicija <101> & \"Krov\"\tKambrel");
+  EXPECT_EQ(header1[0].HalfPoints(), 16);
+  EXPECT_EQ(test::AttributeAfter(header, "<w:tab ", "w:val"), "right");
+  EXPECT_EQ(test::AttributeAfter(header, "<w:tab ", "w:pos"), std::to_string(std::lround(17.0 / 2.54 * 1440)));
+  EXPECT_EQ(test::AttributeAfter(header, "<w:bottom ", "w:val"), "single");
+  // The footer: "Stranica {PAGE} od {NUMPAGES}", centred, 8 pt.
+  const std::string& footer = parts[1];
+  const auto footer1 = test::Paragraphs(footer);
+  ASSERT_EQ(footer1.size(), 1u);
+  EXPECT_TRUE(footer1[0].Centred());
+  EXPECT_EQ(footer1[0].HalfPoints(), 16);
+  const std::size_t page = footer.find("<w:instrText xml:space=\"preserve\"> PAGE </w:instrText>");
+  const std::size_t pages = footer.find("<w:instrText xml:space=\"preserve\"> NUMPAGES </w:instrText>");
+  ASSERT_NE(page, std::string::npos);
+  ASSERT_NE(pages, std::string::npos);
+  EXPECT_LT(footer.find(">Stranica <"), page);
+  EXPECT_LT(page, footer.find("> od <"));
+  EXPECT_LT(footer.find("> od <"), pages);
+  // Each field opens, separates its shown value and closes.
+  EXPECT_EQ(test::CountOf(footer, "w:fldCharType=\"begin\""), 2);
+  EXPECT_EQ(test::CountOf(footer, "w:fldCharType=\"separate\""), 2);
+  EXPECT_EQ(test::CountOf(footer, "w:fldCharType=\"end\""), 2);
 }
 
 TEST_F(DocxPackage, TitlePropertyIsTheNaziv) {

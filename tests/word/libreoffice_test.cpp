@@ -12,14 +12,16 @@
 #include "calc/driver.h"
 #include "core/input.h"
 #include "docx_test_support.h"
+#include "support/document_text.h"
 #include "draw/frame.h"
 #include "word/docx_report.h"
-#include "word/word_text.h"
+#include "document/document_text.h"
 
 namespace kambrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Squeezed;
 
 bool HaveProgram(const char* name) {
   return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
@@ -32,27 +34,13 @@ std::string ReadText(const fs::path& path) {
   return s.str();
 }
 
-// Rejoins words split over lines and removes the blanks pdftotext puts
-// between table columns, so that a phrase can be looked for anywhere.
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
-    if (blank) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
   if (!HaveProgram("soffice")) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
   SetDecimalSeparator(',');
   test::TTempDir dir;
   std::string files;
   std::vector<std::vector<std::string>> reports;
+  std::vector<std::string> titles;
   for (int kind = 0; kind < 3; ++kind) {
     TInput input;
     SetDefaults(input, kind);
@@ -68,6 +56,7 @@ TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
     EXPECT_EQ(figures.Requested, (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "kind " << kind;
     files += " '" + docx.string() + "'";
     reports.push_back(std::move(lines));
+    titles.push_back(input.Naziv);
   }
 
   // One run for the three files; a profile of its own so that no other
@@ -85,7 +74,16 @@ TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
     if (!HaveProgram("pdftotext")) continue;
     const fs::path txt = dir / ("vrsta" + std::to_string(kind) + ".txt");
     ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-    const std::string text = Squeezed(ReadText(txt));
+    const std::string raw = ReadText(txt);
+    const std::string text = Squeezed(raw);
+    // The header and the footer's fields as LibreOffice lays out the pages:
+    // the first page carries the title and "Stranica 1 od N", N the number
+    // of pages (pdftotext ends each with a form feed).
+    const auto pages = std::count(raw.begin(), raw.end(), '\f');
+    const std::string firstPage = Squeezed(raw.substr(0, raw.find('\f')));
+    EXPECT_NE(firstPage.find("Stranica 1 od " + std::to_string(pages)), std::string::npos)
+        << "kind " << kind << ": " << firstPage.substr(0, 300);
+    EXPECT_NE(firstPage.find(titles[kind]), std::string::npos) << "kind " << kind;
     // The captions in the order of the placeholders, numbered from 1.
     int number = 0;
     for (const std::string& line : reports[kind]) {
@@ -101,7 +99,7 @@ TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
       if (line.rfind("#", 0) == 0 && line.size() > 3) phrases.push_back(line.substr(3));
       if (line.rfind("|", 0) == 0) phrases = SplitCells(line);
       for (const std::string& phrase : phrases)
-        EXPECT_NE(text.find(Squeezed(ToWordText(TrimBlanks(phrase)))), std::string::npos)
+        EXPECT_NE(text.find(Squeezed(ToDocumentText(TrimBlanks(phrase)))), std::string::npos)
             << "kind " << kind << ": " << line;
     }
     EXPECT_NE(text.find("Proračun izrađen programom Kambrel, 1. 2. 2025."), std::string::npos);

@@ -1,5 +1,5 @@
 #pragma once
-// Report markup turned into the text of the Word document.
+// Report markup turned into the text of a written document (.docx, PDF).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +14,12 @@ std::string_view SymbolOf(std::string_view name);
 // The line with every symbol token replaced by its character and the verdict
 // tokens by "ZADOVOLJAVA" / "NE ZADOVOLJAVA". An unknown token and a "{"
 // without a closing "}" stay as they are.
-std::string ToWordText(std::string_view line);
+std::string ToDocumentText(std::string_view line);
+
+// The text with what no document can carry taken out: control characters
+// other than the tab (a line break too: a report line is one paragraph),
+// U+FFFE and U+FFFF dropped, malformed UTF-8 replaced by U+FFFD.
+std::string PrintableText(std::string_view text);
 
 // The cells of a table row "|a|b": the leading "|" dropped, the rest split at
 // every "|" (a trailing "|" gives an empty last cell). Cells are not trimmed.

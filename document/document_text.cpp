@@ -1,6 +1,7 @@
-#include "word/word_text.h"
+#include "document/document_text.h"
 
 #include "core/report.h"
+#include "document/utf8.h"
 
 namespace kambrel {
 
@@ -14,7 +15,7 @@ std::string_view SymbolOf(std::string_view name) {
   return {};
 }
 
-std::string ToWordText(std::string_view line) {
+std::string ToDocumentText(std::string_view line) {
   std::string out;
   out.reserve(line.size() + 16);
   std::size_t i = 0;
@@ -39,6 +40,21 @@ std::string ToWordText(std::string_view line) {
     }
     out += line[i];
     ++i;
+  }
+  return out;
+}
+
+std::string PrintableText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = NextCodePoint(text, pos);
+    if (cp == kInvalidCodePoint)
+      AppendUtf8(out, 0xFFFD);
+    else if ((cp >= 0x20 || cp == '\t') && cp != 0xFFFE && cp != 0xFFFF)
+      out.append(text.substr(start, pos - start));
   }
   return out;
 }

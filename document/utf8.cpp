@@ -1,4 +1,4 @@
-#include "word/utf8.h"
+#include "document/utf8.h"
 
 namespace kambrel {
 

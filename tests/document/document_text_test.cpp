@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/report.h"
-#include "word/safe_file_name.h"
-#include "word/word_text.h"
+#include "document/document_text.h"
+#include "document/safe_file_name.h"
 
 namespace kambrel {
 namespace {
@@ -21,7 +21,7 @@ TEST(SymbolOf, EveryTokenNameHasItsCharacterAndVerdictsAreWords) {
     EXPECT_EQ(SymbolOf(none), "") << none;
 }
 
-TEST(ToWordText, TokensBecomeSymbolsAndWords) {
+TEST(ToDocumentText, TokensBecomeSymbolsAndWords) {
   const std::pair<const char*, const char*> cases[] = {
       {"{eta} = Ed/Rd", "η = Ed/Rd"},
       {"As = 565 mm{2}/m", "As = 565 mm²/m"},
@@ -41,7 +41,19 @@ TEST(ToWordText, TokensBecomeSymbolsAndWords) {
       {"čćžšđ ČĆŽŠĐ", "čćžšđ ČĆŽŠĐ"},
       {"", ""},
   };
-  for (const auto& [line, word] : cases) EXPECT_EQ(ToWordText(line), word) << line;
+  for (const auto& [line, word] : cases) EXPECT_EQ(ToDocumentText(line), word) << line;
+}
+
+TEST(PrintableText, DropsWhatNoDocumentCarriesAndMarksMalformedBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\x01" "b\x1f" "c", "abc"},
+      {"f\tg", "f\tg"},
+      {"jedan\nred\r", "jedanred"},
+      {"d\xff" "e", "d\xEF\xBF\xBD" "e"},                 // U+FFFD
+      {"x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},            // U+FFFE, U+FFFF
+      {"čćžšđ η ≤ ²", "čćžšđ η ≤ ²"},
+  };
+  for (const auto& [text, printable] : cases) EXPECT_EQ(PrintableText(text), printable) << text;
 }
 
 TEST(SplitCells, SplitsAtEveryBarAfterTheFirst) {
@@ -55,7 +67,7 @@ TEST(SplitCells, SplitsAtEveryBarAfterTheFirst) {
   EXPECT_EQ(TrimBlanks("   "), "");
 }
 
-TEST(SafeDocxFileName, NothingCanLeaveTheFolderOrHideInTheName) {
+TEST(SafeFileName, NothingCanLeaveTheFolderOrHideInTheName) {
   const std::pair<std::string, std::string> cases[] = {
       {"Pozicija 101", "Pozicija 101.docx"},
       {"Nosač P-2 (čelik)", "Nosač P-2 (čelik).docx"},
@@ -73,13 +85,15 @@ TEST(SafeDocxFileName, NothingCanLeaveTheFolderOrHideInTheName) {
       {"bad\xC3(utf", "bad_(utf.docx"},                         // malformed UTF-8
       {"c1\xC2\x85x", "c1_x.docx"},                             // U+0085, a C1 control
   };
-  for (const auto& [naziv, name] : cases) EXPECT_EQ(SafeDocxFileName(naziv), name) << naziv;
+  for (const auto& [naziv, name] : cases) EXPECT_EQ(SafeFileName(naziv, ".docx"), name) << naziv;
+  EXPECT_EQ(SafeFileName("POS 2/3: strop", ".pdf"), "POS 2_3_ strop.pdf");
+  EXPECT_EQ(SafeFileName("", ".pdf"), "Kambrel.pdf");
 }
 
-TEST(SafeDocxFileName, LongTitlesAreCutBetweenCharacters) {
+TEST(SafeFileName, LongTitlesAreCutBetweenCharacters) {
   std::string naziv;
   for (int i = 0; i < 100; ++i) naziv += "č";  // two bytes each
-  const std::string name = SafeDocxFileName(naziv);
+  const std::string name = SafeFileName(naziv, ".docx");
   ASSERT_GE(name.size(), 5u);
   const std::string stem = name.substr(0, name.size() - 5);
   EXPECT_EQ(name.substr(stem.size()), ".docx");

@@ -1,6 +1,6 @@
-#include "word/safe_file_name.h"
+#include "document/safe_file_name.h"
 
-#include "word/utf8.h"
+#include "document/utf8.h"
 
 namespace kambrel {
 
@@ -30,7 +30,7 @@ std::string TrimBlanksAndDots(const std::string& s) {
 
 }  // namespace
 
-std::string SafeDocxFileName(std::string_view naziv) {
+std::string SafeFileName(std::string_view naziv, std::string_view extension) {
   std::string stem;
   std::size_t pos = 0;
   while (pos < naziv.size()) {
@@ -46,7 +46,8 @@ std::string SafeDocxFileName(std::string_view naziv) {
   stem = TrimBlanksAndDots(stem);
   if (!stem.empty() && stem.front() == '-') stem.front() = '_';
   if (stem.find_first_not_of('_') == std::string::npos) stem = "Kambrel";
-  return stem + ".docx";
+  stem.append(extension);
+  return stem;
 }
 
 }  // namespace kambrel

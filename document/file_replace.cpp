@@ -1,4 +1,4 @@
-#include "word/file_replace.h"
+#include "document/file_replace.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,0 +1,92 @@
+#include "document/report_document.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "document/document_text.h"
+#include "document/nonbreaking_spaces.h"
+#include "draw/frame.h"
+
+namespace kambrel {
+
+namespace {
+
+bool IsTableRow(std::string_view line) { return !line.empty() && line.front() == '|'; }
+
+int HeadingLevel(std::string_view line) {
+  if (line.size() < 3 || line[0] != '#' || line[2] != ' ') return 0;
+  return line[1] >= '1' && line[1] <= '3' ? line[1] - '0' : 0;
+}
+
+bool IsRed(std::string_view text) {
+  return text.find("{NOK}") != std::string_view::npos ||
+         text.find("UPOZORENJE") != std::string_view::npos;
+}
+
+std::string DocumentText(std::string_view markup) {
+  return WithNonBreakingSpaces(PrintableText(ToDocumentText(markup)));
+}
+
+// The table that starts at lines[i]; i is left after its last row.
+TDocTable ReadTable(const std::vector<std::string>& lines, std::size_t& i) {
+  TDocTable table;
+  std::size_t columns = 0;
+  for (; i < lines.size() && IsTableRow(lines[i]); ++i) {
+    std::vector<std::string> cells = SplitCells(lines[i]);
+    for (std::string& cell : cells) cell = DocumentText(TrimBlanks(cell));
+    columns = std::max(columns, cells.size());
+    table.Rows.push_back(std::move(cells));
+  }
+  for (auto& cells : table.Rows) cells.resize(columns);
+  return table;
+}
+
+}  // namespace
+
+std::vector<TDocBlock> ReportDocument(const std::vector<std::string>& lines,
+                                      const std::string& dateText) {
+  std::vector<TDocBlock> blocks;
+  blocks.reserve(lines.size() / 2 + 8);
+  int figures = 0;
+  for (std::size_t i = 0; i < lines.size();) {
+    const std::string& line = lines[i];
+    if (IsTableRow(line)) {
+      blocks.emplace_back(ReadTable(lines, i));
+      continue;
+    }
+    ++i;
+    if (const int level = HeadingLevel(line)) {
+      const std::string_view text = std::string_view(line).substr(3);
+      blocks.emplace_back(TDocHeading{level, DocumentText(text), IsRed(text)});
+    } else if (!line.empty() && line.front() == '%') {
+      const int index = FigureIndex(line);
+      if (index < 0) continue;  // names no figure: uses no number
+      TDocFigure figure{index, ++figures, FigureTitle(index), {}};
+      figure.Caption = DocumentText("Slika " + std::to_string(figure.Number) + ": " + figure.Title);
+      blocks.emplace_back(std::move(figure));
+    } else if (!line.empty()) {
+      blocks.emplace_back(TDocParagraph{DocumentText(line), IsRed(line)});
+    }
+  }
+  blocks.emplace_back(TDocClosing{DocumentText(kClosingText + dateText)});
+  return blocks;
+}
+
+bool KeptOnOnePage(const TDocTable& table) { return table.Rows.size() <= kShortTableRows; }
+
+std::string RunningTitle(const std::string& naziv) {
+  std::string title;
+  title.reserve(naziv.size());
+  for (char c : naziv) title += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+  return PrintableText(title);
+}
+
+std::string PageFooterText(int page, int pages) {
+  return kPageWord + std::to_string(page) + kOfWord + std::to_string(pages);
+}
+
+std::string FigureFailure(const TDocFigure& f, const std::string& reason) {
+  return "slika " + std::to_string(f.Number) + " (" + f.Title + ") " + reason;
+}
+
+}  // namespace kambrel

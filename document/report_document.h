@@ -1,0 +1,76 @@
+#pragma once
+// The calculation report as a document: the report lines read once into
+// headings, paragraphs, tables, figures and the closing line, so that every
+// document format (.docx, PDF) shows the same text with the same emphasis.
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kambrel {
+
+struct TDocHeading {
+  int Level = 1;  // 1..3
+  std::string Text;
+  bool Red = false;
+};
+
+struct TDocParagraph {
+  std::string Text;
+  bool Red = false;
+};
+
+// A run of table rows; the first is the header row. Every row has as many
+// cells as the widest, each trimmed.
+struct TDocTable {
+  std::vector<std::vector<std::string>> Rows;
+};
+
+// A placeholder that names one of the seven figures.
+struct TDocFigure {
+  int Index = 0;        // the figure, 0..6
+  int Number = 0;       // 1, 2, ... in document order
+  std::string Title;    // FigureTitle(Index)
+  std::string Caption;  // "Slika 2: Statički sustav i opterećenje"
+};
+
+// The last line, in small print: kClosingText and the date.
+struct TDocClosing {
+  std::string Text;
+};
+
+using TDocBlock = std::variant<TDocHeading, TDocParagraph, TDocTable, TDocFigure, TDocClosing>;
+
+// Headings "#1 ".."#3 ", runs of "|" rows as tables, "%NAME" placeholders
+// that name a figure as numbered figures (others are left out and use no
+// number), other non-empty lines as paragraphs, red when they hold "{NOK}"
+// or "UPOZORENJE"; then the closing line with dateText. The texts are in
+// document form (symbols and verdict words, see ToDocumentText), printable
+// (PrintableText) and hold non-breaking spaces where a line must not break
+// (WithNonBreakingSpaces); the report lines themselves stay as they are.
+std::vector<TDocBlock> ReportDocument(const std::vector<std::string>& lines,
+                                      const std::string& dateText);
+
+// A table of at most this many rows, the header row included, is kept on one
+// page; a longer one runs on with its header row repeated.
+inline constexpr std::size_t kShortTableRows = 12;
+bool KeptOnOnePage(const TDocTable& table);
+
+// The text the closing line shows before the date.
+inline constexpr const char* kClosingText = "Proračun izrađen programom Kambrel, ";
+// The message when there are no valid results to write.
+inline constexpr const char* kNoResultsText = "Najprije pokrenite proračun.";
+
+// The running header: the position's title on the left (RunningTitle) and
+// kHeaderRightText on the right; the footer: "Stranica X od Y" (PageFooterText).
+inline constexpr const char* kHeaderRightText = "Kambrel";
+inline constexpr const char* kPageWord = "Stranica ";
+inline constexpr const char* kOfWord = " od ";
+// The title as one printable line: tabs and line breaks would break the header's layout.
+std::string RunningTitle(const std::string& naziv);
+std::string PageFooterText(int page, int pages);
+
+// Why a document could not be made: figure `f` was not drawn.
+std::string FigureFailure(const TDocFigure& f, const std::string& reason);
+
+}  // namespace kambrel

@@ -1,0 +1,121 @@
+#include "pdf/pdf_report.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "document/file_replace.h"
+#include "document/page_layout.h"
+#include "document/report_document.h"
+#include "draw/frame.h"
+#include "draw/qt/gui_application.h"
+#include "pdf/page_frame.h"
+#include "pdf/pagination.h"
+#include "pdf/pdf_units.h"
+
+namespace kambrel {
+
+namespace {
+
+void SetUpWriter(QPdfWriter& writer, const std::string& title) {
+  writer.setResolution(kPdfResolution);
+  // The whole sheet is ours: margins, header and footer are placed by hand.
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setTitle(QString::fromStdString(RunningTitle(title)));
+  writer.setCreator("Kambrel");
+}
+
+std::vector<TFlowPiece> Flow(const std::vector<TPdfPiece>& pieces) {
+  std::vector<TFlowPiece> flow;
+  flow.reserve(pieces.size());
+  for (const TPdfPiece& piece : pieces) flow.push_back(piece.Flow);
+  return flow;
+}
+
+QByteArray RenderPdf(const std::vector<std::string>& lines, const TResults& results,
+                     const FigureDrawFn& drawFigure, const std::string& dateText) {
+  EnsureGuiApplication();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  SetUpWriter(writer, results.Inp.Naziv);
+
+  const std::vector<TPdfPiece> pieces = LayOutReport(ReportDocument(lines, dateText), &writer, drawFigure);
+  const std::vector<TPlacement> placements = Paginate(Flow(pieces), Cm(TextHeightCm()));
+  const int pages = std::max(1, PageCount(placements));
+
+  QPainter painter;
+  if (!painter.begin(&writer)) throw std::runtime_error("PDF se ne može započeti");
+  const QPointF column(Cm(kMarginLeftCm), Cm(kMarginTopCm));
+  int page = 0;
+  DrawPageFrame(painter, results.Inp.Naziv, 1, pages);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const TPlacement& at = placements[i];
+    while (page < at.Page) {
+      if (!writer.newPage()) throw std::runtime_error("PDF ne može dobiti novu stranicu");
+      ++page;
+      DrawPageFrame(painter, results.Inp.Naziv, page + 1, pages);
+    }
+    const QPointF topLeft = column + QPointF(0, at.Top);
+    if (at.RepeatHeader) pieces[i].DrawRepeat(painter, topLeft - QPointF(0, pieces[i].Flow.RepeatAbove));
+    pieces[i].Draw(painter, topLeft);
+  }
+  if (!painter.end()) throw std::runtime_error("PDF nije dovršen");
+  return bytes;
+}
+
+}  // namespace
+
+FigureDrawFn ResultFigures(const TResults& results) {
+  return [&results](TCanvas& canvas, int index) {
+    DrawFigure(canvas, FigurePictureRect(index), results, index);
+  };
+}
+
+bool BuildReportPdf(const std::vector<std::string>& lines, const TResults& results,
+                    const FigureDrawFn& drawFigure, const std::string& dateText, std::string& bytes,
+                    std::string& error) {
+  error.clear();
+  if (!results.Ok) {
+    error = kNoResultsText;
+    return false;
+  }
+  if (!drawFigure) {
+    error = "nema načina da se nacrtaju slike";
+    return false;
+  }
+  try {
+    const QByteArray pdf = RenderPdf(lines, results, drawFigure, dateText);
+    bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    return true;
+  } catch (const std::bad_alloc&) {
+    error = "nema dovoljno memorije";
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return false;
+}
+
+bool WriteReportPdf(const std::string& path, const std::vector<std::string>& lines,
+                    const TResults& results, const FigureDrawFn& drawFigure,
+                    const std::string& dateText, std::string& error) {
+  std::string bytes;
+  if (!BuildReportPdf(lines, results, drawFigure, dateText, bytes, error)) return false;
+  try {
+    ReplaceFileContents(path, bytes);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return false;
+}
+
+}  // namespace kambrel

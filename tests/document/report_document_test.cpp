@@ -1,0 +1,54 @@
+// The report lines read into the document every written format shows.
+#include <gtest/gtest.h>
+
+#include "document/report_document.h"
+#include "support/document_text.h"
+
+namespace kambrel {
+namespace {
+
+using testing_support::Nbsp;
+
+TEST(ReportDocument, LinesBecomeBlocksInOrderEndingWithTheClosingLine) {
+  const std::vector<std::string> lines = {
+      "#1 PRORAČUN", "", "Ploča: hc = 120 mm", "|Dokaz|{eta} = Ed/Rd", "|Savijanje|0,5|{OK}", "",
+      "%NEPOZNATO", "%SUSTAV", "#3 UPOZORENJE: {NOK}", "Posmik: {eta} = 1,2  {NOK}", "%PRESJEK"};
+  const std::vector<TDocBlock> blocks = ReportDocument(lines, "1. 2. 2025.");
+  ASSERT_EQ(blocks.size(), 8u);
+
+  const auto& h1 = std::get<TDocHeading>(blocks[0]);
+  EXPECT_EQ(h1.Level, 1);
+  EXPECT_EQ(h1.Text, "PRORAČUN");
+  EXPECT_FALSE(h1.Red);
+  EXPECT_EQ(std::get<TDocParagraph>(blocks[1]).Text, Nbsp("Ploča: hc = 120~mm"));
+  // Rows padded to the widest, cells trimmed and in document text.
+  using Rows = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(std::get<TDocTable>(blocks[2]).Rows,
+            (Rows{{"Dokaz", "η = Ed/Rd", ""}, {"Savijanje", "0,5", "ZADOVOLJAVA"}}));
+  // A placeholder that names no figure uses no number.
+  const auto& system = std::get<TDocFigure>(blocks[3]);
+  EXPECT_EQ(system.Index, 1);
+  EXPECT_EQ(system.Number, 1);
+  EXPECT_EQ(system.Caption, "Slika 1: Statički sustav i opterećenje");
+  const auto& h3 = std::get<TDocHeading>(blocks[4]);
+  EXPECT_EQ(h3.Level, 3);
+  EXPECT_TRUE(h3.Red);
+  const auto& failed = std::get<TDocParagraph>(blocks[5]);
+  EXPECT_TRUE(failed.Red);
+  EXPECT_EQ(failed.Text, Nbsp("Posmik: η~=~1,2~~NE~ZADOVOLJAVA"));
+  const auto& section = std::get<TDocFigure>(blocks[6]);
+  EXPECT_EQ(section.Number, 2);
+  EXPECT_EQ(section.Title, "Poprečni presjek");
+  EXPECT_EQ(std::get<TDocClosing>(blocks[7]).Text, "Proračun izrađen programom Kambrel, 1. 2. 2025.");
+}
+
+TEST(ReportDocument, ATableIsKeptOnOnePageUpToTwelveRows) {
+  for (std::size_t rows : {1, 2, 12, 13, 40}) {
+    TDocTable table;
+    table.Rows.assign(rows, {"a"});
+    EXPECT_EQ(KeptOnOnePage(table), rows <= 12) << rows;
+  }
+}
+
+}  // namespace
+}  // namespace kambrel

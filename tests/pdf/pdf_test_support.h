@@ -1,0 +1,91 @@
+#pragma once
+// Helpers of the PDF report tests: a temporary folder, and reading a written
+// PDF back with poppler's tools (poppler-utils): its text page by page, its
+// page count, its images and its pixels.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+namespace kambrel::test {
+
+inline bool HaveProgram(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// What the command writes to its standard output.
+inline std::string Output(const std::string& command) {
+  std::string out;
+  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  std::array<char, 4096> buffer;
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
+  return out;
+}
+
+inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// The text of every page, in its physical layout (pdftotext -layout): a
+// table row stays on one line.
+inline std::vector<std::string> PageTexts(const std::filesystem::path& pdf) {
+  const std::string text = Output("pdftotext -layout -enc UTF-8 " + Quoted(pdf) + " - 2>/dev/null");
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t ff = text.find('\f'); ff != std::string::npos; ff = text.find('\f', start)) {
+    pages.push_back(text.substr(start, ff - start));
+    start = ff + 1;
+  }
+  return pages;
+}
+
+// The "Pages:" line of pdfinfo; -1 when pdfinfo cannot open the file.
+inline int PdfPageCount(const std::filesystem::path& pdf) {
+  const std::string info = Output("pdfinfo " + Quoted(pdf) + " 2>/dev/null");
+  const std::size_t at = info.find("\nPages:");
+  if (at == std::string::npos) return -1;
+  return std::stoi(info.substr(at + 7));
+}
+
+// The rows pdfimages -list gives below its two header lines: one per image.
+// Without its header (pdfimages could not read the file) the one row says so.
+inline std::vector<std::string> PdfImages(const std::filesystem::path& pdf) {
+  const std::string list = Output("pdfimages -list " + Quoted(pdf) + " 2>/dev/null");
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  for (std::size_t nl = list.find('\n'); nl != std::string::npos; nl = list.find('\n', start)) {
+    rows.push_back(list.substr(start, nl - start));
+    start = nl + 1;
+  }
+  if (rows.size() < 2 || rows[0].rfind("page", 0) != 0) return {"pdfimages gave no list"};
+  rows.erase(rows.begin(), rows.begin() + 2);
+  return rows;
+}
+
+// A fresh, empty folder under the system's temporary folder, removed at destruction.
+class TTempDir {
+ public:
+  TTempDir() {
+    const auto base = std::filesystem::temp_directory_path();
+    for (int i = 0;; ++i) {
+      path_ = base / ("kambrel_pdf_test_" + std::to_string(::getpid()) + "_" + std::to_string(i));
+      if (std::filesystem::create_directory(path_)) break;
+    }
+  }
+  ~TTempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace kambrel::test
