@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/atomic_file.h"
 #include "document/file_replace.h"
 #include "word/document_xml.h"
 #include "word/header_footer_xml.h"
@@ -82,20 +83,19 @@ bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,
   if (!BuildReportDocx(lines, results, figurePng, dateText, bytes, error)) return false;
   const std::string fileName = SafeFileName(naziv, ".docx");
   constexpr int kMaxNumber = 10000;
-  try {
-    for (int n = 1; n <= kMaxNumber; ++n) {
-      const std::string path =
-          (std::filesystem::path(folder) / NumberedFileName(fileName, n)).string();
-      if (CreateNewFile(path, bytes)) {
+  for (int n = 1; n <= kMaxNumber; ++n) {
+    const std::string path =
+        (std::filesystem::path(folder) / NumberedFileName(fileName, n)).string();
+    switch (CreateNewFile(path, bytes, error)) {
+      case TCreateResult::Created:
         writtenPath = path;
         return true;
-      }
+      case TCreateResult::Failed: return false;
+      case TCreateResult::NameTaken: break;
     }
-    error = "u mapi " + folder + " već postoji " + std::to_string(kMaxNumber) +
-            " dokumenata imena " + fileName;
-  } catch (const std::exception& e) {
-    error = e.what();
   }
+  error = "u mapi " + folder + " već postoji " + std::to_string(kMaxNumber) +
+          " dokumenata imena " + fileName;
   return false;
 }
 

@@ -4,12 +4,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 #include <exception>
 #include <stdexcept>
 
+#include "core/atomic_file.h"
 #include "draw/frame.h"
 #include "draw/qt/gui_application.h"
 #include "draw/qt/png_encoder.h"
@@ -74,15 +74,7 @@ bool WriteFigureFile(const TResults& r, int index, const std::string& path, bool
     error = e.what();
     return false;
   }
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
-      !file.commit()) {
-    error = "Datoteka " + path + " se ne može zapisati: " + file.errorString().toStdString();
-    return false;
-  }
-  error.clear();
-  return true;
+  return WriteFileAtomically(path, data, error);
 }
 
 }  // namespace kambrel

@@ -19,8 +19,9 @@ namespace kambrel {
 std::string RenderFigurePng(const TResults& r, int index);
 // SVG text with a view box of the canvas size.
 std::string RenderFigureSvg(const TResults& r, int index);
-// Writes the PNG (svg false) or the SVG to path; false with a Croatian message
-// in `error` when the figure cannot be drawn or the file cannot be written.
+// Writes the PNG (svg false) or the SVG to path through WriteFileAtomically;
+// false with a Croatian message in `error` when the figure cannot be drawn or
+// the file cannot be written.
 bool WriteFigureFile(const TResults& r, int index, const std::string& path, bool svg,
                      std::string& error);
 

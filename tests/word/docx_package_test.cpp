@@ -233,6 +233,17 @@ TEST_F(DocxPackage, NewExportsNeverReplaceAnEarlierOne) {
   EXPECT_EQ(FilesIn(dir.Path()).size(), 3u);  // no temporary file left
 }
 
+TEST_F(DocxPackage, ANewExportIntoAMissingFolderSaysWhichFile) {
+  const fs::path folder = dir / "nema";
+  std::string path = "staro";
+  EXPECT_FALSE(WriteNewReportDocx(folder.string(), "Greda", lines, results, std::ref(figures),
+                                  "1.1.2025.", path, error));
+  EXPECT_EQ(error, "Datoteka \"" + (folder / "Greda.docx").string() +
+                       "\" ne može se zapisati: datoteka ili mapa ne postoji.");
+  EXPECT_EQ(path, "staro");
+  EXPECT_TRUE(FilesIn(dir.Path()).empty());
+}
+
 TEST(FileNames, NumberedNamesKeepTheExtension) {
   EXPECT_EQ(NumberedFileName("Greda.docx", 1), "Greda.docx");
   EXPECT_EQ(NumberedFileName("Greda.docx", 2), "Greda (2).docx");

@@ -1,15 +1,12 @@
 #include "ui/project/ini_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
+#include "core/atomic_file.h"
+#include "core/errno_text.h"
 #include "ui/project/text_encoding.h"
 
 namespace kambrel {
@@ -112,47 +109,8 @@ std::string EncodeValue(std::string_view value) {
   return v;
 }
 
-std::string ErrnoText(int err) {
-  switch (err) {
-    case EACCES:
-    case EPERM: return "nema dozvole";
-    case ENOENT: return "datoteka ili mapa ne postoji";
-    case ENOTDIR: return "dio puta nije mapa";
-    case EISDIR: return "to je mapa, a ne datoteka";
-    case ENOSPC: return "nema mjesta na disku";
-    case EDQUOT: return "prekoračena kvota diska";
-    case EROFS: return "datotečni sustav je samo za čitanje";
-    case ENAMETOOLONG: return "predugo ime";
-    default: return std::strerror(err);
-  }
-}
-
 std::string FileError(const std::string& path, const char* what, int err) {
   return "Datoteka \"" + path + "\" " + what + ": " + ErrnoText(err) + ".";
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writing through a symbolic link replaces the file it points to, not the link.
-std::string ResolvedTarget(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return path;
-  std::string r(real);
-  std::free(real);
-  return r;
 }
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -282,46 +240,7 @@ bool ReadIniFile(const std::string& path, TIniFile& ini, bool missingIsEmpty, st
 }
 
 bool WriteIniFile(const std::string& path, const TIniFile& ini, std::string& error) {
-  const std::string target = ResolvedTarget(path);
-  const std::string bytes = IniFileBytes(ini);
-  struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
-    // 0666 lets the umask decide, as for any new file of the user.
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    error = FileError(path, "ne može se zapisati", errno);
-    return false;
-  }
-  bool ok = WriteAll(fd, bytes);
-  int err = errno;
-  if (ok && exists && ::fchmod(fd, old.st_mode & 07777) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    error = FileError(path, "ne može se zapisati", err);
-  }
-  return ok;
+  return WriteFileAtomically(path, IniFileBytes(ini), error);
 }
 
 }  // namespace kambrel

@@ -44,8 +44,8 @@ void IniWrite(TIniFile& ini, std::string_view section, std::string_view key,
 // otherwise, and for any other failure, false with a Croatian `error`.
 bool ReadIniFile(const std::string& path, TIniFile& ini, bool missingIsEmpty, std::string& error);
 
-// Writes a temporary file beside `path` and renames it over `path`, so that a
-// failure leaves the old file whole. False with a Croatian `error`.
+// Saves the lines as WriteFileAtomically does (core/atomic_file.h): a failure
+// leaves the old file whole. False with a Croatian `error`.
 bool WriteIniFile(const std::string& path, const TIniFile& ini, std::string& error);
 
 }  // namespace kambrel

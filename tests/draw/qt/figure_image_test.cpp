@@ -104,7 +104,8 @@ TEST(FigureImage, WriteFigureFileReportsWhatFails) {
 
   const std::string missing = dir.filePath("no/such/folder/1.png").toStdString();
   EXPECT_FALSE(WriteFigureFile(r, 1, missing, false, error));
-  EXPECT_NE(error.find(missing), std::string::npos) << error;
+  EXPECT_EQ(error,
+            "Datoteka \"" + missing + "\" ne može se zapisati: datoteka ili mapa ne postoji.");
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
