@@ -265,7 +265,9 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
   const fs::path missing = dir / "nema" / "r.pdf";
   const CliRun unwritable = Cli({"pdf", "-o", missing.string()});
   EXPECT_EQ(unwritable.code, 4);
-  EXPECT_EQ(unwritable.err.rfind("Greška pri ispisu u PDF: datoteka " + missing.string() + " nije zapisana", 0), 0u)
+  EXPECT_EQ(unwritable.err.rfind("Greška pri ispisu u PDF: Datoteka \"" + missing.string() +
+                                   "\" ne može se zapisati: datoteka ili mapa ne postoji.", 0),
+            0u)
       << unwritable.err;
 
   EXPECT_NE(Cli({}).err.find("kambrel-cli pdf     [PROJEKT.kmb]"), std::string::npos);

@@ -122,12 +122,14 @@ TEST_F(PdfWriting, NoResultsNoFile) {
 TEST_F(PdfWriting, AMissingFolderIsReportedInCroatianWithItsPath) {
   const fs::path missing = dir / "nema" / "r.pdf";
   EXPECT_FALSE(Write(missing));
-  EXPECT_NE(error.find("datoteka " + missing.string() + " nije zapisana: "), std::string::npos) << error;
+  EXPECT_EQ(error, "Datoteka \"" + missing.string() +
+                       "\" ne može se zapisati: datoteka ili mapa ne postoji.");
   EXPECT_FALSE(fs::exists(dir / "nema"));
   // A folder in the way: the rename fails and the temporary file goes away.
   fs::create_directory(dir / "mapa.pdf");
   EXPECT_FALSE(Write(dir / "mapa.pdf"));
-  EXPECT_NE(error.find("nije zapisana"), std::string::npos) << error;
+  EXPECT_EQ(error, "Datoteka \"" + (dir / "mapa.pdf").string() +
+                       "\" ne može se zapisati: to je mapa, a ne datoteka.");
   EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"mapa.pdf"});
 }
 

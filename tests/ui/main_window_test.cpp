@@ -861,8 +861,8 @@ void TestMainWindow::PdfClickCalculatesFirstAsksWhereWritesAndOpensTheDocument()
   Child<QPushButton>(w, "btnPdf")->click();
   const QStringList texts = answers_->TakeTexts();
   QCOMPARE(texts.size(), 1);
-  QVERIFY2(texts[0].startsWith("Greška pri ispisu u PDF: datoteka "), qPrintable(texts[0]));
-  QVERIFY(texts[0].contains("nije zapisana"));
+  QVERIFY2(texts[0].startsWith("Greška pri ispisu u PDF: Datoteka \""), qPrintable(texts[0]));
+  QVERIFY(texts[0].contains("ne može se zapisati: datoteka ili mapa ne postoji."));
   QCOMPARE(opened.size(), 2);
 
   // Cancelled: nothing written, nothing opened.
