@@ -7,6 +7,7 @@
 
 #include "core/report.h"
 #include "draw/frame.h"
+#include "draw/palette.h"
 
 namespace kambrel {
 
@@ -14,27 +15,15 @@ namespace {
 
 constexpr int kStationsPerSpan = 80;
 
-constexpr TColor kMaxLine = Rgb(208, 32, 32);
-constexpr TColor kMaxFill = Rgb(255, 216, 216);
-constexpr TColor kMinLine = Rgb(16, 80, 192);
-constexpr TColor kMinFill = Rgb(200, 224, 255);
 constexpr TColor kPermanentFill = Rgb(230, 230, 230);
 constexpr TColor kBlockOutline = Rgb(96, 96, 96);
 constexpr TColor kVariableFill = Rgb(255, 232, 200);
 constexpr TColor kPermanentArrow = Rgb(64, 64, 64);
 constexpr TColor kVariableArrow = Rgb(0, 96, 160);
-constexpr TColor kCharacteristic = Rgb(64, 64, 64);
 
 void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
-}
-
-void DrawBeamLine(TCanvas& c, int xa, int xb, int y) {
-  c.SetPenColor(kBlack);
-  c.SetPenWidth(3);
-  Line(c, xa, y, xb, y);
-  c.SetPenWidth(1);
 }
 
 // The vertical scale and the data of one curve figure.
@@ -244,46 +233,6 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   SetFont(c, P.fl, false, kMinLine);
   TextRight(c, R.Right - 8, R.Top + P.fl + 8,
             (figure == 4 ? "w,inst (trenutni) " : "min ") + unit);
-}
-
-void DrawReactions(TCanvas& c, TRect R, const TResults& results) {
-  ClearRect(c, R);
-  DrawTitle(c, R, FigureTitle(5));
-  const int H = R.Height();
-  const TXScale S = MakeXScale(R, results.Ltot);
-
-  const int fs = std::max(10, H / 20);
-  const int yB = R.Top + RoundPx(0.3 * H);
-  const int a = H / 14;
-  const int d = RoundPx(0.18 * H);
-  const int e = yB + a + d;
-
-  DrawBeamLine(c, XToPx(S, 0), XToPx(S, results.Ltot), yB);
-  DrawSupports(c, S, yB, results, std::max(10, H / 14));
-
-  auto at = [](const TDoubleArr& v, int i) {
-    return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
-  };
-  for (int i = 0; i <= results.nSpans; ++i) {
-    const int xs = XToPx(S, SupportX(results, i));
-    c.SetPenColor(kMaxLine);
-    c.SetPenWidth(2);
-    Arrow(c, xs, e + 6, xs, yB + a + 6, 8);
-    c.SetPenWidth(1);
-    SetFont(c, fs, true, kBlack);
-    std::string name = "R";  // appended piecewise: GCC 12 warns falsely on "R" + string
-    name += std::to_string(i + 1);
-    TextClamped(c, R, xs, e + 10, name);
-    SetFont(c, fs, false, kMaxLine);
-    TextClamped(c, R, xs, e + fs + 12, "max " + FmtNum(at(results.REdMax, i), 1));
-    SetFont(c, fs, false, kMinLine);
-    TextClamped(c, R, xs, e + 2 * fs + 14, "min " + FmtNum(at(results.REdMin, i), 1));
-    SetFont(c, fs, false, kCharacteristic);
-    TextClamped(c, R, xs, e + 3 * fs + 16,
-                "Rg=" + FmtNum(at(results.Rgk, i), 1) + " Rq=" + FmtNum(at(results.RqkMax, i), 1));
-  }
-  SetFont(c, fs, false, kBlack);
-  TextRight(c, R.Right - 8, R.Top + 6, "REd (GSN) i karakteristične vrijednosti [kN]");
 }
 
 }  // namespace kambrel

@@ -249,7 +249,9 @@ TEST(ReactionFigure, FourValuesPerSupportKeptInsideTheFigure) {
   r.REdMin = {-1.24, 20, 3};
   r.Rgk = {5, 30, 5};
   r.RqkMax = {4, 10, 4};
-  const TRect R{0, 0, 300, 276};  // narrow, so that the end labels must be pushed inward
+  // Narrow, so that the end labels must be pushed inward; wide enough for the
+  // blocks to keep fs / 2 = 6 px apart in one row (in 300 px they come within 2).
+  const TRect R{0, 0, 320, 276};
   TRecordingCanvas c;
   DrawReactions(c, R, r);
   const int fs = 13, yB = 83, a = 19, e = yB + a + 50;  // 276 div 20, 0.3 H, H div 14, 0.18 H
@@ -276,9 +278,91 @@ TEST(ReactionFigure, FourValuesPerSupportKeptInsideTheFigure) {
   // Upward arrows whose heads stop 6 px under the support symbol.
   const auto arrows = LinesOf(c, kRed);
   ASSERT_EQ(arrows.size(), 9u);
-  EXPECT_EQ(arrows[0].Pts, (std::vector<TPoint>{{18, e + 6}, {18, yB + a + 6}}));
+  EXPECT_EQ(arrows[0].Pts, (std::vector<TPoint>{{19, e + 6}, {19, yB + a + 6}}));
   EXPECT_EQ(arrows[0].Pen.Width, 2);
   EXPECT_EQ(c.Texts("REd (GSN) i karakteristične vrijednosti [kN]").size(), 1u);
+}
+
+TEST(ReactionFigure, BlocksThatWouldTouchTakeASecondRowWhereThePictureIsDeepEnough) {
+  SetDecimalSeparator(',');
+  // Supports at 60, 150 and 960; every block 13 characters of 16 px wide:
+  // R1 pushed to 2..210, R2 at 46..254 would overlap it.
+  TResults r = BeamResults({1, 9});
+  TRecordingCanvas c;
+  DrawReactions(c, TRect{0, 0, 1000, 640}, r);
+  const int fs = 32, e = 192 + 45 + 115;  // 640 div 20; 0.3 H + H div 14 + 0.18 H
+  const int first = e + 10, second = first + 4 * (fs + 2);
+  const int rows[] = {first, second, first};
+  for (int i = 0; i < 3; ++i) {
+    const auto name = c.Texts("R" + std::to_string(i + 1));
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_EQ(name[0].Pts[0].y, rows[i]) << i;
+  }
+  const auto chars = c.Texts("Rg=0,0 Rq=0,0");
+  ASSERT_EQ(chars.size(), 3u);
+  EXPECT_EQ(chars[1].Pts[0], (TPoint{150 - 104, second + 3 * (fs + 2)}));
+  EXPECT_EQ(c.Texts("REd (GSN) i karakteristične vrijednosti [kN]").size(), 1u);
+}
+
+TEST(ReactionFigure, CompactBlocksWhereASecondRowDoesNotFit) {
+  SetDecimalSeparator(',');
+  // In 300 px the full blocks of R2 and R3 come within 2 px; 276 px are too
+  // shallow for a second row of four lines. The values stand alone, one a
+  // line, in the order the legend names.
+  TResults r = BeamResults({5, 5});
+  r.REdMax = {12.34, 56.78, 9.1};
+  r.REdMin = {1.24, 20, 3};
+  r.Rgk = {5, 30, 5};
+  r.RqkMax = {4, 10, 4};
+  TRecordingCanvas c;
+  DrawReactions(c, TRect{0, 0, 300, 276}, r);
+  const int fs = 13, e = 83 + 19 + 50;
+  const struct {
+    const char* text;
+    TColor color;
+  } block[] = {{"R2", kBlack}, {"56,8", kRed}, {"20,0", kBlue}, {"30,0", Rgb(64, 64, 64)},
+               {"10,0", Rgb(64, 64, 64)}};
+  for (int k = 0; k < 5; ++k) {
+    const auto t = c.Texts(block[k].text);
+    ASSERT_EQ(t.size(), 1u) << block[k].text;
+    EXPECT_EQ(t[0].Pts[0].y, e + 10 + k * (fs + 2)) << block[k].text;
+    EXPECT_EQ(t[0].Font.Color, block[k].color) << block[k].text;
+  }
+  EXPECT_TRUE(c.Texts("max 56,8").empty());
+  EXPECT_EQ(c.Texts("Ispod Ri redom: max REd, min REd (GSN), Rg, Rq [kN]").size(), 1u);
+  EXPECT_TRUE(c.Texts("REd (GSN) i karakteristične vrijednosti [kN]").empty());
+}
+
+TEST(ReactionFigure, UpliftGetsADownwardArrowBesideTheUpwardOneAndALegendLine) {
+  SetDecimalSeparator(',');
+  const int yB = 83, a = 19, e = yB + a + 50;
+  const struct {
+    std::vector<double> min;
+    std::vector<int> lifting;  // columns of the downward arrows
+  } cases[] = {
+      {{-1, 20, -3}, {60 + 6, 960 + 6}},  // 6 px beside: fs / 3 = 4 is too close
+      {{0, 20, 3}, {}},                   // no minimum below zero: no mark, no legend line
+  };
+  for (const auto& cs : cases) {
+    TResults r = BeamResults({5, 5});
+    r.REdMin = cs.min;
+    TRecordingCanvas c;
+    DrawReactions(c, TRect{0, 0, 1000, 276}, r);
+    std::vector<int> down;
+    for (const auto& l : LinesOf(c, kBlue))
+      if (l.Pts[0].x == l.Pts[1].x && l.Pts[1].y > l.Pts[0].y && l.Pts[0].y == yB + a + 6) {
+        EXPECT_EQ(l.Pts[1].y, e + 6);
+        EXPECT_EQ(l.Pen.Width, 2);
+        down.push_back(l.Pts[0].x);
+      }
+    EXPECT_EQ(down, cs.lifting);
+    const auto legend = c.Texts("odizanje ležaja (min REd < 0)");
+    ASSERT_EQ(legend.size(), cs.lifting.empty() ? 0u : 1u);
+    if (!legend.empty()) {
+      EXPECT_EQ(legend[0].Font.Color, kBlue);
+      EXPECT_EQ(legend[0].Pts[0].y, 13 + 10);  // under the first legend line
+    }
+  }
 }
 
 }  // namespace
