@@ -7,6 +7,7 @@
 
 #include "core/report.h"
 #include "draw/frame.h"
+#include "draw/label_room.h"
 #include "draw/palette.h"
 
 namespace kambrel {
@@ -75,6 +76,41 @@ void ValueLabel(TCanvas& c, const TCurvePlot& P, int i, const TDoubleArr& values
   TextCentered(c, P.XPx(i), y, FmtNum(v, 1));
 }
 
+// The length of span i under its dimension line: "L2 = 9,00 m", or short "9,00 m".
+std::string SpanLabel(const TResults& r, int i, bool shortForm) {
+  const std::string length = FmtNum(r.Inp.Rasponi[static_cast<std::size_t>(i)], 2) + " m";
+  if (shortForm) return length;
+  std::string label = "L";  // appended piecewise: GCC 12 warns falsely on "L" + string
+  label += std::to_string(i + 1);
+  label += " = " + length;
+  return label;
+}
+
+struct TSpanLabels {
+  bool Short = false;
+  std::vector<int> Rows;  // per span: 0 under the dimension line, 1 a line lower
+};
+
+// The span lengths in one line where no label touches the next; else every
+// other one a line lower; else without their names, in one line or two.
+TSpanLabels LayOutSpanLabels(TCanvas& c, const TRect& R, const TResults& r, int n,
+                             const TXScale& S, int yTop, int fs) {
+  const bool twoRowsFit = yTop + 2 * fs + 4 <= R.Bottom - 2;
+  for (bool shortForm : {false, true}) {
+    std::vector<TSpread> spreads;
+    for (int i = 0; i < n; ++i) {
+      const int mid = (XToPx(S, SupportX(r, i)) + XToPx(S, SupportX(r, i + 1))) / 2;
+      const int w = c.TextWidth(SpanLabel(r, i, shortForm));
+      spreads.push_back({mid - w / 2, mid - w / 2 + w});
+    }
+    for (int rows = 1; rows <= (twoRowsFit ? 2 : 1); ++rows) {
+      std::vector<int> assigned = RowsFor(spreads, rows, fs / 2);
+      if (!assigned.empty()) return {shortForm, std::move(assigned)};
+    }
+  }
+  return {true, std::vector<int>(static_cast<std::size_t>(n), 0)};
+}
+
 }  // namespace
 
 void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
@@ -122,16 +158,16 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
   const int yD = yB + H / 5;
   const int yN = yB + H / 7;
   const auto& spans = results.Inp.Rasponi;
-  for (int i = 0; i < results.nSpans && i < static_cast<int>(spans.size()); ++i) {
+  const int named = std::min(results.nSpans, static_cast<int>(spans.size()));
+  const TSpanLabels labels = LayOutSpanLabels(c, R, results, named, S, yD + 3, fs);
+  for (int i = 0; i < named; ++i) {
     const double Li = spans[static_cast<std::size_t>(i)];
     const int xa = x(SupportX(results, i)), xb = x(SupportX(results, i) + Li);
     Line(c, xa, yD, xb, yD);
     Line(c, xa, yD - 5, xa, yD + 6);
     Line(c, xb, yD - 5, xb, yD + 6);
-    std::string label = "L";  // appended piecewise: GCC 12 warns falsely on "L" + string
-    label += std::to_string(i + 1);
-    label += " = " + FmtNum(Li, 2) + " m";
-    TextCentered(c, (xa + xb) / 2, yD + 3, label);
+    const int row = labels.Rows[static_cast<std::size_t>(i)];
+    TextCentered(c, (xa + xb) / 2, yD + 3 + row * (fs + 4), SpanLabel(results, i, labels.Short));
     TextCentered(c, xa, yN - fs / 2, std::to_string(i + 1));
   }
   TextCentered(c, x(SupportX(results, results.nSpans)), yN - fs / 2,

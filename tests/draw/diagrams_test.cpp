@@ -88,6 +88,36 @@ TEST(SystemFigure, ThreeSpansWithTheirLengthsAndFourSupportNumbers) {
   EXPECT_EQ(c.Of(TRecOp::Polygon).size(), 4u);
 }
 
+TEST(SystemFigure, SpanLengthsThatWouldTouchTakeTwoLinesThenDropTheirNames) {
+  SetDecimalSeparator(',');
+  // 1000 x 276: fs = 15, characters 8 px wide; lengths under the dimension
+  // line at yD + 3 = 229, a second line 19 px lower.
+  const struct {
+    std::vector<double> spans;
+    std::string text;   // of span 1
+    bool alternate;     // every other label on the second line
+  } cases[] = {
+      {{8, 10, 8}, "L1 = 8,00 m", false},
+      // 60 px apart: "L1 = 5,00 m" (88 px) meets its neighbours, not the one
+      // after (120 px on, 7 px clear).
+      {std::vector<double>(15, 5.0), "L1 = 5,00 m", true},
+      // 30 px apart: named labels meet even two apart; "2,00 m" (48 px) does not.
+      {std::vector<double>(30, 2.0), "2,00 m", true},
+  };
+  for (const auto& cs : cases) {
+    TRecordingCanvas c;
+    DrawSystem(c, TRect{0, 0, 1000, 276}, BeamResults(cs.spans));
+    std::vector<TRecord> labels;
+    for (const auto& t : c.Of(TRecOp::Text))
+      if (t.Text.find(" m") != std::string::npos && t.Text.find("kN") == std::string::npos)
+        labels.push_back(t);
+    ASSERT_EQ(labels.size(), cs.spans.size());
+    EXPECT_EQ(labels[0].Text, cs.text);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_EQ(labels[i].Pts[0].y, cs.alternate && i % 2 == 1 ? 229 + 19 : 229) << i;
+  }
+}
+
 // The moment envelope of a single pinned span under a uniform load: sagging only.
 TResults SimpleSpanMoments(double L, double qd) {
   TResults r = BeamResults({L});
