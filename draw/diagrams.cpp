@@ -1,11 +1,12 @@
 #include "draw/diagrams.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/report.h"
+#include "draw/curve_labels.h"
+#include "draw/curve_plot.h"
 #include "draw/frame.h"
 #include "draw/label_room.h"
 #include "draw/palette.h"
@@ -13,8 +14,6 @@
 namespace kambrel {
 
 namespace {
-
-constexpr int kStationsPerSpan = 80;
 
 constexpr TColor kPermanentFill = Rgb(230, 230, 230);
 constexpr TColor kBlockOutline = Rgb(96, 96, 96);
@@ -26,23 +25,6 @@ void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
-
-// The vertical scale and the data of one curve figure.
-struct TCurvePlot {
-  TXScale S;
-  const TDoubleArr* X = nullptr;
-  const TDoubleArr* p = nullptr;  // "max" curve
-  const TDoubleArr* q = nullptr;  // "min" curve
-  int n = 0;                      // stations drawn
-  double sigma = 1;
-  double lo = 0;
-  double ky = 0;
-  int yT = 0;
-  int fl = 0;
-
-  int XPx(int i) const { return XToPx(S, (*X)[static_cast<std::size_t>(i)]); }
-  int YToPx(double v) const { return yT + RoundPx((sigma * v - lo) * ky); }
-};
 
 void FillCurve(TCanvas& c, const TCurvePlot& P, const TDoubleArr& values, TColor fill,
                TColor line) {
@@ -62,18 +44,6 @@ void FillCurve(TCanvas& c, const TCurvePlot& P, const TDoubleArr& values, TColor
   c.MoveTo(pts[1].x, pts[1].y);
   for (int i = 1; i < P.n; ++i) c.LineTo(pts[static_cast<std::size_t>(i) + 1].x, pts[static_cast<std::size_t>(i) + 1].y);
   c.SetPenWidth(1);
-}
-
-// A maximum label sits below a point under the axis and above a point over it;
-// a minimum label the other way round.
-void ValueLabel(TCanvas& c, const TCurvePlot& P, int i, const TDoubleArr& values, TColor color,
-                bool isMax) {
-  if (i < 0 || i >= P.n) return;
-  const double v = values[static_cast<std::size_t>(i)];
-  SetFont(c, P.fl, true, color);
-  const int yv = P.YToPx(v);
-  const int y = ((P.sigma * v >= 0) == isMax) ? yv + 2 : yv - P.fl - 3;
-  TextCentered(c, P.XPx(i), y, FmtNum(v, 1));
 }
 
 // The length of span i under its dimension line: "L2 = 9,00 m", or short "9,00 m".
@@ -245,30 +215,12 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   }
   c.SetPenStyle(TPenStyle::Solid);
 
-  for (int m = 0; m < results.nSpans; ++m) {
-    const int f = kStationsPerSpan * m;
-    const int end = std::min(f + kStationsPerSpan, P.n);
-    int u = -1;
-    for (int i = f; i < end; ++i)
-      if (u < 0 || P.sigma * p[static_cast<std::size_t>(i)] > P.sigma * p[static_cast<std::size_t>(u)]) u = i;
-    if (u >= 0 && std::fabs(p[static_cast<std::size_t>(u)]) > 1e-6) ValueLabel(c, P, u, p, kMaxLine, true);
-    if (figure == 3) {
-      // The maximum shear at the span's left end, the minimum at its right end.
-      ValueLabel(c, P, f, p, kMaxLine, true);
-      ValueLabel(c, P, f + kStationsPerSpan - 1, q, kMinLine, false);
-    }
-  }
-  if (figure == 2) {
-    for (int m = 1; m < results.nSpans; ++m) ValueLabel(c, P, kStationsPerSpan * m, q, kMinLine, false);
-    if (results.Inp.ClampL) ValueLabel(c, P, 0, q, kMinLine, false);
-    if (results.Inp.ClampR) ValueLabel(c, P, results.nStations - 1, q, kMinLine, false);
-  }
+  DrawValueLabels(c, R, P, results, figure, unit);
 
   SetFont(c, P.fl, false, kMaxLine);
-  TextRight(c, R.Right - 8, R.Top + 6, (figure == 4 ? "w,fin (konačni) " : "max ") + unit);
+  TextRight(c, R.Right - 8, R.Top + 6, CurveLegendText(figure, true, unit));
   SetFont(c, P.fl, false, kMinLine);
-  TextRight(c, R.Right - 8, R.Top + P.fl + 8,
-            (figure == 4 ? "w,inst (trenutni) " : "min ") + unit);
+  TextRight(c, R.Right - 8, R.Top + P.fl + 8, CurveLegendText(figure, false, unit));
 }
 
 }  // namespace kambrel

@@ -188,17 +188,16 @@ TEST(CurveFigures, NoStationsDrawsTitleOnly) {
   EXPECT_EQ(c.Records()[1].Text, FigureTitle(2));
 }
 
-TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpan) {
+TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpanOnTheirAreas) {
   SetDecimalSeparator(',');
-  // Two spans of 5 m with p = 10 x - 25 and q = 10 x - 30 in each (x from the
-  // span's left support). Positive shear is plotted upwards (σ = -1), so the
-  // largest σ·p, 25, lies at each span's first station: the maximum search and
-  // the left-end rule label the same spot.
+  // Two spans of 5 m, the shear falling along each as under a downward load:
+  // p = 30 - 10 x and q = 20 - 10 x (x from the span's left support). Positive
+  // shear is plotted upwards (σ = -1); the two areas are bands 10 kN deep.
   TResults r = BeamResults({5, 5});
   for (int i = 0; i < r.nStations; ++i) {
     const double x = r.X[static_cast<std::size_t>(i)] - 5.0 * (i / 80);
-    r.VEdMax[static_cast<std::size_t>(i)] = 10 * x - 25;
-    r.VEdMin[static_cast<std::size_t>(i)] = 10 * x - 30;
+    r.VEdMax[static_cast<std::size_t>(i)] = 30 - 10 * x;
+    r.VEdMin[static_cast<std::size_t>(i)] = 20 - 10 * x;
   }
   const TRect R{0, 0, 1000, 276};
   TRecordingCanvas c;
@@ -208,21 +207,27 @@ TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpan) {
     if (t.Font.Bold) maxLabels.push_back(t);
   for (const auto& t : TextsIn(c, kBlue))
     if (t.Font.Bold) minLabels.push_back(t);
-  ASSERT_EQ(maxLabels.size(), 4u);
+  // The maximum at each span's left end, the minimum at its right end. The
+  // maximum's smallest value, -20 at the right end, lies under the minimum's
+  // area, which hides it: not labelled.
+  ASSERT_EQ(maxLabels.size(), 2u);
   ASSERT_EQ(minLabels.size(), 2u);
-  // σ·v runs from lo = -25 (top, row 44) to hi = 30 (bottom, row 248):
-  // ky = 204 / 55; -25 lies at 44 + round(50 ky) = 229, 20 at 44 + round(5 ky) = 63.
+  const auto polys = c.Of(TRecOp::Polygon);
+  ASSERT_EQ(polys.size(), 2u);
   const TXScale s = MakeXScale(R, 10);
-  for (int m = 0; m < 2; ++m) {
-    const auto& a = maxLabels[2 * static_cast<std::size_t>(m)];
-    const auto& b = maxLabels[2 * static_cast<std::size_t>(m) + 1];
-    EXPECT_EQ(a.Text, "-25,0");
-    EXPECT_EQ(a.Pts, b.Pts);
-    EXPECT_EQ(a.Pts[0], (TPoint{XToPx(s, 5.0 * m) - c.TextWidth("-25,0") / 2, 229 + 2}));
-    // The minimum at the span's right end, above its point under the axis.
-    const auto& q = minLabels[static_cast<std::size_t>(m)];
-    EXPECT_EQ(q.Text, "20,0");
-    EXPECT_EQ(q.Pts[0], (TPoint{XToPx(s, 5.0 * (m + 1)) - c.TextWidth("20,0") / 2, 63 + 2}));
+  for (std::size_t m = 0; m < 2; ++m) {
+    const auto& a = maxLabels[m];
+    const auto& b = minLabels[m];
+    EXPECT_EQ(a.Text, "30,0");
+    EXPECT_EQ(b.Text, "-30,0");
+    // Inside the span, 3 px from the support lines ...
+    const TRect boxA = test::TextBox(a), boxB = test::TextBox(b);
+    EXPECT_EQ(boxA.Left, XToPx(s, 5.0 * m) + 3);
+    EXPECT_EQ(boxB.Right, XToPx(s, 5.0 * (m + 1)) - 3);
+    // ... and wholly on their own areas, which are deep enough for them.
+    const int pixels = boxA.Width() * boxA.Height();
+    EXPECT_EQ(test::PixelsOn(boxA, polys[0].Pts, &polys[1].Pts), pixels);
+    EXPECT_EQ(test::PixelsOn(boxB, polys[1].Pts), boxB.Width() * boxB.Height());
   }
 }
 
@@ -243,6 +248,57 @@ TEST(CurveFigures, MomentMinimumLabelsAtInteriorSupportsAndClampedEnds) {
     if (r.Inp.ClampR) want.push_back("-160,0");
     EXPECT_EQ(labels, want) << clamp;
   }
+}
+
+TEST(CurveFigures, SupportMomentsStandAboveThePlotOverTheirSupports) {
+  SetDecimalSeparator(',');
+  // Hogging from 160 at the left end down to 1 at the right end.
+  TResults r = BeamResults({5, 5});
+  for (int i = 0; i < r.nStations; ++i) r.MEdMin[static_cast<std::size_t>(i)] = -(160 - i);
+  r.Inp.ClampL = r.Inp.ClampR = true;
+  {
+    // 1000 x 640: fl = 29, characters 15 px wide; the plot's top at
+    // round(0.16 * 640) = 102, the labels' top row 102 - 29 - 3 = 70.
+    TRecordingCanvas c;
+    DrawCurves(c, TRect{0, 0, 1000, 640}, r, 2);
+    const struct {
+      const char* text;
+      int x;  // the support's column
+    } labels[] = {{"-80,0", 510}, {"-160,0", 60}};
+    for (const auto& l : labels) {
+      const auto t = c.Texts(l.text);
+      ASSERT_EQ(t.size(), 1u) << l.text;
+      const int w = c.TextWidth(l.text);
+      EXPECT_EQ(t[0].Pts[0], (TPoint{l.x - w / 2, 70})) << l.text;
+    }
+    // The legend's second line ends at row 66, too close over 960: the right
+    // end's value stands left of the dotted line, just above the curve under
+    // it (3 px above the curve's pieces that reach its columns).
+    const auto right = c.Texts("-1,0");
+    ASSERT_EQ(right.size(), 1u);
+    const TRect box = test::TextBox(right[0]);
+    EXPECT_EQ(box.Right, 960 - 3);
+    int top = 1000;
+    for (const auto& l : LinesOf(c, kBlue))
+      for (const TPoint& p : l.Pts)
+        if (box.Left <= p.x && p.x <= box.Right) top = std::min(top, p.y);
+    EXPECT_LE(box.Bottom, top - 3);
+    EXPECT_GE(box.Bottom, top - 3 - 10);
+  }
+  // In the window's band as well: no label on the legend, no line through a label.
+  TRecordingCanvas c;
+  DrawCurves(c, TRect{0, 0, 1000, 276}, r, 2);
+  const auto legend = c.Texts("min [kNm]");
+  ASSERT_EQ(legend.size(), 1u);
+  std::size_t n = 0;
+  for (const auto& t : TextsIn(c, kBlue)) {
+    if (!t.Font.Bold) continue;
+    ++n;
+    const TRect box = test::TextBox(t);
+    EXPECT_FALSE(test::Overlap(box, test::TextBox(legend[0]))) << t.Text;
+    for (const auto& l : c.Of(TRecOp::Line)) EXPECT_FALSE(test::Crosses(l, box)) << t.Text;
+  }
+  EXPECT_EQ(n, 3u);
 }
 
 TEST(CurveFigures, DeflectionFigureFillsTheFinalLineAndDrawsTheInstantOne) {
