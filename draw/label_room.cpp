@@ -17,24 +17,43 @@ bool IsClear(const std::vector<TRect>& taken, const TRect& box, int gap) {
                       [&](const TRect& t) { return Near(t, box, gap); });
 }
 
-std::vector<int> RowsFor(const std::vector<TSpread>& blocks, int rows, int gap) {
-  if (rows < 1) return {};
-  // Blocks come left to right, so the last block of a row reaches furthest right.
-  std::vector<int> reach(static_cast<std::size_t>(rows), 0);
-  std::vector<bool> used(static_cast<std::size_t>(rows), false);
-  std::vector<int> out;
-  out.reserve(blocks.size());
-  for (const TSpread& b : blocks) {
-    int row = 0;
-    while (row < rows && used[static_cast<std::size_t>(row)] &&
-           b.Left < reach[static_cast<std::size_t>(row)] + gap)
-      ++row;
-    if (row == rows) return {};
-    used[static_cast<std::size_t>(row)] = true;
-    reach[static_cast<std::size_t>(row)] = b.Right;
-    out.push_back(row);
+namespace {
+
+// Rows for the blocks taken in `order`: each into the first row in which it
+// keeps `gap` pixels from every block already there. Empty when one finds none.
+std::vector<int> RowsInOrder(const std::vector<TSpread>& blocks,
+                             const std::vector<std::size_t>& order, int rows, int gap) {
+  std::vector<int> out(blocks.size(), -1);
+  for (std::size_t i : order) {
+    for (int row = 0; row < rows && out[i] < 0; ++row) {
+      bool clear = true;
+      for (std::size_t j = 0; j < blocks.size() && clear; ++j)
+        clear = out[j] != row || blocks[i].Left >= blocks[j].Right + gap ||
+                blocks[j].Left >= blocks[i].Right + gap;
+      if (clear) out[i] = row;
+    }
+    if (out[i] < 0) return {};
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<int> RowsFor(const std::vector<TSpread>& blocks, int rows, int gap) {
+  if (rows < 1 || blocks.empty()) return {};
+  // The two outer blocks first, then the others left to right: a block that
+  // touches an outer one moves rather than the outer one, so that a symmetric
+  // beam gets symmetric labels. Where that finds no rows, left to right alone,
+  // which finds them whenever any order does.
+  const std::size_t n = blocks.size();
+  std::vector<std::size_t> outerFirst{0};
+  if (n > 1) outerFirst.push_back(n - 1);
+  for (std::size_t i = 1; i + 1 < n; ++i) outerFirst.push_back(i);
+  std::vector<int> out = RowsInOrder(blocks, outerFirst, rows, gap);
+  if (!out.empty()) return out;
+  std::vector<std::size_t> leftToRight(n);
+  for (std::size_t i = 0; i < n; ++i) leftToRight[i] = i;
+  return RowsInOrder(blocks, leftToRight, rows, gap);
 }
 
 std::vector<TSpread> SpreadApart(std::vector<TSpread> blocks, int lo, int hi, int gap) {

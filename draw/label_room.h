@@ -25,8 +25,9 @@ struct TSpread {
 };
 
 // Rows for blocks given left to right: each takes the first of `rows` rows in
-// which it stays `gap` pixels clear of the block before it in that row. Empty
-// when some block finds no row.
+// which it stays `gap` pixels clear of the blocks there. The outer two keep
+// the first row where they can, so that a symmetric beam gets symmetric rows.
+// Empty when the blocks do not fit into `rows` rows.
 std::vector<int> RowsFor(const std::vector<TSpread>& blocks, int rows, int gap);
 
 // The blocks, given left to right, moved apart as little as they must to keep

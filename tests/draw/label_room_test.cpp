@@ -35,7 +35,13 @@ TEST(LabelRoom, RowsForBlocksLeftToRight) {
       {{{0, 10}, {11, 20}}, 1, {}},
       {{{0, 10}, {5, 15}, {12, 30}}, 2, {0, 1, 0}},  // the third is clear of the first
       {{{0, 10}, {5, 15}, {8, 30}}, 2, {}},          // ... or of neither
-      {{{0, 10}, {5, 15}, {8, 30}}, 3, {0, 1, 2}},
+      {{{0, 10}, {5, 15}, {8, 30}}, 3, {0, 2, 1}},   // the outer ones first
+      // Touching pairs at both ends: the inner block of each moves, as a
+      // mirrored beam would have it ...
+      {{{0, 10}, {8, 20}, {30, 40}, {50, 62}, {60, 70}}, 2, {0, 1, 0, 1, 0}},
+      // ... unless only left to right finds two rows: six blocks, each touching
+      // its neighbours, the last one on the second row.
+      {{{0, 10}, {8, 20}, {18, 30}, {28, 40}, {38, 50}, {48, 60}}, 2, {0, 1, 0, 1, 0, 1}},
       {{}, 1, {}},
   };
   for (const auto& cs : cases) EXPECT_EQ(RowsFor(cs.blocks, cs.rows, 2), cs.want) << cs.rows;
