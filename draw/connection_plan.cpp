@@ -1,10 +1,13 @@
 #include "draw/connection_plan.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/report.h"
 #include "draw/frame.h"
+#include "draw/label_room.h"
 
 namespace kambrel {
 
@@ -28,29 +31,104 @@ void DrawRowMarks(TCanvas& c, const TXScale& S, const TZone& z, int yT, int yB) 
   }
 }
 
-// Runs of adjacent zones of one span with the same spacing share one tick and one label.
-void DrawSpacingLabels(TCanvas& c, const TXScale& S, const std::vector<TZone>& zones, int yB,
-                       int a, int fs) {
-  int prev = -100000;
+// Adjacent zones of one span with the same spacing: one run, one tick, one label.
+struct TRun {
+  int gx0 = 0, gx1 = 0;  // pixel columns of its ends
+  double s = 0;
+  std::string Label;
+  int Width = 0;             // of the label
+  std::optional<TRect> Box;  // where the label went, if anywhere
+};
+
+std::vector<TRun> Runs(TCanvas& c, const TXScale& S, const std::vector<TZone>& zones) {
+  std::vector<TRun> runs;
   std::size_t i = 0;
   while (i < zones.size()) {
     std::size_t j = i;
     while (j + 1 < zones.size() && zones[j + 1].s == zones[i].s &&
            zones[j + 1].span == zones[i].span)
       ++j;
-    const int gx0 = XToPx(S, zones[i].x0), gx1 = XToPx(S, zones[j].x1);
-    const int mid = (gx0 + gx1) / 2;
-    c.SetPenColor(kZoneTick);
-    c.MoveTo(gx0, yB + a + 6);
-    c.LineTo(gx0, yB + a + 6 + 3 * fs);
-    const std::string label = "s=" + FmtNum(zones[i].s, 0);
-    const int w = c.TextWidth(label);
-    if (w + 4 < gx1 - gx0)
-      TextCentered(c, mid, yB + a + 8, label);
-    else if (w < mid - prev)
-      TextCentered(c, mid, yB + a + fs + 10, label);
-    prev = mid;
+    TRun run;
+    run.gx0 = XToPx(S, zones[i].x0);
+    run.gx1 = XToPx(S, zones[j].x1);
+    run.s = zones[i].s;
+    run.Label = "s=" + FmtNum(zones[i].s, 0);
+    run.Width = c.TextWidth(run.Label);
+    runs.push_back(std::move(run));
     i = j + 1;
+  }
+  return runs;
+}
+
+// A label goes inside its run where it fits; else centred under it, a line
+// lower, where it neither comes near a run's label to its left (closer than
+// its own width, whether that one has a label or not) nor touches a label
+// already placed. The smallest spacing governs the connection and is placed
+// first; it always gets its label, on a further line if it must.
+void LayOutSpacingLabels(std::vector<TRun>& runs, int yFirst, int fs) {
+  const int pitch = fs + 2;
+  const int gap = fs / 4;
+  double smallest = 0;
+  for (const TRun& r : runs)
+    if (r.s > 0 && (smallest == 0 || r.s < smallest)) smallest = r.s;
+  std::vector<TRect> taken;
+  auto boxIn = [&](const TRun& r, int row) {
+    return TextBoxAt((r.gx0 + r.gx1) / 2 - r.Width / 2, yFirst + row * pitch, r.Width, fs);
+  };
+  // The label lines are 2 px apart: only labels on one line can come too close.
+  auto clear = [&](const TRect& box) {
+    return std::none_of(taken.begin(), taken.end(), [&](const TRect& t) {
+      return t.Top == box.Top && Near(t, box, gap);
+    });
+  };
+  auto place = [&](TRun& r, int row) {
+    r.Box = boxIn(r, row);
+    taken.push_back(*r.Box);
+  };
+  auto inside = [](const TRun& r) { return r.Width + 4 < r.gx1 - r.gx0; };
+  for (TRun& r : runs) {
+    if (r.s != smallest || smallest == 0) continue;
+    if (inside(r)) {
+      place(r, 0);
+      continue;
+    }
+    int row = 1;
+    while (row < 3 && !clear(boxIn(r, row))) ++row;
+    place(r, row);
+  }
+  int prev = -100000;
+  for (TRun& r : runs) {
+    const int mid = (r.gx0 + r.gx1) / 2;
+    if (!r.Box) {
+      if (inside(r))
+        place(r, 0);
+      else if (r.Width < mid - prev && clear(boxIn(r, 1)))
+        place(r, 1);
+    }
+    prev = mid;
+  }
+}
+
+// Each run's tick from under the strip, stopped short of a label in its way;
+// then the run's label.
+void DrawSpacingLabels(TCanvas& c, const TXScale& S, const std::vector<TZone>& zones, int yB,
+                       int a, int fs) {
+  std::vector<TRun> runs = Runs(c, S, zones);
+  LayOutSpacingLabels(runs, yB + a + 8, fs);
+  const int yTick = yB + a + 6;
+  for (const TRun& r : runs) {
+    int yEnd = yTick + 3 * fs;
+    for (const TRun& other : runs)
+      if (other.Box && other.Box->Top > yTick && other.Box->Left - 2 <= r.gx0 &&
+          r.gx0 < other.Box->Right + 2)
+        yEnd = std::min(yEnd, other.Box->Top - 3);
+    c.SetPenColor(kZoneTick);
+    c.MoveTo(r.gx0, yTick);
+    c.LineTo(r.gx0, yEnd);
+    if (r.Box) {
+      c.SetBrushStyle(TBrushStyle::None);
+      c.TextOut(r.Box->Left, r.Box->Top, r.Label);
+    }
   }
 }
 

@@ -1,58 +1,30 @@
 #include "draw/diagrams.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/report.h"
+#include "draw/curve_labels.h"
+#include "draw/curve_plot.h"
 #include "draw/frame.h"
+#include "draw/label_room.h"
+#include "draw/palette.h"
 
 namespace kambrel {
 
 namespace {
 
-constexpr int kStationsPerSpan = 80;
-
-constexpr TColor kMaxLine = Rgb(208, 32, 32);
-constexpr TColor kMaxFill = Rgb(255, 216, 216);
-constexpr TColor kMinLine = Rgb(16, 80, 192);
-constexpr TColor kMinFill = Rgb(200, 224, 255);
 constexpr TColor kPermanentFill = Rgb(230, 230, 230);
 constexpr TColor kBlockOutline = Rgb(96, 96, 96);
 constexpr TColor kVariableFill = Rgb(255, 232, 200);
 constexpr TColor kPermanentArrow = Rgb(64, 64, 64);
 constexpr TColor kVariableArrow = Rgb(0, 96, 160);
-constexpr TColor kCharacteristic = Rgb(64, 64, 64);
 
 void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
-
-void DrawBeamLine(TCanvas& c, int xa, int xb, int y) {
-  c.SetPenColor(kBlack);
-  c.SetPenWidth(3);
-  Line(c, xa, y, xb, y);
-  c.SetPenWidth(1);
-}
-
-// The vertical scale and the data of one curve figure.
-struct TCurvePlot {
-  TXScale S;
-  const TDoubleArr* X = nullptr;
-  const TDoubleArr* p = nullptr;  // "max" curve
-  const TDoubleArr* q = nullptr;  // "min" curve
-  int n = 0;                      // stations drawn
-  double sigma = 1;
-  double lo = 0;
-  double ky = 0;
-  int yT = 0;
-  int fl = 0;
-
-  int XPx(int i) const { return XToPx(S, (*X)[static_cast<std::size_t>(i)]); }
-  int YToPx(double v) const { return yT + RoundPx((sigma * v - lo) * ky); }
-};
 
 void FillCurve(TCanvas& c, const TCurvePlot& P, const TDoubleArr& values, TColor fill,
                TColor line) {
@@ -74,16 +46,39 @@ void FillCurve(TCanvas& c, const TCurvePlot& P, const TDoubleArr& values, TColor
   c.SetPenWidth(1);
 }
 
-// A maximum label sits below a point under the axis and above a point over it;
-// a minimum label the other way round.
-void ValueLabel(TCanvas& c, const TCurvePlot& P, int i, const TDoubleArr& values, TColor color,
-                bool isMax) {
-  if (i < 0 || i >= P.n) return;
-  const double v = values[static_cast<std::size_t>(i)];
-  SetFont(c, P.fl, true, color);
-  const int yv = P.YToPx(v);
-  const int y = ((P.sigma * v >= 0) == isMax) ? yv + 2 : yv - P.fl - 3;
-  TextCentered(c, P.XPx(i), y, FmtNum(v, 1));
+// The length of span i under its dimension line: "L2 = 9,00 m", or short "9,00 m".
+std::string SpanLabel(const TResults& r, int i, bool shortForm) {
+  const std::string length = FmtNum(r.Inp.Rasponi[static_cast<std::size_t>(i)], 2) + " m";
+  if (shortForm) return length;
+  std::string label = "L";  // appended piecewise: GCC 12 warns falsely on "L" + string
+  label += std::to_string(i + 1);
+  label += " = " + length;
+  return label;
+}
+
+struct TSpanLabels {
+  bool Short = false;
+  std::vector<int> Rows;  // per span: 0 under the dimension line, 1 a line lower
+};
+
+// The span lengths in one line where no label touches the next; else every
+// other one a line lower; else without their names, in one line or two.
+TSpanLabels LayOutSpanLabels(TCanvas& c, const TRect& R, const TResults& r, int n,
+                             const TXScale& S, int yTop, int fs) {
+  const bool twoRowsFit = yTop + 2 * fs + 4 <= R.Bottom - 2;
+  for (bool shortForm : {false, true}) {
+    std::vector<TSpread> spreads;
+    for (int i = 0; i < n; ++i) {
+      const int mid = (XToPx(S, SupportX(r, i)) + XToPx(S, SupportX(r, i + 1))) / 2;
+      const int w = c.TextWidth(SpanLabel(r, i, shortForm));
+      spreads.push_back({mid - w / 2, mid - w / 2 + w});
+    }
+    for (int rows = 1; rows <= (twoRowsFit ? 2 : 1); ++rows) {
+      std::vector<int> assigned = RowsFor(spreads, rows, fs / 2);
+      if (!assigned.empty()) return {shortForm, std::move(assigned)};
+    }
+  }
+  return {true, std::vector<int>(static_cast<std::size_t>(n), 0)};
 }
 
 }  // namespace
@@ -133,16 +128,16 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
   const int yD = yB + H / 5;
   const int yN = yB + H / 7;
   const auto& spans = results.Inp.Rasponi;
-  for (int i = 0; i < results.nSpans && i < static_cast<int>(spans.size()); ++i) {
+  const int named = std::min(results.nSpans, static_cast<int>(spans.size()));
+  const TSpanLabels labels = LayOutSpanLabels(c, R, results, named, S, yD + 3, fs);
+  for (int i = 0; i < named; ++i) {
     const double Li = spans[static_cast<std::size_t>(i)];
     const int xa = x(SupportX(results, i)), xb = x(SupportX(results, i) + Li);
     Line(c, xa, yD, xb, yD);
     Line(c, xa, yD - 5, xa, yD + 6);
     Line(c, xb, yD - 5, xb, yD + 6);
-    std::string label = "L";  // appended piecewise: GCC 12 warns falsely on "L" + string
-    label += std::to_string(i + 1);
-    label += " = " + FmtNum(Li, 2) + " m";
-    TextCentered(c, (xa + xb) / 2, yD + 3, label);
+    const int row = labels.Rows[static_cast<std::size_t>(i)];
+    TextCentered(c, (xa + xb) / 2, yD + 3 + row * (fs + 4), SpanLabel(results, i, labels.Short));
     TextCentered(c, xa, yN - fs / 2, std::to_string(i + 1));
   }
   TextCentered(c, x(SupportX(results, results.nSpans)), yN - fs / 2,
@@ -220,70 +215,12 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   }
   c.SetPenStyle(TPenStyle::Solid);
 
-  for (int m = 0; m < results.nSpans; ++m) {
-    const int f = kStationsPerSpan * m;
-    const int end = std::min(f + kStationsPerSpan, P.n);
-    int u = -1;
-    for (int i = f; i < end; ++i)
-      if (u < 0 || P.sigma * p[static_cast<std::size_t>(i)] > P.sigma * p[static_cast<std::size_t>(u)]) u = i;
-    if (u >= 0 && std::fabs(p[static_cast<std::size_t>(u)]) > 1e-6) ValueLabel(c, P, u, p, kMaxLine, true);
-    if (figure == 3) {
-      // The maximum shear at the span's left end, the minimum at its right end.
-      ValueLabel(c, P, f, p, kMaxLine, true);
-      ValueLabel(c, P, f + kStationsPerSpan - 1, q, kMinLine, false);
-    }
-  }
-  if (figure == 2) {
-    for (int m = 1; m < results.nSpans; ++m) ValueLabel(c, P, kStationsPerSpan * m, q, kMinLine, false);
-    if (results.Inp.ClampL) ValueLabel(c, P, 0, q, kMinLine, false);
-    if (results.Inp.ClampR) ValueLabel(c, P, results.nStations - 1, q, kMinLine, false);
-  }
+  DrawValueLabels(c, R, P, results, figure, unit);
 
   SetFont(c, P.fl, false, kMaxLine);
-  TextRight(c, R.Right - 8, R.Top + 6, (figure == 4 ? "w,fin (konačni) " : "max ") + unit);
+  TextRight(c, R.Right - 8, R.Top + 6, CurveLegendText(figure, true, unit));
   SetFont(c, P.fl, false, kMinLine);
-  TextRight(c, R.Right - 8, R.Top + P.fl + 8,
-            (figure == 4 ? "w,inst (trenutni) " : "min ") + unit);
-}
-
-void DrawReactions(TCanvas& c, TRect R, const TResults& results) {
-  ClearRect(c, R);
-  DrawTitle(c, R, FigureTitle(5));
-  const int H = R.Height();
-  const TXScale S = MakeXScale(R, results.Ltot);
-
-  const int fs = std::max(10, H / 20);
-  const int yB = R.Top + RoundPx(0.3 * H);
-  const int a = H / 14;
-  const int d = RoundPx(0.18 * H);
-  const int e = yB + a + d;
-
-  DrawBeamLine(c, XToPx(S, 0), XToPx(S, results.Ltot), yB);
-  DrawSupports(c, S, yB, results, std::max(10, H / 14));
-
-  auto at = [](const TDoubleArr& v, int i) {
-    return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
-  };
-  for (int i = 0; i <= results.nSpans; ++i) {
-    const int xs = XToPx(S, SupportX(results, i));
-    c.SetPenColor(kMaxLine);
-    c.SetPenWidth(2);
-    Arrow(c, xs, e + 6, xs, yB + a + 6, 8);
-    c.SetPenWidth(1);
-    SetFont(c, fs, true, kBlack);
-    std::string name = "R";  // appended piecewise: GCC 12 warns falsely on "R" + string
-    name += std::to_string(i + 1);
-    TextClamped(c, R, xs, e + 10, name);
-    SetFont(c, fs, false, kMaxLine);
-    TextClamped(c, R, xs, e + fs + 12, "max " + FmtNum(at(results.REdMax, i), 1));
-    SetFont(c, fs, false, kMinLine);
-    TextClamped(c, R, xs, e + 2 * fs + 14, "min " + FmtNum(at(results.REdMin, i), 1));
-    SetFont(c, fs, false, kCharacteristic);
-    TextClamped(c, R, xs, e + 3 * fs + 16,
-                "Rg=" + FmtNum(at(results.Rgk, i), 1) + " Rq=" + FmtNum(at(results.RqkMax, i), 1));
-  }
-  SetFont(c, fs, false, kBlack);
-  TextRight(c, R.Right - 8, R.Top + 6, "REd (GSN) i karakteristične vrijednosti [kN]");
+  TextRight(c, R.Right - 8, R.Top + P.fl + 8, CurveLegendText(figure, false, unit));
 }
 
 }  // namespace kambrel

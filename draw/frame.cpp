@@ -90,10 +90,14 @@ void TextRight(TCanvas& c, int x, int y, const std::string& text) {
 }
 
 void TextClamped(TCanvas& c, const TRect& R, int x, int y, const std::string& text) {
-  const int h = c.TextWidth(text) / 2;
-  const int cx = std::max(R.Left + h + 2, std::min(R.Right - h - 2, x));
+  const int left = ClampedLeft(R, x, c.TextWidth(text));
   c.SetBrushStyle(TBrushStyle::None);
-  c.TextOut(cx - h, y, text);
+  c.TextOut(left, y, text);
+}
+
+int ClampedLeft(const TRect& R, int x, int width) {
+  const int h = width / 2;
+  return std::max(R.Left + h + 2, std::min(R.Right - h - 2, x)) - h;
 }
 
 void ClearRect(TCanvas& c, const TRect& R) {
@@ -128,6 +132,14 @@ TXScale MakeXScale(const TRect& R, double L) {
 }
 
 int XToPx(const TXScale& scale, double x) { return scale.x0 + RoundPx(x * scale.k); }
+
+void DrawBeamLine(TCanvas& c, int xa, int xb, int y) {
+  c.SetPenColor(kBlack);
+  c.SetPenWidth(3);
+  c.MoveTo(xa, y);
+  c.LineTo(xb, y);
+  c.SetPenWidth(1);
+}
 
 void DrawSupport(TCanvas& c, int x, int y, bool leftEnd, bool clamped, int s) {
   c.SetPenColor(kBlack);

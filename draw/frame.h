@@ -1,7 +1,7 @@
 #pragma once
 // What the seven figures share: the figure table and its dispatcher, text
-// placement, the title, the horizontal scale of the beam figures, the support
-// symbols and the arrow.
+// placement, the title, the horizontal scale of the beam figures, the beam
+// line, the support symbols and the arrow.
 #include <string>
 
 #include "calc/results.h"
@@ -34,6 +34,8 @@ void TextCentered(TCanvas& c, int x, int y, const std::string& text);
 void TextRight(TCanvas& c, int x, int y, const std::string& text);
 // Centred on x, but never closer than 2 px to the left or right edge of R.
 void TextClamped(TCanvas& c, const TRect& R, int x, int y, const std::string& text);
+// The left column TextClamped gives a text `width` px wide.
+int ClampedLeft(const TRect& R, int x, int width);
 void ClearRect(TCanvas& c, const TRect& R);
 void DrawTitle(TCanvas& c, const TRect& R, const std::string& title);
 // A line from (x1, y1) to (x2, y2) with two head strokes `head` px long at the end.
@@ -49,6 +51,9 @@ struct TXScale {
 // The beam of length L [m] spans R with margins of 6 % of the width on the left, 4 % on the right.
 TXScale MakeXScale(const TRect& R, double L);
 int XToPx(const TXScale& scale, double x);
+
+// The beam's axis, a thick line from column xa to xb on row y.
+void DrawBeamLine(TCanvas& c, int xa, int xb, int y);
 
 // One support symbol under the beam axis point (x, y), of size s px.
 void DrawSupport(TCanvas& c, int x, int y, bool leftEnd, bool clamped, int s);

@@ -47,22 +47,42 @@ int MatKindOf(const TSec& sec, int mat) {
   return sec.Mats[static_cast<std::size_t>(mat)].Kind;
 }
 
-void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec) {
+// A break line down column x from row yTop to row yBottom: straight, with one
+// zigzag half way, overshooting both rows a little.
+void BreakLine(TCanvas& c, int x, int yTop, int yBottom) {
+  const int z = std::clamp((yBottom - yTop) / 5, 4, 20);
+  const int ym = (yTop + yBottom) / 2;
+  PolyLine(c, {{x, yTop - 3}, {x, ym - z}, {x + z / 2, ym - z / 3}, {x - z / 2, ym + z / 3},
+               {x, ym + z}, {x, yBottom + 3}});
+}
+
+// Layers wider than `shown` (the slab, where it would squeeze the section into
+// a strip) are cut to that width, with break lines at their cut ends.
+void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec, double shown) {
   for (const TLayer& L : sec.Layers) {
     const int kind = MatKindOf(sec, L.Mat);
     const TColor fill = kind == kConcrete ? kConcreteFill
                         : kind == kStructuralSteel ? kSteelFill
                                                    : kOtherFill;
+    const bool cut = L.b > shown;
+    const double b = cut ? shown : L.b;
     c.SetBrushStyle(TBrushStyle::Solid);
     c.SetBrushColor(fill);
-    c.SetPenColor(kBlack);
+    c.SetPenColor(cut ? fill : kBlack);
     c.SetPenWidth(1);
-    const int x1 = S.X(-L.b / 2), y1 = S.Y(L.y1), x2 = S.X(L.b / 2) + 1, y2 = S.Y(L.y0) + 1;
+    const int x1 = S.X(-b / 2), y1 = S.Y(L.y1), x2 = S.X(b / 2) + 1, y2 = S.Y(L.y0) + 1;
     c.Rectangle(x1, y1, x2, y2);
     if (kind == kConcrete) {
       c.SetBrushStyle(TBrushStyle::BackDiagonal);
       c.SetBrushColor(kConcreteHatch);
       c.Rectangle(x1, y1, x2, y2);
+    }
+    if (cut) {
+      c.SetPenColor(kBlack);
+      Line(c, x1, y1, x2 - 1, y1);
+      Line(c, x1, y2 - 1, x2 - 1, y2 - 1);
+      BreakLine(c, x1, y1, y2 - 1);
+      BreakLine(c, x2 - 1, y1, y2 - 1);
     }
   }
 }
@@ -119,7 +139,10 @@ double BarCount(const TBar& bar) {
   return std::min(bar.As / one, 1e6);
 }
 
-void DrawBars(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in) {
+// Each row of bars as dots spread over its layer, one bar as one dot on the
+// axis. In a layer cut to `shown` the dots keep their pitch; those beyond the
+// cut are not drawn.
+void DrawBars(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in, double shown) {
   c.SetPenColor(kBlack);
   c.SetBrushStyle(TBrushStyle::Solid);
   c.SetBrushColor(kBlack);
@@ -137,10 +160,14 @@ void DrawBars(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in)
     const int nb = RoundPx(BarCount(bar));
     // Distance from the layer edge to the centre of the outer bar.
     const double cEdge = (i == 0 && in.Tip == 1) ? in.cBot + in.dSw + r : 30 + r;
-    const int n = std::min(40, std::max(2, std::min(RoundPx((wAt - 2 * cEdge) / (3 * r)) + 1, nb)));
-    const double pitch = (wAt - 2 * cEdge) / (n - 1);
+    const int spread = std::min(RoundPx((wAt - 2 * cEdge) / (3 * r)) + 1, nb);
+    const int n = nb == 1 ? 1 : std::min(40, std::max(2, spread));
+    const double pitch = n > 1 ? (wAt - 2 * cEdge) / (n - 1) : 0;
+    // Clear of the break line's zigzag, some 10 px either side of the cut.
+    const double reach = wAt > shown ? shown / 2 - r - 10 / S.k : wAt;
     for (int j = 0; j < n; ++j) {
-      const double xb = -wAt / 2 + cEdge + j * pitch;
+      const double xb = n == 1 ? 0 : -wAt / 2 + cEdge + j * pitch;
+      if (std::fabs(xb) > reach) continue;
       c.Ellipse(S.X(xb - r) - 1, S.Y(bar.y + r) - 1, S.X(xb + r) + 2, S.Y(bar.y - r) + 2);
     }
   }
@@ -153,6 +180,7 @@ void VerticalDimension(TCanvas& c, int x, int ya, int yb) {
   Line(c, x - 4, yb, x + 5, yb);
 }
 
+// bmax is the width the section is drawn to, the slab's cut width where it is cut.
 void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in,
                     double bmax, double beff, int fs) {
   SetFont(c, fs, false, kBlack);
@@ -175,7 +203,9 @@ void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TInpu
   }
 
   const int yd = S.Y(sec.H + 0.06 * sec.H);
-  const int xa = S.X(-beff / 2), xb = S.X(beff / 2);
+  // A cut slab keeps its full width in the text only.
+  const double drawn = std::min(beff, bmax);
+  const int xa = S.X(-drawn / 2), xb = S.X(drawn / 2);
   Line(c, xa, yd, xb, yd);
   Line(c, xa, yd - 4, xa, yd + 5);
   Line(c, xb, yd - 4, xb, yd + 5);
@@ -225,16 +255,26 @@ void DrawSection(TCanvas& c, TRect R, const TResults& results) {
 
   const TSec sec = results.Sec;
   const TInput in = results.Inp;
-  double bmax = 0;
-  for (const TLayer& L : sec.Layers) bmax = std::max(bmax, L.b);
+  double bmax = 0, beam = 0;
+  for (const TLayer& L : sec.Layers) {
+    bmax = std::max(bmax, L.b);
+    if (L.Tag != kTagSlab) beam = std::max(beam, L.b);
+  }
   if (bmax <= 0 || sec.H <= 0) return;
 
+  // The section fills 68 % of the height and at most 52 % of the width. A slab
+  // too wide for that is cut, so that the beam and its connection are drawn
+  // large instead of a strip across an empty picture; never narrower than
+  // twice the beam, so that the slab still reads as a slab.
+  const double kHeight = 0.68 * H / sec.H;
+  const double fitting = 0.52 * W / kHeight;
+  const double shown = bmax <= fitting ? bmax : std::min(bmax, std::max(fitting, 2 * beam));
   TSecScale S;
-  S.k = std::min(0.68 * H / sec.H, 0.52 * W / bmax);
+  S.k = std::min(kHeight, 0.52 * W / shown);
   S.xc = R.Left + RoundPx(0.46 * W);
   S.yb = R.Top + RoundPx(0.86 * H);
 
-  DrawLayers(c, S, sec);
+  DrawLayers(c, S, sec, shown);
   c.SetPenColor(kBlack);
   if (in.Tip == 0)
     DrawStuds(c, S, in);
@@ -242,8 +282,8 @@ void DrawSection(TCanvas& c, TRect R, const TResults& results) {
     DrawJoint(c, S, in);
   else
     DrawScrews(c, S, in);
-  DrawBars(c, S, sec, in);
-  DrawDimensions(c, S, sec, in, bmax, results.beff, fs);
+  DrawBars(c, S, sec, in, shown);
+  DrawDimensions(c, S, sec, in, shown, results.beff, fs);
   DrawLegend(c, R, in, fs);
   SetFont(c, fs, false, kFootnote);
   TextLeft(c, R.Left + 8, R.Bottom - fs - 6, "Mjere u mm");

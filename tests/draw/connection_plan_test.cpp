@@ -110,6 +110,47 @@ TEST(ConnectionPlan, NarrowRunsUseTheSecondRowOrNoLabel) {
   EXPECT_EQ(LinesOf(c, kTick).size(), 3u);  // every run gets its tick
 }
 
+TEST(ConnectionPlan, TheSmallestSpacingAlwaysGetsItsLabelAndTicksStopAboveLabels) {
+  SetDecimalSeparator(',');
+  // 90 px/m from column 60; every label 50 px wide. Label rows: 169 inside
+  // the runs, then 184 and 199 under them; ticks from 167, 39 px long.
+  const struct {
+    std::vector<double> spans;
+    std::vector<TZone> zones;
+    std::vector<TPoint> smallest;  // where the labels "s=100" go
+    std::vector<std::string> unlabelled;
+    std::vector<int> tickEnds;
+  } cases[] = {
+      // Runs 27 px wide at 60 and 87. Taken left to right, s=120 would keep the
+      // line under them and leave s=100, its neighbour, without a label.
+      {{10},
+       {Zone(0, 0, 0.3, 120), Zone(0, 0.3, 0.6, 100), Zone(0, 0.6, 10, 200)},
+       {{100 - 25, 184}},
+       {"s=120"},
+       {167 + 39, 184 - 3, 184 - 3}},
+      // Two runs of the smallest spacing either side of a support: the second
+      // takes the line below the first.
+      {{5, 5},
+       {Zone(0, 0, 4.7, 200), Zone(0, 4.7, 5, 100), Zone(1, 5, 5.3, 100), Zone(1, 5.3, 10, 200)},
+       {{496 - 25, 184}, {523 - 25, 199}},
+       {},
+       {167 + 39, 184 - 3, 184 - 3, 199 - 3}},
+  };
+  for (const auto& cs : cases) {
+    TResults r = BeamResults(cs.spans);
+    r.Zones = cs.zones;
+    TRecordingCanvas c([](const std::string&, const TRecFont&) { return 50; });
+    DrawConnectionPlan(c, TRect{0, 0, 1000, 276}, r);
+    std::vector<TPoint> smallest;
+    for (const auto& t : c.Texts("s=100")) smallest.push_back(t.Pts[0]);
+    EXPECT_EQ(smallest, cs.smallest);
+    for (const auto& u : cs.unlabelled) EXPECT_TRUE(c.Texts(u).empty()) << u;
+    std::vector<int> ends;
+    for (const auto& tick : LinesOf(c, kTick)) ends.push_back(tick.Pts[1].y);
+    EXPECT_EQ(ends, cs.tickEnds);
+  }
+}
+
 TEST(ConnectionPlan, EmptyZonesDrawStripSupportsTitleAndLegend) {
   SetDecimalSeparator(',');
   TResults r = BeamResults({5, 5});

@@ -93,6 +93,36 @@ TEST(SystemFigure, ThreeSpansWithTheirLengthsAndFourSupportNumbers) {
   EXPECT_EQ(c.Of(TRecOp::Polygon).size(), 4u);
 }
 
+TEST(SystemFigure, SpanLengthsThatWouldTouchTakeTwoLinesThenDropTheirNames) {
+  SetDecimalSeparator(',');
+  // 1000 x 276: fs = 15, characters 8 px wide; lengths under the dimension
+  // line at yD + 3 = 229, a second line 19 px lower.
+  const struct {
+    std::vector<double> spans;
+    std::string text;   // of span 1
+    bool alternate;     // every other label on the second line
+  } cases[] = {
+      {{8, 10, 8}, "L1 = 8,00 m", false},
+      // 60 px apart: "L1 = 5,00 m" (88 px) meets its neighbours, not the one
+      // after (120 px on, 7 px clear).
+      {std::vector<double>(15, 5.0), "L1 = 5,00 m", true},
+      // 30 px apart: named labels meet even two apart; "2,00 m" (48 px) does not.
+      {std::vector<double>(30, 2.0), "2,00 m", true},
+  };
+  for (const auto& cs : cases) {
+    TRecordingCanvas c;
+    DrawSystem(c, TRect{0, 0, 1000, 276}, BeamResults(cs.spans));
+    std::vector<TRecord> labels;
+    for (const auto& t : c.Of(TRecOp::Text))
+      if (t.Text.find(" m") != std::string::npos && t.Text.find("kN") == std::string::npos)
+        labels.push_back(t);
+    ASSERT_EQ(labels.size(), cs.spans.size());
+    EXPECT_EQ(labels[0].Text, cs.text);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_EQ(labels[i].Pts[0].y, cs.alternate && i % 2 == 1 ? 229 + 19 : 229) << i;
+  }
+}
+
 // The moment envelope of a single pinned span under a uniform load: sagging only.
 TResults SimpleSpanMoments(double L, double qd) {
   TResults r = BeamResults({L});
@@ -163,17 +193,16 @@ TEST(CurveFigures, NoStationsDrawsTitleOnly) {
   EXPECT_EQ(c.Records()[1].Text, FigureTitle(2));
 }
 
-TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpan) {
+TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpanOnTheirAreas) {
   SetDecimalSeparator(',');
-  // Two spans of 5 m with p = 10 x - 25 and q = 10 x - 30 in each (x from the
-  // span's left support). Positive shear is plotted upwards (σ = -1), so the
-  // largest σ·p, 25, lies at each span's first station: the maximum search and
-  // the left-end rule label the same spot.
+  // Two spans of 5 m, the shear falling along each as under a downward load:
+  // p = 30 - 10 x and q = 20 - 10 x (x from the span's left support). Positive
+  // shear is plotted upwards (σ = -1); the two areas are bands 10 kN deep.
   TResults r = BeamResults({5, 5});
   for (int i = 0; i < r.nStations; ++i) {
     const double x = r.X[static_cast<std::size_t>(i)] - 5.0 * (i / 80);
-    r.VEdMax[static_cast<std::size_t>(i)] = 10 * x - 25;
-    r.VEdMin[static_cast<std::size_t>(i)] = 10 * x - 30;
+    r.VEdMax[static_cast<std::size_t>(i)] = 30 - 10 * x;
+    r.VEdMin[static_cast<std::size_t>(i)] = 20 - 10 * x;
   }
   const TRect R{0, 0, 1000, 276};
   TRecordingCanvas c;
@@ -183,21 +212,27 @@ TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpan) {
     if (t.Font.Bold) maxLabels.push_back(t);
   for (const auto& t : TextsIn(c, kBlue))
     if (t.Font.Bold) minLabels.push_back(t);
-  ASSERT_EQ(maxLabels.size(), 4u);
+  // The maximum at each span's left end, the minimum at its right end. The
+  // maximum's smallest value, -20 at the right end, lies under the minimum's
+  // area, which hides it: not labelled.
+  ASSERT_EQ(maxLabels.size(), 2u);
   ASSERT_EQ(minLabels.size(), 2u);
-  // σ·v runs from lo = -25 (top, row 44) to hi = 30 (bottom, row 248):
-  // ky = 204 / 55; -25 lies at 44 + round(50 ky) = 229, 20 at 44 + round(5 ky) = 63.
+  const auto polys = c.Of(TRecOp::Polygon);
+  ASSERT_EQ(polys.size(), 2u);
   const TXScale s = MakeXScale(R, 10);
-  for (int m = 0; m < 2; ++m) {
-    const auto& a = maxLabels[2 * static_cast<std::size_t>(m)];
-    const auto& b = maxLabels[2 * static_cast<std::size_t>(m) + 1];
-    EXPECT_EQ(a.Text, "-25,0");
-    EXPECT_EQ(a.Pts, b.Pts);
-    EXPECT_EQ(a.Pts[0], (TPoint{XToPx(s, 5.0 * m) - c.TextWidth("-25,0") / 2, 229 + 2}));
-    // The minimum at the span's right end, above its point under the axis.
-    const auto& q = minLabels[static_cast<std::size_t>(m)];
-    EXPECT_EQ(q.Text, "20,0");
-    EXPECT_EQ(q.Pts[0], (TPoint{XToPx(s, 5.0 * (m + 1)) - c.TextWidth("20,0") / 2, 63 + 2}));
+  for (std::size_t m = 0; m < 2; ++m) {
+    const auto& a = maxLabels[m];
+    const auto& b = minLabels[m];
+    EXPECT_EQ(a.Text, "30,0");
+    EXPECT_EQ(b.Text, "-30,0");
+    // Inside the span, 3 px from the support lines ...
+    const TRect boxA = test::TextBox(a), boxB = test::TextBox(b);
+    EXPECT_EQ(boxA.Left, XToPx(s, 5.0 * m) + 3);
+    EXPECT_EQ(boxB.Right, XToPx(s, 5.0 * (m + 1)) - 3);
+    // ... and wholly on their own areas, which are deep enough for them.
+    const int pixels = boxA.Width() * boxA.Height();
+    EXPECT_EQ(test::PixelsOn(boxA, polys[0].Pts, &polys[1].Pts), pixels);
+    EXPECT_EQ(test::PixelsOn(boxB, polys[1].Pts), boxB.Width() * boxB.Height());
   }
 }
 
@@ -218,6 +253,57 @@ TEST(CurveFigures, MomentMinimumLabelsAtInteriorSupportsAndClampedEnds) {
     if (r.Inp.ClampR) want.push_back("-160,0");
     EXPECT_EQ(labels, want) << clamp;
   }
+}
+
+TEST(CurveFigures, SupportMomentsStandAboveThePlotOverTheirSupports) {
+  SetDecimalSeparator(',');
+  // Hogging from 160 at the left end down to 1 at the right end.
+  TResults r = BeamResults({5, 5});
+  for (int i = 0; i < r.nStations; ++i) r.MEdMin[static_cast<std::size_t>(i)] = -(160 - i);
+  r.Inp.ClampL = r.Inp.ClampR = true;
+  {
+    // 1000 x 640: fl = 29, characters 15 px wide; the plot's top at
+    // round(0.16 * 640) = 102, the labels' top row 102 - 29 - 3 = 70.
+    TRecordingCanvas c;
+    DrawCurves(c, TRect{0, 0, 1000, 640}, r, 2);
+    const struct {
+      const char* text;
+      int x;  // the support's column
+    } labels[] = {{"-80,0", 510}, {"-160,0", 60}};
+    for (const auto& l : labels) {
+      const auto t = c.Texts(l.text);
+      ASSERT_EQ(t.size(), 1u) << l.text;
+      const int w = c.TextWidth(l.text);
+      EXPECT_EQ(t[0].Pts[0], (TPoint{l.x - w / 2, 70})) << l.text;
+    }
+    // The legend's second line ends at row 66, too close over 960: the right
+    // end's value stands left of the dotted line, just above the curve under
+    // it (3 px above the curve's pieces that reach its columns).
+    const auto right = c.Texts("-1,0");
+    ASSERT_EQ(right.size(), 1u);
+    const TRect box = test::TextBox(right[0]);
+    EXPECT_EQ(box.Right, 960 - 3);
+    int top = 1000;
+    for (const auto& l : LinesOf(c, kBlue))
+      for (const TPoint& p : l.Pts)
+        if (box.Left <= p.x && p.x <= box.Right) top = std::min(top, p.y);
+    EXPECT_LE(box.Bottom, top - 3);
+    EXPECT_GE(box.Bottom, top - 3 - 10);
+  }
+  // In the window's band as well: no label on the legend, no line through a label.
+  TRecordingCanvas c;
+  DrawCurves(c, TRect{0, 0, 1000, 276}, r, 2);
+  const auto legend = c.Texts("min [kNm]");
+  ASSERT_EQ(legend.size(), 1u);
+  std::size_t n = 0;
+  for (const auto& t : TextsIn(c, kBlue)) {
+    if (!t.Font.Bold) continue;
+    ++n;
+    const TRect box = test::TextBox(t);
+    EXPECT_FALSE(test::Overlap(box, test::TextBox(legend[0]))) << t.Text;
+    for (const auto& l : c.Of(TRecOp::Line)) EXPECT_FALSE(test::Crosses(l, box)) << t.Text;
+  }
+  EXPECT_EQ(n, 3u);
 }
 
 TEST(CurveFigures, DeflectionFigureFillsTheFinalLineAndDrawsTheInstantOne) {
@@ -254,7 +340,9 @@ TEST(ReactionFigure, FourValuesPerSupportKeptInsideTheFigure) {
   r.REdMin = {-1.24, 20, 3};
   r.Rgk = {5, 30, 5};
   r.RqkMax = {4, 10, 4};
-  const TRect R{0, 0, 300, 276};  // narrow, so that the end labels must be pushed inward
+  // Narrow, so that the end labels must be pushed inward; wide enough for the
+  // blocks to keep fs / 2 = 6 px apart in one row (in 300 px they come within 2).
+  const TRect R{0, 0, 320, 276};
   TRecordingCanvas c;
   DrawReactions(c, R, r);
   const int fs = 13, yB = 83, a = 19, e = yB + a + 50;  // 276 div 20, 0.3 H, H div 14, 0.18 H
@@ -281,9 +369,91 @@ TEST(ReactionFigure, FourValuesPerSupportKeptInsideTheFigure) {
   // Upward arrows whose heads stop 6 px under the support symbol.
   const auto arrows = LinesOf(c, kRed);
   ASSERT_EQ(arrows.size(), 9u);
-  EXPECT_EQ(arrows[0].Pts, (std::vector<TPoint>{{18, e + 6}, {18, yB + a + 6}}));
+  EXPECT_EQ(arrows[0].Pts, (std::vector<TPoint>{{19, e + 6}, {19, yB + a + 6}}));
   EXPECT_EQ(arrows[0].Pen.Width, 2);
   EXPECT_EQ(c.Texts("REd (GSN) i karakteristične vrijednosti [kN]").size(), 1u);
+}
+
+TEST(ReactionFigure, BlocksThatWouldTouchTakeASecondRowWhereThePictureIsDeepEnough) {
+  SetDecimalSeparator(',');
+  // Supports at 60, 150 and 960; every block 13 characters of 16 px wide:
+  // R1 pushed to 2..210, R2 at 46..254 would overlap it.
+  TResults r = BeamResults({1, 9});
+  TRecordingCanvas c;
+  DrawReactions(c, TRect{0, 0, 1000, 640}, r);
+  const int fs = 32, e = 192 + 45 + 115;  // 640 div 20; 0.3 H + H div 14 + 0.18 H
+  const int first = e + 10, second = first + 4 * (fs + 2);
+  const int rows[] = {first, second, first};
+  for (int i = 0; i < 3; ++i) {
+    const auto name = c.Texts("R" + std::to_string(i + 1));
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_EQ(name[0].Pts[0].y, rows[i]) << i;
+  }
+  const auto chars = c.Texts("Rg=0,0 Rq=0,0");
+  ASSERT_EQ(chars.size(), 3u);
+  EXPECT_EQ(chars[1].Pts[0], (TPoint{150 - 104, second + 3 * (fs + 2)}));
+  EXPECT_EQ(c.Texts("REd (GSN) i karakteristične vrijednosti [kN]").size(), 1u);
+}
+
+TEST(ReactionFigure, CompactBlocksWhereASecondRowDoesNotFit) {
+  SetDecimalSeparator(',');
+  // In 300 px the full blocks of R2 and R3 come within 2 px; 276 px are too
+  // shallow for a second row of four lines. The values stand alone, one a
+  // line, in the order the legend names.
+  TResults r = BeamResults({5, 5});
+  r.REdMax = {12.34, 56.78, 9.1};
+  r.REdMin = {1.24, 20, 3};
+  r.Rgk = {5, 30, 5};
+  r.RqkMax = {4, 10, 4};
+  TRecordingCanvas c;
+  DrawReactions(c, TRect{0, 0, 300, 276}, r);
+  const int fs = 13, e = 83 + 19 + 50;
+  const struct {
+    const char* text;
+    TColor color;
+  } block[] = {{"R2", kBlack}, {"56,8", kRed}, {"20,0", kBlue}, {"30,0", Rgb(64, 64, 64)},
+               {"10,0", Rgb(64, 64, 64)}};
+  for (int k = 0; k < 5; ++k) {
+    const auto t = c.Texts(block[k].text);
+    ASSERT_EQ(t.size(), 1u) << block[k].text;
+    EXPECT_EQ(t[0].Pts[0].y, e + 10 + k * (fs + 2)) << block[k].text;
+    EXPECT_EQ(t[0].Font.Color, block[k].color) << block[k].text;
+  }
+  EXPECT_TRUE(c.Texts("max 56,8").empty());
+  EXPECT_EQ(c.Texts("Ispod Ri redom: max REd, min REd (GSN), Rg, Rq [kN]").size(), 1u);
+  EXPECT_TRUE(c.Texts("REd (GSN) i karakteristične vrijednosti [kN]").empty());
+}
+
+TEST(ReactionFigure, UpliftGetsADownwardArrowBesideTheUpwardOneAndALegendLine) {
+  SetDecimalSeparator(',');
+  const int yB = 83, a = 19, e = yB + a + 50;
+  const struct {
+    std::vector<double> min;
+    std::vector<int> lifting;  // columns of the downward arrows
+  } cases[] = {
+      {{-1, 20, -3}, {60 + 6, 960 + 6}},  // 6 px beside: fs / 3 = 4 is too close
+      {{0, 20, 3}, {}},                   // no minimum below zero: no mark, no legend line
+  };
+  for (const auto& cs : cases) {
+    TResults r = BeamResults({5, 5});
+    r.REdMin = cs.min;
+    TRecordingCanvas c;
+    DrawReactions(c, TRect{0, 0, 1000, 276}, r);
+    std::vector<int> down;
+    for (const auto& l : LinesOf(c, kBlue))
+      if (l.Pts[0].x == l.Pts[1].x && l.Pts[1].y > l.Pts[0].y && l.Pts[0].y == yB + a + 6) {
+        EXPECT_EQ(l.Pts[1].y, e + 6);
+        EXPECT_EQ(l.Pen.Width, 2);
+        down.push_back(l.Pts[0].x);
+      }
+    EXPECT_EQ(down, cs.lifting);
+    const auto legend = c.Texts("odizanje ležaja (min REd < 0)");
+    ASSERT_EQ(legend.size(), cs.lifting.empty() ? 0u : 1u);
+    if (!legend.empty()) {
+      EXPECT_EQ(legend[0].Font.Color, kBlue);
+      EXPECT_EQ(legend[0].Pts[0].y, 13 + 10);  // under the first legend line
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // Hand-built results for the figure tests.
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "calc/results.h"
@@ -46,6 +48,59 @@ inline std::vector<TRecord> TextsIn(const TRecordingCanvas& c, TColor color) {
   for (const auto& r : c.Of(TRecOp::Text))
     if (r.Font.Color == color) out.push_back(r);
   return out;
+}
+
+// The box a recorded text covers: from its top-left corner as wide as a
+// recording canvas with the default widths measures it in its font, as high
+// as the font's characters.
+inline TRect TextBox(const TRecord& t) {
+  TRecordingCanvas measure;
+  measure.SetFontName(t.Font.Name);
+  measure.SetFontHeight(t.Font.Height);
+  measure.SetFontBold(t.Font.Bold);
+  const TPoint p = t.Pts[0];
+  return TRect{p.x, p.y, p.x + measure.TextWidth(t.Text), p.y + t.Font.Height};
+}
+
+// Whether two boxes share a pixel (right and bottom exclusive).
+inline bool Overlap(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+inline bool Contains(const TRect& r, double x, double y) {
+  return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom;
+}
+
+// Whether a drawn line (one pixel wide, its end points included) passes over a box.
+inline bool Crosses(const TRecord& line, const TRect& box) {
+  const TPoint a = line.Pts[0], b = line.Pts[1];
+  const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+  for (int k = 0; k <= steps; ++k)
+    if (Contains(box, a.x + (b.x - a.x) * double(k) / steps, a.y + (b.y - a.y) * double(k) / steps))
+      return true;
+  return false;
+}
+
+// Whether (x, y) lies inside a polygon (even-odd rule).
+inline bool InsidePolygon(const std::vector<TPoint>& poly, double x, double y) {
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const TPoint a = poly[i], b = poly[j];
+    if ((a.y > y) != (b.y > y) && x < a.x + (b.x - a.x) * (y - a.y) / double(b.y - a.y)) in = !in;
+  }
+  return in;
+}
+
+// How many pixel centres of a box lie inside `own` and outside `over` (a
+// polygon filled over it, if any).
+inline int PixelsOn(const TRect& box, const std::vector<TPoint>& own,
+                    const std::vector<TPoint>* over = nullptr) {
+  int n = 0;
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x)
+      if (InsidePolygon(own, x + 0.5, y + 0.5) && !(over && InsidePolygon(*over, x + 0.5, y + 0.5)))
+        ++n;
+  return n;
 }
 
 }  // namespace kambrel::test

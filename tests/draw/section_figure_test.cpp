@@ -130,12 +130,15 @@ TEST(SectionFigure, ScaleFollowsTheTighterDirection) {
   SetDecimalSeparator(',');
   const struct {
     TRect R;
-    int left, right;
+    int left, right;              // of the slab
+    int flangeLeft, flangeRight;  // of the bottom flange, 200 mm wide
   } cases[] = {
       // Wide and low: 0.68 * 500 / 680 = 0.5 px/mm beats 1.0; axis at 920.
-      {{0, 0, 2000, 500}, 920 - 260, 920 + 260 + 1},
-      // Tall and narrow: 0.52 * 1000 / 1040 = 0.5 beats 2.0; axis at 460.
-      {{0, 0, 1000, 2000}, 460 - 260, 460 + 260 + 1},
+      {{0, 0, 2000, 500}, 920 - 260, 920 + 260 + 1, 920 - 50, 920 + 50 + 1},
+      // Tall and narrow: 0.52 * 1000 / 1040 = 0.5 px/mm would leave most of
+      // the height empty. The slab is cut to twice the 200 mm flange, which
+      // 0.52 * 1000 / 400 = 1.3 px/mm fit (under the height's 2.0); axis at 460.
+      {{0, 0, 1000, 2000}, 460 - 260, 460 + 260 + 1, 460 - 130, 460 + 130 + 1},
   };
   for (const auto& cs : cases) {
     TRecordingCanvas c;
@@ -147,6 +150,8 @@ TEST(SectionFigure, ScaleFollowsTheTighterDirection) {
     ASSERT_NE(slab, rects.end());
     EXPECT_EQ(slab->Pts[0].x, cs.left);
     EXPECT_EQ(slab->Pts[1].x, cs.right);
+    EXPECT_EQ(rects[1].Pts[0].x, cs.flangeLeft);
+    EXPECT_EQ(rects[1].Pts[1].x, cs.flangeRight);
   }
 }
 
@@ -181,11 +186,12 @@ TEST(SectionFigure, BarRowsAsDots) {
   struct {
     double As;
     std::size_t dots;
+    double outer;  // [mm] from the axis to the outer dots
   } cases[] = {
-      {one, 2},       // a single bar is still drawn as two dots
-      {3 * one, 3},   // as many as the area stands for
-      {1e6, 40},      // never more than 40 ...
-      {0, 2},         // an empty row too
+      {one, 1, 0},       // a single bar is one dot, on the axis
+      {3 * one, 3, 485}, // as many as the area stands for
+      {1e6, 40, 485},    // never more than 40 ...
+      {0, 2, 485},       // an empty row as two
   };
   for (const auto& cs : cases) {
     TResults r = SteelSection(2);
@@ -196,8 +202,8 @@ TEST(SectionFigure, BarRowsAsDots) {
     const auto x = DotCentresMm(c, 920, 1.0, nullptr);
     ASSERT_EQ(x.size(), cs.dots) << cs.As;
     // The outer dots stand 30 + r = 35 mm from the layer edge.
-    EXPECT_NEAR(x.front(), -485, 0.5);
-    EXPECT_NEAR(x.back(), 485, 0.5);
+    EXPECT_NEAR(x.front(), -cs.outer, 0.5);
+    EXPECT_NEAR(x.back(), cs.outer, 0.5);
     // ... and never closer than one and a half diameters.
     for (std::size_t j = 1; j < x.size(); ++j) EXPECT_GE(x[j] - x[j - 1], 15 - 1.0);
     for (const auto& e : c.Of(TRecOp::Ellipse)) EXPECT_EQ(e.Brush.Color, kBlack);
@@ -218,9 +224,11 @@ TEST(SectionFigure, DefaultPrecastBeamBottomBars) {
   // Only the bottom row: the slab rows keep 30 + r from the edge.
   r.Sec.Bars.resize(1);
   const TRect R{0, 0, 14000, 10000};
-  double bmax = 0;
-  for (const auto& l : r.Sec.Layers) bmax = std::max(bmax, l.b);
-  const double k = std::min(0.68 * R.Height() / r.Sec.H, 0.52 * R.Width() / bmax);
+  // The height governs: the slab, 1930 wide, is cut to the 0.52 W / k = 642 mm
+  // that fit, more than twice the beam's 300.
+  const double k = 0.68 * R.Height() / r.Sec.H;
+  ASSERT_EQ(r.beff, 1930);
+  ASSERT_GT(0.52 * R.Width() / k, 2 * in.bw);
   TRecordingCanvas c;
   DrawSection(c, R, r);
   int diameterPx = 0;
@@ -230,6 +238,62 @@ TEST(SectionFigure, DefaultPrecastBeamBottomBars) {
   const double want[] = {-102, -34, 34, 102};
   for (int j = 0; j < 4; ++j) EXPECT_NEAR(x[static_cast<std::size_t>(j)], want[j], 0.5);
   EXPECT_NEAR((diameterPx - 3) / k, 20.0, 0.5);
+
+  // One bar: one dot on the axis.
+  r.Sec.Bars[0].As = std::numbers::pi * 20 * 20 / 4;
+  TRecordingCanvas one;
+  DrawSection(one, R, r);
+  const auto x1 = DotCentresMm(one, 14000 * 46 / 100, k, nullptr);
+  ASSERT_EQ(x1.size(), 1u);
+  EXPECT_NEAR(x1[0], 0, 0.5);
+}
+
+// The steel fixture with a slab 3000 wide: at 1 px/mm (the height's scale)
+// only 1040 mm of it fit into 52 % of the width.
+TEST(SectionFigure, WideSlabIsCutWithBreakLinesAndTheSectionFillsTheHeight) {
+  SetDecimalSeparator(',');
+  TResults r = SteelSection(2);
+  r.Sec.Layers.back().b = 3000;
+  r.beff = 3000;
+  r.Sec.Bars.push_back(TBar{600, 3000.0 / 150 * std::numbers::pi * 25, 10, 1});  // 20 bars
+  TRecordingCanvas c;
+  DrawSection(c, kUnitRect, r);
+  const auto rects = c.Of(TRecOp::Rectangle);
+  std::vector<TRecord> slab;
+  for (const auto& rc : rects)
+    if (rc.Pts[0].y == 860 - 680) slab.push_back(rc);
+  ASSERT_EQ(slab.size(), 2u);  // fill and hatch
+  // 1040 mm about the axis (column 920), from row 180 to the flange top at 460;
+  // no outline of its own: its cut ends are break lines.
+  EXPECT_EQ(slab[0].Pts, (std::vector<TPoint>{{400, 180}, {1441, 461}}));
+  EXPECT_EQ(slab[0].Pen.Color, Rgb(200, 200, 200));
+  // The section takes 68 % of the height: the bottom flange is drawn to scale.
+  EXPECT_EQ(rects[1].Pts, (std::vector<TPoint>{{820, 845}, {1021, 861}}));
+  // A break line at each cut end: down its column from above the slab to
+  // below it, with a zigzag on the way.
+  for (int x : {400, 1440}) {
+    int top = 1000, bottom = 0, slanted = 0;
+    for (const auto& l : c.Of(TRecOp::Line)) {
+      const TPoint a = l.Pts[0], b = l.Pts[1];
+      if (l.Pen.Color != kBlack || std::abs(a.x - x) > 20 || std::abs(b.x - x) > 20 ||
+          std::min(a.y, b.y) < 170 || std::max(a.y, b.y) > 470)
+        continue;
+      top = std::min({top, a.y, b.y});
+      bottom = std::max({bottom, a.y, b.y});
+      if (a.x != b.x) ++slanted;
+    }
+    EXPECT_LT(top, 180) << x;
+    EXPECT_GT(bottom, 460) << x;
+    EXPECT_GE(slanted, 2) << x;
+  }
+  // The dimension spans the drawn slab and names the full width.
+  EXPECT_EQ(c.Texts("beff = 3000 mm").size(), 1u);
+  // The bars keep their pitch, (3000 - 2 * 35) / 19 = 154 mm; those beyond
+  // the cut are left out.
+  const auto x = DotCentresMm(c, 920, 1.0, nullptr);
+  ASSERT_EQ(x.size(), 6u);
+  for (std::size_t j = 1; j < x.size(); ++j) EXPECT_NEAR(x[j] - x[j - 1], 2930.0 / 19, 1.0);
+  for (double xb : x) EXPECT_LE(std::fabs(xb) + 5, 520 - 10);
 }
 
 TEST(SectionFigure, DefaultSteelConcreteTexts) {

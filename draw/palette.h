@@ -1,0 +1,12 @@
+#pragma once
+// The colours the diagrams share: red for the maximum, blue for the minimum.
+#include "draw/canvas.h"
+
+namespace kambrel {
+
+inline constexpr TColor kMaxLine = Rgb(208, 32, 32);
+inline constexpr TColor kMaxFill = Rgb(255, 216, 216);
+inline constexpr TColor kMinLine = Rgb(16, 80, 192);
+inline constexpr TColor kMinFill = Rgb(200, 224, 255);
+
+}  // namespace kambrel

@@ -1,0 +1,223 @@
+// Figures 1 to 6 of beams on which the fixed placement rules would put texts
+// on one another: a short span beside long ones, many short spans, an end
+// support that lifts off, clamped ends. Every beam of the table runs through
+// the calculation; the figures are drawn on the document's pictures and on
+// the window's bands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/calc_error.h"
+#include "core/input.h"
+#include "core/report.h"
+#include "draw/uDraw.h"
+#include "draw_test_util.h"
+#include "support/report_text.h"
+
+namespace kambrel {
+namespace {
+
+using test::Crosses;
+using test::LinesOf;
+using test::Overlap;
+using test::TextBox;
+
+constexpr TColor kRed = Rgb(208, 32, 32);
+constexpr TColor kBlue = Rgb(16, 80, 192);
+constexpr TColor kZoneTick = Rgb(128, 128, 128);
+
+struct TBeam {
+  const char* Name;
+  std::vector<double> Spans;  // empty: the kind's own
+  bool Clamped = false;
+};
+
+const TBeam kBeams[] = {
+    {"defaults", {}},           {"one span", {8}},      {"4; 9; 2,5; 7; 5", {4, 9, 2.5, 7, 5}},
+    {"1; 15", {1, 15}},         {"0,2; 10", {0.2, 10}}, {"15 x 5 m", std::vector<double>(15, 5.0)},
+    {"clamped ends", {}, true},
+};
+
+struct TCalculated {
+  std::string Name;
+  TResults r;
+};
+
+// The beams of the table for the three kinds, calculated once. A precast beam
+// on a span of 1 m or less asks for joint reinforcement closer than can be
+// placed and stops with a calculation error; it has no figures to draw.
+const std::vector<TCalculated>& Beams() {
+  static const std::vector<TCalculated> beams = [] {
+    std::vector<TCalculated> out;
+    for (int kind = 0; kind < 3; ++kind)
+      for (const TBeam& b : kBeams) {
+        const std::string name = std::string(TypeName(kind)) + ", " + b.Name;
+        const bool shortPrecast = kind == 1 && !b.Spans.empty() && b.Spans[0] <= 1;
+        try {
+          auto run = testing_support::CalculateDefaults(kind, [&b](TInput& in) {
+            if (!b.Spans.empty()) in.Rasponi = b.Spans;
+            in.ClampL = in.ClampR = b.Clamped;
+          });
+          EXPECT_TRUE(run.r.Ok) << name << ": " << run.r.Msg;
+          if (run.r.Ok) out.push_back({name, std::move(run.r)});
+        } catch (const CalcError& e) {
+          EXPECT_TRUE(shortPrecast) << name << ": " << e.what();
+        }
+      }
+    return out;
+  }();
+  return beams;
+}
+
+// The document's picture, and the window's band of the sheet "Dijagrami".
+std::vector<TRect> Pictures(int figure) {
+  return {FigurePictureRect(figure), TRect{0, 0, 1000, 276}};
+}
+
+struct TDrawn {
+  TRect R;
+  TRecordingCanvas c;
+};
+
+std::vector<TDrawn> Draw(const TResults& r, int figure) {
+  std::vector<TDrawn> out;
+  for (const TRect& R : Pictures(figure)) {
+    out.push_back({R, TRecordingCanvas{}});
+    DrawFigure(out.back().c, R, r, figure);
+  }
+  return out;
+}
+
+std::string Where(const TCalculated& beam, const TRect& R) {
+  return beam.Name + " in " + std::to_string(R.Width()) + " x " + std::to_string(R.Height()) + ": ";
+}
+
+// Value labels are written in bold; so is the title, in black.
+std::vector<TRecord> BoldIn(const TRecordingCanvas& c, TColor color) {
+  std::vector<TRecord> out;
+  for (const auto& t : test::TextsIn(c, color))
+    if (t.Font.Bold) out.push_back(t);
+  return out;
+}
+
+TEST(CrowdedFigures, NoTextLiesOnAnother) {
+  SetDecimalSeparator(',');
+  ASSERT_EQ(Beams().size(), 19u);
+  for (const auto& beam : Beams())
+    for (int figure = 1; figure <= 6; ++figure)
+      for (const auto& [R, c] : Draw(beam.r, figure)) {
+        const auto texts = c.Of(TRecOp::Text);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+          for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(Overlap(TextBox(texts[i]), TextBox(texts[j])))
+                << Where(beam, R) << "figure " << figure << ", \"" << texts[i].Text << "\" and \""
+                << texts[j].Text << '"';
+      }
+}
+
+// The hogging value of a support stands clear above the peak of the minimum
+// curve: no line of the figure (curve, axis, dotted support line) runs through it.
+TEST(CrowdedFigures, SupportMomentsStandAboveTheirPeaks) {
+  SetDecimalSeparator(',');
+  for (const auto& beam : Beams())
+    for (const auto& [R, c] : Draw(beam.r, 2)) {
+      const auto minCurve = LinesOf(c, kBlue);
+      for (const auto& label : BoldIn(c, kBlue)) {
+        const TRect box = TextBox(label);
+        for (const auto& line : c.Of(TRecOp::Line))
+          EXPECT_FALSE(Crosses(line, box)) << Where(beam, R) << label.Text;
+        for (const auto& seg : minCurve)
+          for (const TPoint& p : seg.Pts) {
+            if (box.Left <= p.x && p.x < box.Right) {
+              EXPECT_LE(box.Bottom, p.y) << Where(beam, R) << label.Text;
+            }
+          }
+      }
+    }
+}
+
+// Part of the label's box lies on the visible area of its own colour: the
+// maximum's area where the minimum's, filled over it, leaves it uncovered.
+bool OnItsArea(const TRect& box, const std::vector<TPoint>& own, const std::vector<TPoint>* over) {
+  return test::PixelsOn(box, own, over) > 0;
+}
+
+TEST(CrowdedFigures, ShearValuesSitOnTheirOwnAreas) {
+  SetDecimalSeparator(',');
+  for (const auto& beam : Beams())
+    for (const auto& [R, c] : Draw(beam.r, 3)) {
+      const auto polys = c.Of(TRecOp::Polygon);
+      ASSERT_EQ(polys.size(), 2u);  // the maximum's area, then the minimum's
+      const auto& maxArea = polys[0].Pts;
+      const auto& minArea = polys[1].Pts;
+      const auto red = BoldIn(c, kRed), blue = BoldIn(c, kBlue);
+      EXPECT_FALSE(red.empty()) << Where(beam, R);
+      EXPECT_FALSE(blue.empty()) << Where(beam, R);
+      for (const auto& label : red)
+        EXPECT_TRUE(OnItsArea(TextBox(label), maxArea, &minArea)) << Where(beam, R) << label.Text;
+      for (const auto& label : blue)
+        EXPECT_TRUE(OnItsArea(TextBox(label), minArea, nullptr)) << Where(beam, R) << label.Text;
+    }
+}
+
+TEST(CrowdedFigures, GoverningSpacingIsLabelledAndNoTickCrossesALabel) {
+  SetDecimalSeparator(',');
+  for (const auto& beam : Beams()) {
+    double smallest = 0;
+    for (const TZone& z : beam.r.Zones)
+      if (z.s > 0 && (smallest == 0 || z.s < smallest)) smallest = z.s;
+    ASSERT_GT(smallest, 0) << beam.Name;
+    for (const auto& [R, c] : Draw(beam.r, 6)) {
+      EXPECT_FALSE(c.Texts("s=" + FmtNum(smallest, 0)).empty()) << Where(beam, R);
+      for (const auto& t : c.Of(TRecOp::Text)) {
+        if (t.Text.rfind("s=", 0) != 0) continue;
+        for (const auto& tick : LinesOf(c, kZoneTick))
+          EXPECT_FALSE(Crosses(tick, TextBox(t))) << Where(beam, R) << t.Text;
+      }
+    }
+  }
+}
+
+// Downward shafts under the beam beside a support's own upward arrow, counted
+// for the support they stand nearest to.
+std::vector<int> DownArrowsBeside(const TRecordingCanvas& c, const std::vector<int>& xs,
+                                  int reach) {
+  std::vector<int> n(xs.size(), 0);
+  for (const auto& l : c.Of(TRecOp::Line)) {
+    const TPoint a = l.Pts[0], b = l.Pts[1];
+    if (a.x != b.x || b.y - a.y <= reach) continue;
+    const auto nearest = std::min_element(
+        xs.begin(), xs.end(), [&](int u, int v) { return std::abs(u - a.x) < std::abs(v - a.x); });
+    if (*nearest != a.x && std::abs(*nearest - a.x) <= reach)
+      ++n[static_cast<std::size_t>(nearest - xs.begin())];
+  }
+  return n;
+}
+
+TEST(CrowdedFigures, UpliftIsMarkedAndExplained) {
+  SetDecimalSeparator(',');
+  int lifting = 0;
+  for (const auto& beam : Beams()) {
+    bool any = false;
+    for (double v : beam.r.REdMin) any = any || v < 0;
+    lifting += any;
+    for (const auto& [R, c] : Draw(beam.r, 5)) {
+      const TXScale S = MakeXScale(R, beam.r.Ltot);
+      std::vector<int> xs;
+      for (int i = 0; i <= beam.r.nSpans; ++i) xs.push_back(XToPx(S, SupportX(beam.r, i)));
+      const auto arrows = DownArrowsBeside(c, xs, R.Height() / 20);
+      for (std::size_t i = 0; i < xs.size(); ++i)
+        EXPECT_EQ(arrows[i], beam.r.REdMin[i] < 0 ? 1 : 0) << Where(beam, R) << "R" << i + 1;
+      bool legend = false;
+      for (const auto& t : c.Of(TRecOp::Text))
+        legend = legend || t.Text.find("odizanje") != std::string::npos;
+      EXPECT_EQ(legend, any) << Where(beam, R);
+    }
+  }
+  EXPECT_GE(lifting, 5);  // the short end spans lift their end supports
+}
+
+}  // namespace
+}  // namespace kambrel
