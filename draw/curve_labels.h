@@ -4,7 +4,7 @@
 // forces at the span ends, the support moments.
 #include <string>
 
-#include "core/results.h"
+#include "calc/results.h"
 #include "draw/canvas.h"
 #include "draw/curve_plot.h"
 

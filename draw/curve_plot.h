@@ -4,7 +4,7 @@
 // upwards (sigma = -1) from the plot's top row.
 #include <cstddef>
 
-#include "core/results.h"
+#include "calc/results.h"
 #include "draw/frame.h"
 
 namespace kambrel {

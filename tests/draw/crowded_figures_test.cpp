@@ -12,7 +12,12 @@
 #include "core/calc_error.h"
 #include "core/input.h"
 #include "core/report.h"
-#include "draw/uDraw.h"
+#include "draw/canvas.h"
+#include "draw/connection_plan.h"
+#include "draw/diagrams.h"
+#include "draw/frame.h"
+#include "draw/recording_canvas.h"
+#include "draw/section_figure.h"
 #include "draw_test_util.h"
 #include "support/report_text.h"
 
@@ -53,7 +58,7 @@ const std::vector<TCalculated>& Beams() {
     std::vector<TCalculated> out;
     for (int kind = 0; kind < 3; ++kind)
       for (const TBeam& b : kBeams) {
-        const std::string name = std::string(TypeName(kind)) + ", " + b.Name;
+        const std::string name = std::string(TypeNames[kind]) + ", " + b.Name;
         const bool shortPrecast = kind == 1 && !b.Spans.empty() && b.Spans[0] <= 1;
         try {
           auto run = testing_support::CalculateDefaults(kind, [&b](TInput& in) {
