@@ -152,7 +152,7 @@ void RepRow(std::string cells) {
 }
 void RepEnd() { Append(std::string()); }
 
-const char* VerdictToken(double eta) { return eta <= kEtaLimit ? "{OK}" : "{NOK}"; }
+const char* VerdictToken(double eta) { return Satisfied(eta) ? "{OK}" : "{NOK}"; }
 
 void AddCheckRow(const std::string& name, double eta) {
   auto& c = ReportState();
@@ -168,7 +168,7 @@ void AddCheckRow(const std::string& name, double eta) {
 double RepCheck(const std::string& name, const std::string& edSym, const std::string& rdSym,
                 double Ed, double Rd, const std::string& unit, int n) {
   Ed = std::fabs(Ed);
-  const double eta = Rd <= 1e-12 ? 99.0 : Ed / Rd;
+  const double eta = Utilisation(Ed, Rd);
   const std::string ed = FmtNum(Ed, n), rd = FmtNum(Rd, n), etaText = FmtNum(eta, 3);
   std::string line;
   line.reserve(name.size() + edSym.size() + rdSym.size() + 2 * unit.size() + ed.size() +

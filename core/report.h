@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/check.h"
+
 namespace kambrel {
 
 struct TMarkupToken {
@@ -31,10 +33,9 @@ void RepLine(std::string text);
 void RepRow(std::string cells);
 void RepEnd();
 
-// Utilisation verdict: "{OK}" up to 1.000000001, "{NOK}" above.
-inline constexpr double kEtaLimit = 1.000000001;
+// Utilisation verdict: "{OK}" up to kEtaLimit, "{NOK}" above.
 const char* VerdictToken(double eta);
-// Writes a check line and a summary row, raises EtaMax; returns η = |Ed|/Rd (99 when Rd ≤ 1e-12).
+// Writes a check line and a summary row, raises EtaMax; returns η = Utilisation(Ed, Rd).
 double RepCheck(const std::string& name, const std::string& edSym, const std::string& rdSym,
                 double Ed, double Rd, const std::string& unit, int n);
 // For checks reported in a table of their own: adds the summary row and raises EtaMax.

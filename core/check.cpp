@@ -1,0 +1,15 @@
+#include "core/check.h"
+
+#include <cmath>
+
+namespace kambrel {
+
+bool HasResistance(double Rd) { return !(Rd <= 1e-12); }
+
+double Utilisation(double Ed, double Rd) {
+  return HasResistance(Rd) ? std::fabs(Ed) / Rd : kEtaWithoutResistance;
+}
+
+bool Satisfied(double eta) { return eta <= kEtaLimit; }
+
+}  // namespace kambrel
