@@ -7,6 +7,7 @@
 #include "calc/envelopes.h"
 #include "analysis/fem.h"
 #include "core/calc_error.h"
+#include "core/check.h"
 #include "design/context.h"
 #include "core/report.h"
 #include "core/report_state.h"
@@ -115,20 +116,21 @@ void Analyse() {
 }
 
 void WriteClosingSections() {
-  const auto& c = ReportState();
+  const auto& checks = ReportState().Checks;
   RepLine("%PROGIB");
   RepH2("Plan sprezanja");
   RepLine("%SPREZANJE");
   RepH2("Pregled dokaza");
   RepRow("Dokaz|{eta} = Ed/Rd|Ocjena");
-  for (const auto& row : c.CheckRows) RepRow(row);
+  for (const auto& check : checks) RepRow(CheckSummaryRow(check));
   RepEnd();
-  if (c.EtaMax <= kEtaLimit)
+  const double etaMax = EtaMax(checks);
+  if (Satisfied(etaMax))
     RepLine("ZAKLJUČAK: svi dokazi su zadovoljeni, najveća iskoristivost {eta}max = " +
-            FmtNum(c.EtaMax, 3) + ".");
+            FmtNum(etaMax, 3) + ".");
   else
     RepLine("ZAKLJUČAK: NISU zadovoljeni svi dokazi, najveća iskoristivost {eta}max = " +
-            FmtNum(c.EtaMax, 3) + " - potrebno je promijeniti presjek ili sprezanje.");
+            FmtNum(etaMax, 3) + " - potrebno je promijeniti presjek ili sprezanje.");
 }
 
 void FillResults(TResults& results) {
@@ -146,7 +148,7 @@ void FillResults(TResults& results) {
   results.VEdMin = c.VEdMin;
   results.Zones = c.Zones;
   results.ConnText = ConnTextOf(c.Inp);
-  results.EtaMax = ReportState().EtaMax;
+  results.EtaMax = EtaMax(ReportState().Checks);
   results.Ok = true;
 }
 

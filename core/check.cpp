@@ -12,4 +12,11 @@ double Utilisation(double Ed, double Rd) {
 
 bool Satisfied(double eta) { return eta <= kEtaLimit; }
 
+double EtaMax(const std::vector<TCheck>& checks) {
+  double m = 0;
+  for (const auto& c : checks)
+    if (c.Eta > m) m = c.Eta;
+  return m;
+}
+
 }  // namespace kambrel

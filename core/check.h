@@ -1,5 +1,10 @@
 #pragma once
-// The utilisation η of a check and its verdict.
+// A check of the design as a record: its name, the effect and the resistance
+// it compares, the utilisation η and the verdict. The report's check line and
+// its row in "Pregled dokaza" are written from it.
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kambrel {
 
@@ -20,5 +25,31 @@ bool HasResistance(double Rd);
 double Utilisation(double Ed, double Rd);
 
 bool Satisfied(double eta);
+
+// The effect and the resistance as the report writes them; symbols and unit
+// in the report's markup ("{sigma}c", "cm{2}").
+struct TCheckValues {
+  std::string EdSymbol;
+  std::string RdSymbol;
+  double Ed = 0;  // |Ed|
+  double Rd = 0;
+  std::string Unit;
+  int Decimals = 0;  // of Ed and Rd in the report
+};
+
+struct TCheck {
+  std::string Name;  // markup, "Savijanje polje 1"
+  // Absent for a check whose η is no single ratio Ed/Rd (an interaction of
+  // stresses, EN 1995-1-1 (6.17)).
+  std::optional<TCheckValues> Values;
+  double Eta = 0;
+  bool Satisfied = true;
+  // Written as a check line of its own; otherwise the check is reported in a
+  // table or formula of its own and the record stands for its summary row.
+  bool OwnLine = false;
+};
+
+// The largest η of the checks; 0 when there is none, and never below 0.
+double EtaMax(const std::vector<TCheck>& checks);
 
 }  // namespace kambrel

@@ -43,6 +43,9 @@ const std::array<TMarkupToken, kTokenCount> MarkupTokens = {{
 
 namespace {
 
+constexpr const char* kUndefinedValue =
+    "neodređena vrijednost u proračunu (dijeljenje nulom ili preljev); provjerite ulazne podatke";
+
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   std::size_t pos = 0;
   while ((pos = s.find(from, pos)) != std::string::npos) {
@@ -109,9 +112,7 @@ std::string RoundedDigits(double ax, int n, char sep) {
 }  // namespace
 
 std::string FmtNum(double x, int n) {
-  if (!std::isfinite(x))
-    throw CalcError("neodređena vrijednost u proračunu (dijeljenje nulom ili preljev); "
-                    "provjerite ulazne podatke");
+  if (!std::isfinite(x)) throw CalcError(kUndefinedValue);
   if (n < 0) n = 0;
   if (n > 20) n = 20;
   const char sep = DecimalSeparator();
@@ -154,31 +155,63 @@ void RepEnd() { Append(std::string()); }
 
 const char* VerdictToken(double eta) { return Satisfied(eta) ? "{OK}" : "{NOK}"; }
 
-void AddCheckRow(const std::string& name, double eta) {
-  auto& c = ReportState();
-  const std::string etaText = FmtNum(eta, 3);
-  const char* verdict = VerdictToken(eta);
-  std::string row;
-  row.reserve(name.size() + etaText.size() + 8);
-  row.append(name).append("|").append(etaText).append("|").append(verdict);
-  c.CheckRows.push_back(std::move(row));
-  if (eta > c.EtaMax) c.EtaMax = eta;
+namespace {
+
+const char* VerdictTokenOf(const TCheck& check) { return check.Satisfied ? "{OK}" : "{NOK}"; }
+
+TCheck CheckOf(std::string name, std::optional<TCheckValues> values, double eta, bool ownLine) {
+  TCheck check;
+  check.Name = std::move(name);
+  check.Values = std::move(values);
+  check.Eta = eta;
+  check.Satisfied = Satisfied(eta);
+  check.OwnLine = ownLine;
+  return check;
 }
 
-double RepCheck(const std::string& name, const std::string& edSym, const std::string& rdSym,
-                double Ed, double Rd, const std::string& unit, int n) {
+}  // namespace
+
+std::string CheckLine(const TCheck& check) {
+  const TCheckValues& v = check.Values.value();
+  const std::string ed = FmtNum(v.Ed, v.Decimals), rd = FmtNum(v.Rd, v.Decimals),
+                    eta = FmtNum(check.Eta, 3);
+  std::string line;
+  line.reserve(check.Name.size() + v.EdSymbol.size() + v.RdSymbol.size() + 2 * v.Unit.size() +
+               ed.size() + rd.size() + eta.size() + 40);
+  line.append(check.Name).append(": ").append(v.EdSymbol).append(" = ").append(ed);
+  line.append(" ").append(v.Unit);
+  line.append(" {<=} ").append(v.RdSymbol).append(" = ").append(rd).append(" ").append(v.Unit);
+  line.append("   {eta} = ").append(eta).append("  ").append(VerdictTokenOf(check));
+  return line;
+}
+
+std::string CheckSummaryRow(const TCheck& check) {
+  const std::string eta = FmtNum(check.Eta, 3);
+  std::string row;
+  row.reserve(check.Name.size() + eta.size() + 8);
+  row.append(check.Name).append("|").append(eta).append("|").append(VerdictTokenOf(check));
+  return row;
+}
+
+double RepCheck(std::string name, std::string edSym, std::string rdSym, double Ed, double Rd,
+                std::string unit, int n) {
   Ed = std::fabs(Ed);
   const double eta = Utilisation(Ed, Rd);
-  const std::string ed = FmtNum(Ed, n), rd = FmtNum(Rd, n), etaText = FmtNum(eta, 3);
-  std::string line;
-  line.reserve(name.size() + edSym.size() + rdSym.size() + 2 * unit.size() + ed.size() +
-               rd.size() + etaText.size() + 40);
-  line.append(name).append(": ").append(edSym).append(" = ").append(ed).append(" ").append(unit);
-  line.append(" {<=} ").append(rdSym).append(" = ").append(rd).append(" ").append(unit);
-  line.append("   {eta} = ").append(etaText).append("  ").append(VerdictToken(eta));
+  TCheck check = CheckOf(std::move(name),
+                         TCheckValues{std::move(edSym), std::move(rdSym), Ed, Rd, std::move(unit), n},
+                         eta, true);
+  // Written first: a value that is not finite stops the calculation before the record is kept.
+  std::string line = CheckLine(check);
+  ReportState().Checks.push_back(std::move(check));
   Append(std::move(line));
-  AddCheckRow(name, eta);
   return eta;
+}
+
+void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values) {
+  // The summary row is written at the end of the report; an undefined η stops
+  // the calculation here, where it arises, as a check line does.
+  RequireFinite(eta, kUndefinedValue);
+  ReportState().Checks.push_back(CheckOf(std::move(name), std::move(values), eta, false));
 }
 
 const char* SupportWord(bool clamped) { return clamped ? "upet" : "zglobno oslonjen"; }

@@ -60,8 +60,9 @@ void WriteSpanShear(const TCcValues& v, const TConcreteShear& cs, int i) {
          FmtNum(VRdMax / 1000, 1) + "|" + FmtNum(asw * 1000 / 100, 2) + "|{fi}" +
          FmtNum(in.dSw, 0) + "/" + FmtNum(sAdopted, 0) + " (" + std::to_string(in.nLeg) +
          "-rezne)");
-  // Reported in the table; VEd is a largest absolute shear.
-  AddCheckRow("Tlačna dijagonala raspon " + n, Utilisation(VEd, VRdMax));
+  // Reported in the table, with its VEd and VRd,max; VEd is a largest absolute shear.
+  AddTableCheck("Tlačna dijagonala raspon " + n, Utilisation(VEd, VRdMax),
+                TCheckValues{"VEd", "VRd,max", VEd / 1000, VRdMax / 1000, "kN", 1});
 }
 
 }  // namespace

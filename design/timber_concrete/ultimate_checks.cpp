@@ -72,7 +72,7 @@ void CheckSpan(int i, int state, const TTimberStrengths& f) {
   RepLine("  Drvo: {sigma}t,2/ft,0,d + {sigma}m,2/fm,d = " + FmtNum(s.s2, 2) + "/" +
           FmtNum(f.ft0d, 2) + " + " + FmtNum(s.sm2, 2) + "/" + FmtNum(f.fmd, 2) + " = " +
           FmtNum(eta, 3) + " {<=} 1  " + VerdictToken(eta));
-  AddCheckRow("Vlak+savijanje drva polje " + n + StateSuffix(state), eta);
+  AddTableCheck("Vlak+savijanje drva polje " + n + StateSuffix(state), eta);
 }
 
 // The adjacent span whose stiffness acts over support i: the one with the smaller
@@ -99,7 +99,7 @@ void CheckSupport(int i, int state, const TTimberStrengths& f) {
   const double eta = CompressionBending(s.s2, f.fc0d, s.sm2, f.fmd);
   RepLine("  Drvo: ({sigma}c,2/fc,0,d){2} + {sigma}m,2/fm,d = " + FmtNum(eta, 3) + " {<=} 1  " +
           VerdictToken(eta));
-  AddCheckRow("Tlak+savijanje drva ležaj " + n + StateSuffix(state), eta);
+  AddTableCheck("Tlak+savijanje drva ležaj " + n + StateSuffix(state), eta);
 
   // The slab's tension force is carried by its longitudinal reinforcement alone.
   const double Ns = s.s1 * g.A1;
