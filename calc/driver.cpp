@@ -153,20 +153,24 @@ void FillResults(TResults& results) {
 }
 
 // The report is written into the thread's report state, which borrows the
-// caller's list (and its capacity) for the calculation. However the
-// calculation ends, the lines go back to the caller and the state keeps
-// nothing of them.
+// caller's lists of lines and of checks (and their capacity) for the
+// calculation. However the calculation ends, the lines and the checks go
+// back to the caller and the state keeps nothing of them.
 class TReportLoan {
  public:
-  explicit TReportLoan(std::vector<std::string>& lines) : lines_(lines) {
+  TReportLoan(std::vector<std::string>& lines, std::vector<TCheck>& checks)
+      : lines_(lines), checks_(checks) {
     auto& r = ReportState();
     r = TReportState{};
     r.Lines.swap(lines_);
     r.Lines.clear();
+    r.Checks.swap(checks_);
+    r.Checks.clear();
   }
   ~TReportLoan() {
     auto& r = ReportState();
     lines_.swap(r.Lines);
+    checks_.swap(r.Checks);
     r = TReportState{};
   }
   TReportLoan(const TReportLoan&) = delete;
@@ -174,6 +178,7 @@ class TReportLoan {
 
  private:
   std::vector<std::string>& lines_;
+  std::vector<TCheck>& checks_;
 };
 
 }  // namespace
@@ -209,7 +214,7 @@ std::string ConnTextOf(const TInput& in) {
 
 void RunCalculation(const TInput& input, TResults& results, std::vector<std::string>& lines) {
   auto& c = Ctx();
-  const TReportLoan report(lines);
+  const TReportLoan report(lines, results.Checks);
   c.Inp = input;
   c.AnalysisCount = 0;
   c.CrackedAxes.Known.clear();

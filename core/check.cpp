@@ -19,4 +19,11 @@ double EtaMax(const std::vector<TCheck>& checks) {
   return m;
 }
 
+int GoverningCheck(const std::vector<TCheck>& checks) {
+  int k = -1;
+  for (int i = 0; i < static_cast<int>(checks.size()); ++i)
+    if (k < 0 || checks[i].Eta > checks[k].Eta) k = i;
+  return k;
+}
+
 }  // namespace kambrel

@@ -52,4 +52,7 @@ struct TCheck {
 // The largest η of the checks; 0 when there is none, and never below 0.
 double EtaMax(const std::vector<TCheck>& checks);
 
+// Index of the check with the largest η, the first one on a tie; -1 when there is none.
+int GoverningCheck(const std::vector<TCheck>& checks);
+
 }  // namespace kambrel
