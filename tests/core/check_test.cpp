@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "core/check.h"
 
@@ -24,4 +26,27 @@ TEST(Utilisation, RatioOfMagnitudesAndNoResistance) {
   EXPECT_FALSE(HasResistance(1e-12));
   // A NaN is no verdict: it stays NaN, for the number writer to stop the calculation.
   EXPECT_TRUE(std::isnan(Utilisation(1, NAN)));
+}
+
+TEST(Utilisation, LargestAndGoverningCheck) {
+  const auto checks = [](std::initializer_list<double> etas) {
+    std::vector<TCheck> v;
+    for (double eta : etas) v.push_back(TCheck{"", std::nullopt, eta, Satisfied(eta), false});
+    return v;
+  };
+  const struct {
+    std::vector<TCheck> checks;
+    double etaMax;
+    int governing;
+  } cases[] = {
+      {checks({}), 0, -1},
+      {checks({0.4}), 0.4, 0},
+      {checks({0.2, 0.9, 0.9, 0.5}), 0.9, 1},  // the first on a tie
+      {checks({0.2, 99, 1.2}), 99, 1},
+      {checks({-0.3, -0.1}), 0, 1},  // η below 0 (a signed interaction) never lowers EtaMax
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EtaMax(c.checks), c.etaMax) << c.checks.size();
+    EXPECT_EQ(GoverningCheck(c.checks), c.governing) << c.checks.size();
+  }
 }
