@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include "core/calc_error.h"
@@ -159,10 +160,10 @@ namespace {
 
 const char* VerdictTokenOf(const TCheck& check) { return check.Satisfied ? "{OK}" : "{NOK}"; }
 
-TCheck CheckOf(std::string name, std::optional<TCheckValues> values, double eta, bool ownLine) {
-  TCheck check;
+// Keeps a new record, built in place, at the end of the report state's checks.
+TCheck& KeepCheck(std::string name, double eta, bool ownLine) {
+  TCheck& check = ReportState().Checks.emplace_back();
   check.Name = std::move(name);
-  check.Values = std::move(values);
   check.Eta = eta;
   check.Satisfied = Satisfied(eta);
   check.OwnLine = ownLine;
@@ -193,25 +194,30 @@ std::string CheckSummaryRow(const TCheck& check) {
   return row;
 }
 
-double RepCheck(std::string name, std::string edSym, std::string rdSym, double Ed, double Rd,
-                std::string unit, int n) {
+double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
+                double Rd, std::string_view unit, int n) {
   Ed = std::fabs(Ed);
   const double eta = Utilisation(Ed, Rd);
-  TCheck check = CheckOf(std::move(name),
-                         TCheckValues{std::move(edSym), std::move(rdSym), Ed, Rd, std::move(unit), n},
-                         eta, true);
-  // Written first: a value that is not finite stops the calculation before the record is kept.
-  std::string line = CheckLine(check);
-  ReportState().Checks.push_back(std::move(check));
-  Append(std::move(line));
+  // A value the line could not show stops the calculation before the record is kept.
+  for (double x : {Ed, Rd, eta})
+    if (!std::isfinite(x)) throw CalcError(kUndefinedValue);
+  TCheck& check = KeepCheck(std::move(name), eta, true);
+  TCheckValues& v = check.Values.emplace();
+  v.EdSymbol = edSym;
+  v.RdSymbol = rdSym;
+  v.Ed = Ed;
+  v.Rd = Rd;
+  v.Unit = unit;
+  v.Decimals = n;
+  Append(CheckLine(check));
   return eta;
 }
 
 void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values) {
   // The summary row is written at the end of the report; an undefined η stops
   // the calculation here, where it arises, as a check line does.
-  RequireFinite(eta, kUndefinedValue);
-  ReportState().Checks.push_back(CheckOf(std::move(name), std::move(values), eta, false));
+  if (!std::isfinite(eta)) throw CalcError(kUndefinedValue);
+  KeepCheck(std::move(name), eta, false).Values = std::move(values);
 }
 
 const char* SupportWord(bool clamped) { return clamped ? "upet" : "zglobno oslonjen"; }

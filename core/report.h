@@ -42,8 +42,8 @@ std::string CheckLine(const TCheck& check);
 // Its row of "Pregled dokaza" without the leading "|": "name|η|{OK}".
 std::string CheckSummaryRow(const TCheck& check);
 // Keeps the check's record and writes its line; returns η = Utilisation(Ed, Rd).
-double RepCheck(std::string name, std::string edSym, std::string rdSym, double Ed, double Rd,
-                std::string unit, int n);
+double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
+                double Rd, std::string_view unit, int n);
 // For a check reported in a table or formula of its own: keeps its record, with
 // the values where the table shows a single Ed and Rd. Its summary row follows
 // with the others at the end of the report.
