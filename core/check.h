@@ -24,6 +24,7 @@ bool HasResistance(double Rd);
 // η = |Ed|/Rd; kEtaWithoutResistance when Rd is no resistance.
 double Utilisation(double Ed, double Rd);
 
+// The verdict of a check of utilisation η: η ≤ kEtaLimit.
 bool Satisfied(double eta);
 
 // The effect and the resistance as the report writes them; symbols and unit
