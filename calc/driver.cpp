@@ -8,6 +8,7 @@
 #include "calc/envelopes.h"
 #include "analysis/fem.h"
 #include "core/calc_error.h"
+#include "core/check.h"
 #include "design/context.h"
 #include "core/report.h"
 #include "core/report_state.h"
@@ -107,20 +108,21 @@ void Analyse() {
 }
 
 void WriteClosingSections() {
-  const auto& c = ReportState();
+  const auto& checks = ReportState().Checks;
   RepLine("%PROGIB");
   RepH2("Plan sprezanja");
   RepLine("%SPREZANJE");
   RepH2("Pregled dokaza");
   RepRow("Dokaz|{eta} = Ed/Rd|Ocjena");
-  for (const auto& row : c.CheckRows) RepRow(row);
+  for (const auto& check : checks) RepRow(CheckSummaryRow(check));
   RepEnd();
-  if (c.EtaMax <= kEtaLimit)
+  const double etaMax = EtaMax(checks);
+  if (Satisfied(etaMax))
     RepLine("ZAKLJUČAK: svi dokazi su zadovoljeni, najveća iskoristivost {eta}max = " +
-            FmtNum(c.EtaMax, 3) + ".");
+            FmtNum(etaMax, 3) + ".");
   else
     RepLine("ZAKLJUČAK: NISU zadovoljeni svi dokazi, najveća iskoristivost {eta}max = " +
-            FmtNum(c.EtaMax, 3) + " - potrebno je promijeniti presjek ili sprezanje.");
+            FmtNum(etaMax, 3) + " - potrebno je promijeniti presjek ili sprezanje.");
 }
 
 void FillResults(TResults& results) {
@@ -138,25 +140,29 @@ void FillResults(TResults& results) {
   results.VEdMin = c.VEdMin;
   results.Zones = c.Zones;
   results.ConnText = ConnTextOf(c.Inp);
-  results.EtaMax = ReportState().EtaMax;
+  results.EtaMax = EtaMax(ReportState().Checks);
   results.Ok = true;
 }
 
 // The report is written into the thread's report state, which borrows the
-// caller's list (and its capacity) for the calculation. However the
-// calculation ends, the lines go back to the caller and the state keeps
-// nothing of them.
+// caller's lists of lines and of checks (and their capacity) for the
+// calculation. However the calculation ends, the lines and the checks go
+// back to the caller and the state keeps nothing of them.
 class TReportLoan {
  public:
-  explicit TReportLoan(std::vector<std::string>& lines) : lines_(lines) {
+  TReportLoan(std::vector<std::string>& lines, std::vector<TCheck>& checks)
+      : lines_(lines), checks_(checks) {
     auto& r = ReportState();
     r = TReportState{};
     r.Lines.swap(lines_);
     r.Lines.clear();
+    r.Checks.swap(checks_);
+    r.Checks.clear();
   }
   ~TReportLoan() {
     auto& r = ReportState();
     lines_.swap(r.Lines);
+    checks_.swap(r.Checks);
     r = TReportState{};
   }
   TReportLoan(const TReportLoan&) = delete;
@@ -164,6 +170,7 @@ class TReportLoan {
 
  private:
   std::vector<std::string>& lines_;
+  std::vector<TCheck>& checks_;
 };
 
 }  // namespace
@@ -177,7 +184,7 @@ std::string ConnTextOf(const TInput& in) { return DesignOf(in).ConnectionText(in
 
 void RunCalculation(const TInput& input, TResults& results, std::vector<std::string>& lines) {
   auto& c = Ctx();
-  const TReportLoan report(lines);
+  const TReportLoan report(lines, results.Checks);
   c.Inp = input;
   c.AnalysisCount = 0;
   c.CrackedAxes.Known.clear();

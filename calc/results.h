@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/check.h"
 #include "core/input.h"
 #include "core/zone.h"
 #include "section/section.h"
@@ -28,7 +29,10 @@ struct TResults {
   TDoubleArr Rgk, RqkMax, RqkMin, REdMax, REdMin;  // [kN] per support
   std::vector<TZone> Zones;
   std::string ConnText;
-  double EtaMax = 0;
+  // Every check in the report's order (the rows of "Pregled dokaza"); like
+  // the report lines, those written so far when a calculation stops.
+  std::vector<TCheck> Checks;
+  double EtaMax = 0;  // the largest η of Checks
 };
 
 }  // namespace kambrel

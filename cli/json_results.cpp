@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/check.h"
 #include "core/params.h"
 
 namespace kambrel::cli {
@@ -160,6 +161,34 @@ void WriteSection(JsonWriter& w, const TSec& s) {
   w.Close('}');
 }
 
+// Each check with its values where it has them; a check without values (an
+// interaction) has no Ed, Rd, symbols, unit or decimals rather than nulls, as a
+// null in this JSON stands for a number that is not finite.
+void WriteChecks(JsonWriter& w, const std::vector<TCheck>& checks) {
+  const int governing = GoverningCheck(checks);
+  w.Field("GoverningCheck", governing < 0 ? std::string() : checks[governing].Name);
+  w.Key("Checks");
+  w.Open('[');
+  for (const auto& c : checks) {
+    w.Open('{');
+    w.Field("Name", c.Name);
+    if (c.Values) {
+      const TCheckValues& v = *c.Values;
+      w.Field("EdSymbol", v.EdSymbol);
+      w.Field("Ed", v.Ed);
+      w.Field("RdSymbol", v.RdSymbol);
+      w.Field("Rd", v.Rd);
+      w.Field("Unit", v.Unit);
+      w.Field("Decimals", v.Decimals);
+    }
+    w.Field("Eta", c.Eta);
+    w.Field("Satisfied", c.Satisfied);
+    w.Field("OwnLine", c.OwnLine);
+    w.Close('}');
+  }
+  w.Close(']');
+}
+
 }  // namespace
 
 std::string ResultsToJson(const TResults& r, const std::vector<std::string>& reportLines) {
@@ -203,6 +232,7 @@ std::string ResultsToJson(const TResults& r, const std::vector<std::string>& rep
   w.Close(']');
   w.Field("ConnText", r.ConnText);
   w.Field("EtaMax", r.EtaMax);
+  WriteChecks(w, r.Checks);
   w.Array("Report", reportLines);
   w.Close('}');
   std::string s = w.Take();

@@ -1,5 +1,6 @@
 #pragma once
-// The results record as JSON, fields named as in TResults, plus the report's markup lines.
+// The results record as JSON, fields named as in TResults, plus the report's
+// markup lines and the name of the governing check (README, "The command-line tool").
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include "core/calc_error.h"
@@ -42,6 +43,9 @@ const std::array<TMarkupToken, kTokenCount> MarkupTokens = {{
 }};
 
 namespace {
+
+constexpr const char* kUndefinedValue =
+    "neodređena vrijednost u proračunu (dijeljenje nulom ili preljev); provjerite ulazne podatke";
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   std::size_t pos = 0;
@@ -109,9 +113,7 @@ std::string RoundedDigits(double ax, int n, char sep) {
 }  // namespace
 
 std::string FmtNum(double x, int n) {
-  if (!std::isfinite(x))
-    throw CalcError("neodređena vrijednost u proračunu (dijeljenje nulom ili preljev); "
-                    "provjerite ulazne podatke");
+  if (!std::isfinite(x)) throw CalcError(kUndefinedValue);
   if (n < 0) n = 0;
   if (n > 20) n = 20;
   const char sep = DecimalSeparator();
@@ -152,33 +154,70 @@ void RepRow(std::string cells) {
 }
 void RepEnd() { Append(std::string()); }
 
-const char* VerdictToken(double eta) { return eta <= kEtaLimit ? "{OK}" : "{NOK}"; }
+const char* VerdictToken(double eta) { return Satisfied(eta) ? "{OK}" : "{NOK}"; }
 
-void AddCheckRow(const std::string& name, double eta) {
-  auto& c = ReportState();
-  const std::string etaText = FmtNum(eta, 3);
-  const char* verdict = VerdictToken(eta);
-  std::string row;
-  row.reserve(name.size() + etaText.size() + 8);
-  row.append(name).append("|").append(etaText).append("|").append(verdict);
-  c.CheckRows.push_back(std::move(row));
-  if (eta > c.EtaMax) c.EtaMax = eta;
+namespace {
+
+const char* VerdictTokenOf(const TCheck& check) { return check.Satisfied ? "{OK}" : "{NOK}"; }
+
+// Keeps a new record, built in place, at the end of the report state's checks.
+TCheck& KeepCheck(std::string name, double eta, bool ownLine) {
+  TCheck& check = ReportState().Checks.emplace_back();
+  check.Name = std::move(name);
+  check.Eta = eta;
+  check.Satisfied = Satisfied(eta);
+  check.OwnLine = ownLine;
+  return check;
 }
 
-double RepCheck(const std::string& name, const std::string& edSym, const std::string& rdSym,
-                double Ed, double Rd, const std::string& unit, int n) {
-  Ed = std::fabs(Ed);
-  const double eta = Rd <= 1e-12 ? 99.0 : Ed / Rd;
-  const std::string ed = FmtNum(Ed, n), rd = FmtNum(Rd, n), etaText = FmtNum(eta, 3);
+}  // namespace
+
+std::string CheckLine(const TCheck& check) {
+  const TCheckValues& v = check.Values.value();
+  const std::string ed = FmtNum(v.Ed, v.Decimals), rd = FmtNum(v.Rd, v.Decimals),
+                    eta = FmtNum(check.Eta, 3);
   std::string line;
-  line.reserve(name.size() + edSym.size() + rdSym.size() + 2 * unit.size() + ed.size() +
-               rd.size() + etaText.size() + 40);
-  line.append(name).append(": ").append(edSym).append(" = ").append(ed).append(" ").append(unit);
-  line.append(" {<=} ").append(rdSym).append(" = ").append(rd).append(" ").append(unit);
-  line.append("   {eta} = ").append(etaText).append("  ").append(VerdictToken(eta));
-  Append(std::move(line));
-  AddCheckRow(name, eta);
+  line.reserve(check.Name.size() + v.EdSymbol.size() + v.RdSymbol.size() + 2 * v.Unit.size() +
+               ed.size() + rd.size() + eta.size() + 40);
+  line.append(check.Name).append(": ").append(v.EdSymbol).append(" = ").append(ed);
+  line.append(" ").append(v.Unit);
+  line.append(" {<=} ").append(v.RdSymbol).append(" = ").append(rd).append(" ").append(v.Unit);
+  line.append("   {eta} = ").append(eta).append("  ").append(VerdictTokenOf(check));
+  return line;
+}
+
+std::string CheckSummaryRow(const TCheck& check) {
+  const std::string eta = FmtNum(check.Eta, 3);
+  std::string row;
+  row.reserve(check.Name.size() + eta.size() + 8);
+  row.append(check.Name).append("|").append(eta).append("|").append(VerdictTokenOf(check));
+  return row;
+}
+
+double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
+                double Rd, std::string_view unit, int n) {
+  Ed = std::fabs(Ed);
+  const double eta = Utilisation(Ed, Rd);
+  // A value the line could not show stops the calculation before the record is kept.
+  for (double x : {Ed, Rd, eta})
+    if (!std::isfinite(x)) throw CalcError(kUndefinedValue);
+  TCheck& check = KeepCheck(std::move(name), eta, true);
+  TCheckValues& v = check.Values.emplace();
+  v.EdSymbol = edSym;
+  v.RdSymbol = rdSym;
+  v.Ed = Ed;
+  v.Rd = Rd;
+  v.Unit = unit;
+  v.Decimals = n;
+  Append(CheckLine(check));
   return eta;
+}
+
+void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values) {
+  // The summary row is written at the end of the report; an undefined η stops
+  // the calculation here, where it arises, as a check line does.
+  if (!std::isfinite(eta)) throw CalcError(kUndefinedValue);
+  KeepCheck(std::move(name), eta, false).Values = std::move(values);
 }
 
 const char* SupportWord(bool clamped) { return clamped ? "upet" : "zglobno oslonjen"; }

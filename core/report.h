@@ -3,8 +3,11 @@
 // "%NAME" picture placeholders, empty lines, text. Tokens in braces stand for
 // symbols ("{eta}", "{<=}", "{OK}", ...).
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/check.h"
 
 namespace kambrel {
 
@@ -31,14 +34,21 @@ void RepLine(std::string text);
 void RepRow(std::string cells);
 void RepEnd();
 
-// Utilisation verdict: "{OK}" up to 1.000000001, "{NOK}" above.
-inline constexpr double kEtaLimit = 1.000000001;
+// Utilisation verdict: "{OK}" up to kEtaLimit, "{NOK}" above.
 const char* VerdictToken(double eta);
-// Writes a check line and a summary row, raises EtaMax; returns η = |Ed|/Rd (99 when Rd ≤ 1e-12).
-double RepCheck(const std::string& name, const std::string& edSym, const std::string& rdSym,
-                double Ed, double Rd, const std::string& unit, int n);
-// For checks reported in a table of their own: adds the summary row and raises EtaMax.
-void AddCheckRow(const std::string& name, double eta);
+// The line of a check with values:
+// "name: EdSymbol = Ed unit {<=} RdSymbol = Rd unit   {eta} = η  {OK}".
+std::string CheckLine(const TCheck& check);
+// Its row of "Pregled dokaza" without the leading "|": "name|η|{OK}".
+std::string CheckSummaryRow(const TCheck& check);
+// Keeps the check's record and writes its line; returns η = Utilisation(Ed, Rd).
+double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
+                double Rd, std::string_view unit, int n);
+// For a check reported in a table or formula of its own: keeps its record, with
+// the values where the table shows a single Ed and Rd. Its summary row follows
+// with the others at the end of the report.
+void AddTableCheck(std::string name, double eta,
+                   std::optional<TCheckValues> values = std::nullopt);
 
 const char* SupportWord(bool clamped);
 

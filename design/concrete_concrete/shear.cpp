@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/check.h"
 #include "design/context.h"
 #include "core/report.h"
 #include "design/stations.h"
@@ -59,8 +60,9 @@ void WriteSpanShear(const TCcValues& v, const TConcreteShear& cs, int i) {
          FmtNum(VRdMax / 1000, 1) + "|" + FmtNum(asw * 1000 / 100, 2) + "|{fi}" +
          FmtNum(in.dSw, 0) + "/" + FmtNum(sAdopted, 0) + " (" + std::to_string(in.nLeg) +
          "-rezne)");
-  // Reported in the table; a strut without resistance counts as utilisation 99.
-  AddCheckRow("Tlačna dijagonala raspon " + n, VRdMax <= 1e-12 ? 99.0 : VEd / VRdMax);
+  // Reported in the table, with its VEd and VRd,max; VEd is a largest absolute shear.
+  AddTableCheck("Tlačna dijagonala raspon " + n, Utilisation(VEd, VRdMax),
+                TCheckValues{"VEd", "VRd,max", VEd / 1000, VRdMax / 1000, "kN", 1});
 }
 
 }  // namespace

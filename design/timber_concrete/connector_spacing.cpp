@@ -6,6 +6,7 @@
 
 #include "core/bisection.h"
 #include "core/calc_error.h"
+#include "core/check.h"
 #include "design/context.h"
 #include "core/report.h"
 #include "design/stations.h"
@@ -50,8 +51,8 @@ double ConnectorUtilisationFor(int i, double smin, const TSpanShears& v) {
   for (int state = 0; state <= 1; ++state) {
     TGammaSec g;
     GammaSection(i, state, g, sef);
-    eta = std::max(eta, UtilisationOf(ConnectorForce(g, v.support * 1000.0, smin), FvRd));
-    eta = std::max(eta, UtilisationOf(ConnectorForce(g, v.middle * 1000.0, smax), FvRd));
+    eta = std::max(eta, Utilisation(ConnectorForce(g, v.support * 1000.0, smin), FvRd));
+    eta = std::max(eta, Utilisation(ConnectorForce(g, v.middle * 1000.0, smax), FvRd));
   }
   return eta;
 }

@@ -19,9 +19,6 @@ TTimberStrengths TimberStrengths();
 // Fv,Rd = kmod·Fv,Rk/γM of one fastener [N].
 double FastenerResistance();
 
-// Ed/Rd with the program's rule for a resistance that is not positive (99).
-double UtilisationOf(double Ed, double Rd);
-
 // Largest design shears of span i [kN]: the whole span and its middle half.
 struct TSpanShears {
   double support = 0;

@@ -1,6 +1,4 @@
 // Design strengths of the timber, the slab concrete and one fastener.
-#include <cmath>
-
 #include "design/context.h"
 #include "design/timber_concrete/timber_design.h"
 #include "section/section.h"
@@ -26,7 +24,5 @@ TTimberStrengths TimberStrengths() {
   f.FvRd = FastenerResistance();
   return f;
 }
-
-double UtilisationOf(double Ed, double Rd) { return Rd <= 1e-12 ? 99.0 : std::fabs(Ed) / Rd; }
 
 }  // namespace kambrel

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/check.h"
 #include "design/context.h"
 #include "core/report.h"
 #include "design/stations.h"
@@ -18,14 +19,14 @@ constexpr double kKcr = 0.67;  // EN 1995-1-1, 6.1.7(2), solid timber
 
 std::string StateSuffix(int state) { return " st." + std::to_string(state); }
 
-// A strength that is not positive fails the check (utilisation 99), as in every check line.
+// A strength that is no resistance fails the check, as in every check line.
 double TensionBending(double st, double ft0d, double sm, double fmd) {
-  if (ft0d <= 1e-12 || fmd <= 1e-12) return 99.0;
+  if (!HasResistance(ft0d) || !HasResistance(fmd)) return kEtaWithoutResistance;
   return st / ft0d + sm / fmd;  // EN 1995-1-1, (6.17)
 }
 
 double CompressionBending(double sc, double fc0d, double sm, double fmd) {
-  if (fc0d <= 1e-12 || fmd <= 1e-12) return 99.0;
+  if (!HasResistance(fc0d) || !HasResistance(fmd)) return kEtaWithoutResistance;
   return (sc / fc0d) * (sc / fc0d) + sm / fmd;  // EN 1995-1-1, (6.19)
 }
 
@@ -71,7 +72,7 @@ void CheckSpan(int i, int state, const TTimberStrengths& f) {
   RepLine("  Drvo: {sigma}t,2/ft,0,d + {sigma}m,2/fm,d = " + FmtNum(s.s2, 2) + "/" +
           FmtNum(f.ft0d, 2) + " + " + FmtNum(s.sm2, 2) + "/" + FmtNum(f.fmd, 2) + " = " +
           FmtNum(eta, 3) + " {<=} 1  " + VerdictToken(eta));
-  AddCheckRow("Vlak+savijanje drva polje " + n + StateSuffix(state), eta);
+  AddTableCheck("Vlak+savijanje drva polje " + n + StateSuffix(state), eta);
 }
 
 // The adjacent span whose stiffness acts over support i: the one with the smaller
@@ -98,7 +99,7 @@ void CheckSupport(int i, int state, const TTimberStrengths& f) {
   const double eta = CompressionBending(s.s2, f.fc0d, s.sm2, f.fmd);
   RepLine("  Drvo: ({sigma}c,2/fc,0,d){2} + {sigma}m,2/fm,d = " + FmtNum(eta, 3) + " {<=} 1  " +
           VerdictToken(eta));
-  AddCheckRow("Tlak+savijanje drva ležaj " + n + StateSuffix(state), eta);
+  AddTableCheck("Tlak+savijanje drva ležaj " + n + StateSuffix(state), eta);
 
   // The slab's tension force is carried by its longitudinal reinforcement alone.
   const double Ns = s.s1 * g.A1;

@@ -5,6 +5,7 @@
 
 #include "design/context.h"
 #include "calc/driver.h"
+#include "support/check_records.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -59,14 +60,17 @@ TEST(Deflections, NoVariableLoadGivesNoVariableDeflection) {
   TInput in = SingleSpan(0, 8);
   in.q = 0;
   const CalcRun run = Calculate(in);
-  EXPECT_TRUE(HasLinePrefix(run, "Progib od q raspon 1: wq = 0,0 mm {<=} L/300 = 26,7 mm   "
-                                 "{eta} = 0,000  {OK}"));
+  const TCheckValues wq = ValuesOf(run.r.Checks, "Progib od q raspon 1");
+  EXPECT_EQ(wq.Ed, 0);
+  EXPECT_EQ(wq.RdSymbol, "L/300");
+  EXPECT_DOUBLE_EQ(wq.Rd, 8000.0 / 300);
   const auto& c = Ctx();
   for (int k = 0; k < c.nStations; ++k) EXPECT_DOUBLE_EQ(run.r.wInst[k], 1000 * c.wGInst[k]);
 }
 
 TEST(Deflections, LimitsOfAnEightMetreSpan) {
   const CalcRun run = Calculate(SingleSpan(0, 8));
+  EXPECT_DOUBLE_EQ(ValuesOf(run.r.Checks, "Konačni progib raspon 1").Rd, 8000.0 / 250);
   EXPECT_TRUE(HasLinePrefix(run, "|Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|"
                                  "winst [mm]|wfin [mm]|L/300 [mm]|L/250 [mm]"));
   const auto row = std::find_if(run.lines.begin(), run.lines.end(),
@@ -84,13 +88,17 @@ TEST(Deflections, ShortSpanBetweenLongOnesShowsZero) {
   ASSERT_TRUE(run.r.Ok);
   // The middle span rises under the permanent load; only its own variable
   // load pushes it down, by thousandths of a millimetre.
-  EXPECT_TRUE(HasLinePrefix(run, "Progib od q raspon 2: wq = 0,0 mm {<=} L/300 = 5,0 mm"));
+  const TCheckValues wq = ValuesOf(run.r.Checks, "Progib od q raspon 2");
+  EXPECT_GT(wq.Ed, 0);
+  EXPECT_LT(wq.Ed, 0.01);
+  EXPECT_DOUBLE_EQ(wq.Rd, 1500.0 / 300);
   const auto row = std::find_if(run.lines.begin(), run.lines.end(), [](const std::string& l) {
     return l.rfind("|2|", 0) == 0 && l.find("|0,0|0,0|0,0|5,0|6,0") != std::string::npos;
   });
   EXPECT_NE(row, run.lines.end());
-  EXPECT_TRUE(HasLinePrefix(run, "Konačni progib raspon 2: wfin = 0,0 mm {<=} L/250 = 6,0 mm   "
-                                 "{eta} = 0,000  {OK}"));
+  const TCheckValues wfin = ValuesOf(run.r.Checks, "Konačni progib raspon 2");
+  EXPECT_NEAR(wfin.Ed, 0, 1e-9);  // nothing downwards but rounding
+  EXPECT_DOUBLE_EQ(wfin.Rd, 1500.0 / 250);
 }
 
 TEST(Deflections, WithoutQuasiPermanentShareTheVariablePartIsShortTerm) {

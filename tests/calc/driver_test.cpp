@@ -55,7 +55,7 @@ TEST(Driver, InputMessagesInTheirOrder) {
     EXPECT_EQ(run.r.Msg, c.msg) << c.name;
     EXPECT_TRUE(run.lines.empty()) << c.name;
     EXPECT_EQ(run.r.Inp, in) << c.name;  // the rejected input is handed back
-    EXPECT_TRUE(ReportState().CheckRows.empty());
+    EXPECT_TRUE(ReportState().Checks.empty());
     EXPECT_TRUE(ReportState().Lines.empty());
   }
 }

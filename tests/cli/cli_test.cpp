@@ -9,6 +9,10 @@
 
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "cli/cli.h"
 #include "cli/croatian_date.h"
 #include "support/report_text.h"
@@ -147,6 +151,51 @@ TEST(Cli, JsonIsValid) {
   EXPECT_NE(r.out.find("\"Zones\":["), std::string::npos);
   EXPECT_NE(r.out.find("\"Report\":[\"#1 "), std::string::npos);
   EXPECT_EQ(r.out.find("null"), std::string::npos);
+}
+
+// "Checks" holds the records of the calculation, numbers exactly (17 digits),
+// and "GoverningCheck" names the first check of the largest η.
+TEST(Cli, JsonChecksAreTheRecordsOfTheCalculation) {
+  for (const char* kind : {"0", "1", "2"}) {
+    SCOPED_TRACE(std::string("kind ") + kind);
+    const CliRun r = Cli({"calc", "--kind", kind, "--decimal", ",", "--format", "json"});
+    ASSERT_LE(r.code, 1) << r.err;
+    const CalcRun run = CalculateDefaults(std::atoi(kind));
+    const auto& checks = run.r.Checks;
+
+    const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    const QJsonArray array = doc["Checks"].toArray();
+    ASSERT_EQ(array.size(), static_cast<qsizetype>(checks.size()));
+    std::size_t withoutValues = 0;
+    for (std::size_t k = 0; k < checks.size(); ++k) {
+      const TCheck& c = checks[k];
+      const QJsonObject o = array[static_cast<qsizetype>(k)].toObject();
+      EXPECT_EQ(o["Name"].toString().toStdString(), c.Name);
+      EXPECT_EQ(o["Eta"].toDouble(), c.Eta) << c.Name;
+      EXPECT_EQ(o["Satisfied"].toBool(!c.Satisfied), c.Satisfied) << c.Name;
+      EXPECT_EQ(o["OwnLine"].toBool(!c.OwnLine), c.OwnLine) << c.Name;
+      if (!c.Values) {
+        ++withoutValues;
+        for (const char* key : {"EdSymbol", "Ed", "RdSymbol", "Rd", "Unit", "Decimals"})
+          EXPECT_FALSE(o.contains(key)) << c.Name << " " << key;
+        continue;
+      }
+      EXPECT_EQ(o["EdSymbol"].toString().toStdString(), c.Values->EdSymbol);
+      EXPECT_EQ(o["Ed"].toDouble(-1), c.Values->Ed) << c.Name;
+      EXPECT_EQ(o["RdSymbol"].toString().toStdString(), c.Values->RdSymbol);
+      EXPECT_EQ(o["Rd"].toDouble(-1), c.Values->Rd) << c.Name;
+      EXPECT_EQ(o["Unit"].toString().toStdString(), c.Values->Unit);
+      EXPECT_EQ(o["Decimals"].toInt(-1), c.Values->Decimals) << c.Name;
+    }
+    // Only the timber interactions of stresses have no single Ed and Rd.
+    EXPECT_EQ(withoutValues > 0, std::string(kind) == "2");
+
+    std::size_t governing = 0;
+    for (std::size_t k = 1; k < checks.size(); ++k)
+      if (checks[k].Eta > checks[governing].Eta) governing = k;
+    EXPECT_EQ(doc["GoverningCheck"].toString().toStdString(), checks[governing].Name);
+    EXPECT_EQ(doc["EtaMax"].toDouble(), checks[governing].Eta);
+  }
 }
 
 TEST(Cli, RefusedInput) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/calc_error.h"
 #include "core/decimal_separator.h"
 #include "core/report.h"
 #include "core/report_state.h"
@@ -55,18 +56,62 @@ TEST_F(ReportTest, LineKindsAndPlainText) {
 }
 
 TEST_F(ReportTest, RepCheckLineSummaryAndEtaMax) {
+  const auto& checks = ReportState().Checks;
   const double eta = RepCheck("Savijanje", "MEd", "MRd", -50, 100, "kNm", 1);
   EXPECT_DOUBLE_EQ(eta, 0.5);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0],
             "Savijanje: MEd = 50,0 kNm {<=} MRd = 100,0 kNm   {eta} = 0,500  {OK}");
-  EXPECT_EQ(ReportState().CheckRows.back(), "Savijanje|0,500|{OK}");
-  EXPECT_DOUBLE_EQ(ReportState().EtaMax, 0.5);
+  ASSERT_EQ(checks.size(), 1u);
+  const TCheck& c = checks[0];
+  EXPECT_EQ(c.Name, "Savijanje");
+  ASSERT_TRUE(c.Values.has_value());
+  EXPECT_EQ(c.Values->EdSymbol, "MEd");
+  EXPECT_EQ(c.Values->RdSymbol, "MRd");
+  EXPECT_EQ(c.Values->Ed, 50);  // the magnitude, as written
+  EXPECT_EQ(c.Values->Rd, 100);
+  EXPECT_EQ(c.Values->Unit, "kNm");
+  EXPECT_EQ(c.Values->Decimals, 1);
+  EXPECT_EQ(c.Eta, 0.5);
+  EXPECT_TRUE(c.Satisfied);
+  EXPECT_TRUE(c.OwnLine);
+  EXPECT_EQ(CheckLine(c), lines[0]);
+  EXPECT_EQ(CheckSummaryRow(c), "Savijanje|0,500|{OK}");
+  EXPECT_DOUBLE_EQ(EtaMax(checks), 0.5);
 
   EXPECT_DOUBLE_EQ(RepCheck("Nula", "a", "b", 1, 0, "kN", 1), 99);
   EXPECT_DOUBLE_EQ(RepCheck("Negativno", "a", "b", 1, -5, "kN", 1), 99);
   EXPECT_EQ(lines[1], "Nula: a = 1,0 kN {<=} b = 0,0 kN   {eta} = 99,000  {NOK}");
-  EXPECT_DOUBLE_EQ(ReportState().EtaMax, 99);
+  EXPECT_FALSE(checks[1].Satisfied);
+  EXPECT_EQ(CheckSummaryRow(checks[2]), "Negativno|99,000|{NOK}");
+  EXPECT_DOUBLE_EQ(EtaMax(checks), 99);
+}
+
+TEST_F(ReportTest, TableCheckKeepsARecordWithoutALine) {
+  const auto& checks = ReportState().Checks;
+  AddTableCheck("Vlak+savijanje drva polje 1", 1.0000000005);
+  AddTableCheck("Tlačna dijagonala raspon 1", 1.25,
+                TCheckValues{"VEd", "VRd,max", 312.5, 250, "kN", 1});
+  EXPECT_TRUE(lines.empty());
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_FALSE(checks[0].Values.has_value());
+  EXPECT_FALSE(checks[0].OwnLine);
+  EXPECT_TRUE(checks[0].Satisfied);  // within the verdict's rounding margin
+  EXPECT_EQ(CheckSummaryRow(checks[0]), "Vlak+savijanje drva polje 1|1,000|{OK}");
+  ASSERT_TRUE(checks[1].Values.has_value());
+  EXPECT_EQ(checks[1].Values->Ed, 312.5);
+  EXPECT_FALSE(checks[1].OwnLine);
+  EXPECT_EQ(CheckSummaryRow(checks[1]), "Tlačna dijagonala raspon 1|1,250|{NOK}");
+}
+
+TEST_F(ReportTest, AnUndefinedCheckStopsTheCalculationAndLeavesNoRecord) {
+  EXPECT_THROW(AddTableCheck("a", NAN), CalcError);
+  EXPECT_THROW(AddTableCheck("b", INFINITY), CalcError);
+  EXPECT_THROW(RepCheck("c", "Ed", "Rd", INFINITY, 1, "kN", 1), CalcError);
+  EXPECT_THROW(RepCheck("d", "Ed", "Rd", 1, NAN, "kN", 1), CalcError);
+  EXPECT_THROW(RepCheck("e", "Ed", "Rd", 1e300, 1e-10, "kN", 1), CalcError);  // η overflows
+  EXPECT_TRUE(ReportState().Checks.empty());
+  EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(ReportTest, VerdictBoundary) {

@@ -5,9 +5,12 @@
 
 #include "cc_run.h"
 #include "design/concrete_concrete/concrete_concrete.h"
+#include "support/check_records.h"
 
 using namespace kambrel;
 using kambrel::test::RunCc;
+using kambrel::testing_support::CheckNamed;
+using kambrel::testing_support::ValuesOf;
 
 TEST(CcBending, EffectiveDepthAndBottomBarsOfTheDefaults) {
   // d = hp + hc − (cBot + dSw + dBar/2) = 450 + 150 − (30 + 8 + 10) = 552 mm;
@@ -32,7 +35,8 @@ TEST(CcBending, MinimumReinforcementOfTheDefaults) {
 
 TEST(CcBending, NoBottomBarsGiveUtilisation99ForTheMinimum) {
   // Without precast bars the calculation later stops at the crack width; the
-  // minimum check already shows the zero resistance.
+  // minimum check already shows the zero resistance, and its record is among
+  // those handed back with the lines written so far.
   std::vector<std::string> lines;
   TResults results;
   TInput in;
@@ -47,6 +51,11 @@ TEST(CcBending, NoBottomBarsGiveUtilisation99ForTheMinimum) {
       EXPECT_NE(l.find("As = 0,00 cm{2}   {eta} = 99,000  {NOK}"), std::string::npos) << l;
     }
   EXPECT_TRUE(found);
+  const TCheck c = CheckNamed(results.Checks, "Minimalna uzdužna armatura");
+  ASSERT_TRUE(c.Values.has_value());
+  EXPECT_EQ(c.Values->Rd, 0);
+  EXPECT_EQ(c.Eta, kEtaWithoutResistance);
+  EXPECT_FALSE(c.Satisfied);
 }
 
 TEST(CcBending, SpanLinesAndChecksOfTheDefaults) {
@@ -78,8 +87,7 @@ TEST(CcBending, SpanResistanceByHand) {
   //   x = 917 000 / (0,8095·20·1930) = 29,3 mm (the line prints 29,4).
   //   MRd = 546,4·(552 − 12,2) + 329,8·(119 − 12,2) + 41·(31 − 12,2) = 330,9 kNm.
   const auto run = RunCc();
-  const std::string l = run.Line("Savijanje polje 1: ");
-  EXPECT_NEAR(test::NumberAfter(l, "MRd = "), 330.9, 1.0) << l;
+  EXPECT_NEAR(ValuesOf(run.results.Checks, "Savijanje polje 1").Rd, 330.9, 1.0);
   EXPECT_NEAR(test::NumberAfter(run.Line("Polje 1 (x = "), "zone x = "), 29.3, 0.3);
 }
 

@@ -11,9 +11,11 @@
 #include "design/concrete_concrete/crack_width.h"
 #include "section/elastic.h"
 #include "section/section.h"
+#include "support/check_records.h"
 
 using namespace kambrel;
 using kambrel::test::RunCc;
+using kambrel::testing_support::ValuesOf;
 
 namespace {
 
@@ -82,12 +84,11 @@ TEST(CcServiceability, EachStressCheckTakesItsOwnWorseModulus) {
   // The long-term section cracks deeper: more steel stress, less concrete stress.
   ASSERT_GT(sigmaS[1], sigmaS[0]);
   ASSERT_GT(sigmaC[0], sigmaC[1]);
-  EXPECT_NE(run.Line("Naprezanje armature (karakt.) polje 1:")
-                .find("{sigma}s = " + FmtNum(sigmaS[1], 1) + " MPa"),
-            std::string::npos);
-  EXPECT_NE(run.Line("Tlak u betonu (karakt.) polje 1:")
-                .find("{sigma}c = " + FmtNum(sigmaC[0], 2) + " MPa"),
-            std::string::npos);
+  const auto& checks = run.results.Checks;
+  EXPECT_NEAR(ValuesOf(checks, "Naprezanje armature (karakt.) polje 1").Ed, sigmaS[1],
+              1e-12 * sigmaS[1]);
+  EXPECT_NEAR(ValuesOf(checks, "Tlak u betonu (karakt.) polje 1").Ed, sigmaC[0],
+              1e-12 * sigmaC[0]);
 }
 
 TEST(CcServiceability, ChecksOfTheDefaultsInOrder) {
@@ -118,16 +119,24 @@ TEST(CcServiceability, ChecksOfTheDefaultsInOrder) {
   // At supports neither the quasi-permanent concrete check nor the σs,qp line.
   EXPECT_EQ(run.Count("Tlak u betonu (nazovistalno) ležaj"), 0);
   EXPECT_EQ(run.Count("Ležaj 2: {sigma}s,qp"), 0);
-  // Limits: 0,6·fckP in the span, 0,6·fckG at the support, 0,45·fckP, 0,8·fyk, 0,3 mm.
-  EXPECT_NE(run.Line("Tlak u betonu (karakt.) polje 1:").find("0,6fck = 18,00 MPa"),
-            std::string::npos);
-  EXPECT_NE(run.Line("Tlak u betonu (karakt.) ležaj 2:").find("0,6fck = 24,00 MPa"),
-            std::string::npos);
-  EXPECT_NE(run.Line("Tlak u betonu (nazovistalno) polje 1:").find("0,45fck = 13,50 MPa"),
-            std::string::npos);
-  EXPECT_NE(run.Line("Naprezanje armature (karakt.) ležaj 2:").find("0,8fyk = 400,0 MPa"),
-            std::string::npos);
-  EXPECT_NE(run.Line("Širina pukotina ležaj 3:").find("wmax = 0,300 mm"), std::string::npos);
+  // Limits (EN 1992-1-1, 7.2 and 7.3.1): 0,6·fckP = 0,6·30 in the span, 0,6·fckG = 0,6·40 at
+  // the support, 0,45·fckP, 0,8·fyk = 0,8·500 and wmax = 0,3 mm.
+  const struct {
+    const char* name;
+    const char* symbol;
+    double Rd;
+  } limits[] = {
+      {"Tlak u betonu (karakt.) polje 1", "0,6fck", 0.6 * 30},
+      {"Tlak u betonu (karakt.) ležaj 2", "0,6fck", 0.6 * 40},
+      {"Tlak u betonu (nazovistalno) polje 1", "0,45fck", 0.45 * 30},
+      {"Naprezanje armature (karakt.) ležaj 2", "0,8fyk", 0.8 * 500},
+      {"Širina pukotina ležaj 3", "wmax", 0.3},
+  };
+  for (const auto& l : limits) {
+    const TCheckValues v = ValuesOf(run.results.Checks, l.name);
+    EXPECT_EQ(v.RdSymbol, l.symbol) << l.name;
+    EXPECT_DOUBLE_EQ(v.Rd, l.Rd) << l.name;
+  }
 }
 
 TEST(CcServiceability, HoggingSpanShowsNoSteelStressAndNoCrack) {
@@ -136,10 +145,9 @@ TEST(CcServiceability, HoggingSpanShowsNoSteelStressAndNoCrack) {
   const auto run = RunCc([](TInput& in) { in.Rasponi = {8, 1.5, 8}; });
   ASSERT_TRUE(run.results.Ok);
   ASSERT_LT(Ctx().MkMax[Ctx().SpanMaxSt[1]], 0);
-  EXPECT_NE(run.Line("Naprezanje armature (karakt.) polje 2:").find("{sigma}s = 0,0 MPa"),
-            std::string::npos);
+  EXPECT_EQ(ValuesOf(run.results.Checks, "Naprezanje armature (karakt.) polje 2").Ed, 0);
   EXPECT_EQ(run.Line("Polje 2: {sigma}s,qp = -").empty(), false);
-  EXPECT_NE(run.Line("Širina pukotina polje 2:").find("wk = 0,000 mm"), std::string::npos);
+  EXPECT_EQ(ValuesOf(run.results.Checks, "Širina pukotina polje 2").Ed, 0);
 }
 
 TEST(CcServiceability, MissingTensionReinforcementStopsWithItsPlace) {

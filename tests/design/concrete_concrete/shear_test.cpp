@@ -4,9 +4,11 @@
 
 #include "cc_run.h"
 #include "design/concrete_concrete/shear.h"
+#include "support/check_records.h"
 
 using namespace kambrel;
 using kambrel::test::RunCc;
+using kambrel::testing_support::CheckNamed;
 
 TEST(CcShear, CotThetaBranches) {
   struct Case {
@@ -46,6 +48,15 @@ TEST(CcShear, ConcreteResistanceAndTableOfTheDefaults) {
   EXPECT_EQ(run.Count("Tlačna dijagonala"), 0);  // no check line of its own
   EXPECT_EQ(run.Count("|Tlačna dijagonala raspon "), 3);
   EXPECT_EQ(run.Count("|Tlačna dijagonala raspon 1|0,221|{OK}"), 1);
+  // Its record keeps the forces of the table row.
+  const TCheck strut = CheckNamed(run.results.Checks, "Tlačna dijagonala raspon 1");
+  EXPECT_FALSE(strut.OwnLine);
+  ASSERT_TRUE(strut.Values.has_value());
+  EXPECT_EQ(strut.Values->EdSymbol, "VEd");
+  EXPECT_EQ(strut.Values->RdSymbol, "VRd,max");
+  EXPECT_EQ(strut.Values->Unit, "kN");
+  EXPECT_NEAR(strut.Values->Rd, 690.8, 0.2);
+  EXPECT_NEAR(strut.Eta, strut.Values->Ed / strut.Values->Rd, 1e-14);
 }
 
 TEST(CcShear, ZeroShearGivesMinimumStirrupsAndZeroStrutUtilisation) {
@@ -60,6 +71,10 @@ TEST(CcShear, ZeroShearGivesMinimumStirrupsAndZeroStrutUtilisation) {
   ASSERT_GE(h, 0);
   EXPECT_EQ(run.lines[h + 1], "|1|0,0|2,50|690,7|3,04|{fi}8/300 (2-rezne)");
   EXPECT_EQ(run.Count("|Tlačna dijagonala raspon 2|0,000|{OK}"), 1);
+  const TCheck strut = CheckNamed(run.results.Checks, "Tlačna dijagonala raspon 2");
+  ASSERT_TRUE(strut.Values.has_value());
+  EXPECT_EQ(strut.Values->Ed, 0);
+  EXPECT_EQ(strut.Eta, 0);
 }
 
 TEST(CcShear, OverloadedStrutFailsInTheSummary) {
@@ -73,9 +88,10 @@ TEST(CcShear, OverloadedStrutFailsInTheSummary) {
   const int h = run.Index("|Raspon|VEd [kN]|cot{theta}|");
   ASSERT_GE(h, 0);
   EXPECT_NE(run.lines[h + 1].find("|1,00|"), std::string::npos) << run.lines[h + 1];
-  bool failed = false;
-  for (const auto& l : run.lines)
-    if (l.rfind("|Tlačna dijagonala raspon 1|", 0) == 0) failed = l.ends_with("{NOK}");
-  EXPECT_TRUE(failed);
+  const TCheck strut = CheckNamed(run.results.Checks, "Tlačna dijagonala raspon 1");
+  EXPECT_FALSE(strut.Satisfied);
+  ASSERT_TRUE(strut.Values.has_value());
+  EXPECT_NEAR(strut.Values->Rd, 136, 1);
+  EXPECT_GT(strut.Values->Ed, strut.Values->Rd);
   EXPECT_GT(run.results.EtaMax, 1.0);
 }

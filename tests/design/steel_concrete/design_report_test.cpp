@@ -15,6 +15,7 @@
 #include "core/report.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "section/section.h"
+#include "support/check_records.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -22,6 +23,7 @@ using namespace kambrel;
 namespace {
 
 using TRun = testing_support::CalcRun;
+using testing_support::ValuesOf;
 
 TRun Calc(const std::function<void(TInput&)>& change = {}) {
   return testing_support::CalculateDefaults(0, change);
@@ -240,17 +242,20 @@ TEST(SteelConcreteDesign, SlabTransverseReinforcementAndStrut) {
   // ν = 0,6·(1 − 30/250), fcd = 20 MPa, θf = arctan(1/1,2)
   const double theta = std::atan(1 / 1.2);
   const double strut = 0.6 * (1 - 30.0 / 250) * 20 * std::sin(2 * theta) / 2;
-  const std::string l = Line(r, "Tlačna dijagonala ploče raspon 1: ");
-  EXPECT_NE(l.find("{nu}fcd sin{theta}cos{theta} = " + FmtNum(strut, 3) + " MPa"), std::string::npos) << l;
+  const TCheckValues s = ValuesOf(r.r.Checks, "Tlačna dijagonala ploče raspon 1");
+  EXPECT_EQ(s.RdSymbol, "{nu}fcd sin{theta}cos{theta}");
+  EXPECT_NEAR(s.Rd, strut, 1e-12 * strut);
   // vEd = vL/(2·hc) from the largest shear flow of the span's zones.
   double vL = 0;
   for (const auto& z : r.r.Zones)
     if (z.span == 0) vL = std::max(vL, z.v);
   const double vEd = vL / 2 / 120;
-  EXPECT_NEAR(NumberAfter(l, "vEd = "), vEd, 6e-4);
-  const std::string a = Line(r, "Poprečna armatura ploče raspon 1: ");
-  EXPECT_NEAR(NumberAfter(a, "Asf,potr = "), vEd * 120 / (500 / 1.15 * 1.2) * 1000, 0.6);
-  EXPECT_NE(a.find("Asf,prov = 958 mm{2}/m"), std::string::npos) << a;
+  EXPECT_NEAR(s.Ed, vEd, 1e-12 * vEd);
+  const TCheckValues a = ValuesOf(r.r.Checks, "Poprečna armatura ploče raspon 1");
+  const double Asf = vEd * 120 / (500 / 1.15 * 1.2) * 1000;
+  EXPECT_NEAR(a.Ed, Asf, 1e-12 * Asf);
+  EXPECT_EQ(a.Rd, 565 + 393);  // top and bottom slab bars, mm²/m
+  EXPECT_EQ(a.Unit, "mm{2}/m");
 }
 
 TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
@@ -269,12 +274,10 @@ TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
   const double AsMin = kc * 0.9 * 0.8 * fctm * 1125 * 120 / 280;  // σs,dop(Ø12) = 280 MPa
   EXPECT_EQ(Line(r, "Ležaj 2: kc = "),
             "Ležaj 2: kc = " + FmtNum(kc, 3) + ", Act = 1350 cm{2}, {sigma}s = 280 MPa ({fi}12, wk = 0,3 mm)");
-  const std::string m = Line(r, "Minimalna armatura ploče ležaj 2: ");
-  EXPECT_EQ(m.rfind("Minimalna armatura ploče ležaj 2: As,min = " + FmtNum(AsMin / 100, 2) +
-                        " cm{2} {<=} As,prov = " + FmtNum(958 * 1.125 / 100, 2) + " cm{2}",
-                    0),
-            0u)
-      << m;
+  const TCheckValues m = ValuesOf(r.r.Checks, "Minimalna armatura ploče ležaj 2");
+  EXPECT_NEAR(m.Ed, AsMin / 100, 1e-11 * AsMin);
+  EXPECT_NEAR(m.Rd, 958 * 1.125 / 100, 1e-12);
+  EXPECT_EQ(m.Unit, "cm{2}");
 }
 
 TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
@@ -321,10 +324,14 @@ TEST(SteelConcreteDesign, SlenderWebAndHighShear) {
   EXPECT_EQ(Lines(r, "NAPOMENA: za presjeke klase 3 i 4").size(), 1u);
   ASSERT_FALSE(Lines(r, "  M-V interakcija na ležaju 2: ").empty());
   // A shear beyond Vpl,Rd leaves the web without strength; a resistance never turns negative.
-  for (const auto& l : Lines(r, "Savijanje ")) {
-    EXPECT_EQ(l.find("Rd = -"), std::string::npos) << l;
-    EXPECT_GT(NumberAfter(l, "Rd = "), 0) << l;
-  }
+  int bending = 0;
+  for (const auto& c : r.r.Checks)
+    if (c.Name.starts_with("Savijanje ")) {
+      ++bending;
+      ASSERT_TRUE(c.Values.has_value()) << c.Name;
+      EXPECT_GT(c.Values->Rd, 0) << c.Name;
+    }
+  EXPECT_EQ(bending, 3 + 2);  // the spans and the interior supports
 }
 
 TEST(SteelConcreteDesign, StudSpacingBelow5mmStopsTheCalculation) {

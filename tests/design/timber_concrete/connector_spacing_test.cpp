@@ -9,6 +9,7 @@
 #include "core/calc_error.h"
 #include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
+#include "support/check_records.h"
 #include "timber_fixture.h"
 
 namespace kambrel {
@@ -18,6 +19,7 @@ using test::CountLines;
 using test::FindLine;
 using test::RunTimber;
 using test::TimberDefaults;
+using testing_support::CheckNamed;
 
 TEST(CalcConnectorSpacing, LargestTenMillimetreSpacingWithinTheResistance) {
   for (const TDoubleArr& spans : {TDoubleArr{5.5, 5.5}, TDoubleArr{4.0, 7.0, 5.0}}) {
@@ -69,9 +71,7 @@ TEST(CalcConnectorSpacing, EndsOfTheSearchRange) {
   auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
   for (double s : Ctx().sMinSpan) EXPECT_DOUBLE_EQ(s, 20.0);
-  const int k = FindLine(run.lines, "Spajalo ležajna zona raspon 1 st.0: Fv,Ed = ");
-  ASSERT_GE(k, 0);
-  EXPECT_NE(run.lines[k].find("{NOK}"), std::string::npos) << run.lines[k];
+  EXPECT_FALSE(CheckNamed(run.r.Checks, "Spajalo ležajna zona raspon 1 st.0").Satisfied);
   EXPECT_GT(run.r.EtaMax, 1.0);
 }
 
@@ -176,17 +176,11 @@ TEST(CalcConnectorSpacing, FastenerChecksAgreeWithTheSizingUtilisation) {
     double worst = 0;
     for (const char* zone : {"ležajna", "srednja"})
       for (const char* st : {"0", "1"}) {
-        const std::string label =
-            std::string("Spajalo ") + zone + " zona raspon " + n + " st." + st + ": ";
-        const int k = FindLine(run.lines, label);
-        ASSERT_GE(k, 0) << label;
-        const std::string& l = run.lines[k];
-        const auto p = l.find("{eta} = ") + 8;
-        std::string eta = l.substr(p, l.find(' ', p) - p);
-        eta[eta.find(',')] = '.';
-        worst = std::max(worst, std::stod(eta));
+        const std::string name = std::string("Spajalo ") + zone + " zona raspon " + n + " st." + st;
+        worst = std::max(worst, CheckNamed(run.r.Checks, name).Eta);
       }
-    EXPECT_NEAR(worst, ConnectorUtilisation(i, 120.0), 5e-4) << "span " << n;
+    // The checks divide forces in kN, the sizing in N: equal but for rounding.
+    EXPECT_NEAR(worst, ConnectorUtilisation(i, 120.0), 1e-12) << "span " << n;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/report.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
+#include "support/check_records.h"
 #include "timber_fixture.h"
 
 namespace kambrel {
@@ -20,6 +21,8 @@ using test::CountLines;
 using test::FindLine;
 using test::RunTimber;
 using test::TimberDefaults;
+using testing_support::CheckNamed;
+using testing_support::ValuesOf;
 
 const std::string kState0 = "t = 0 (Ecm, E0,mean, Ku)";
 const std::string kState1 = "t = {inf} (moduli reducirani s {psi}2·kdef odnosno {psi}2·{phi})";
@@ -289,11 +292,12 @@ TEST(DesignTimberConcrete, SlabReinforcementOverTheSupport) {
   const double M = std::fabs(SupportMin(c.MEdMin, 1)) * 1e6;
   const double As = g.gamma1 * g.E1 * g.a1 * M / g.EIef * g.A1 / (500 / 1.15);
   const double prov = 188 * c.SupBeff[1] / 1000;
-  const int k = FindLine(run.lines, "Armatura ploče nad ležajem 2 st.0: As,potr = ");
-  ASSERT_GE(k, 0);
-  EXPECT_EQ(run.lines[k].substr(0, run.lines[k].find("   {eta}")),
-            "Armatura ploče nad ležajem 2 st.0: As,potr = " + FmtNum(As / 100, 2) +
-                " cm{2} {<=} As,prov = " + FmtNum(prov / 100, 2) + " cm{2}");
+  const TCheckValues v = ValuesOf(run.r.Checks, "Armatura ploče nad ležajem 2 st.0");
+  EXPECT_NEAR(v.Ed, As / 100, 1e-12 * As);
+  EXPECT_NEAR(v.Rd, prov / 100, 1e-12 * prov);
+  EXPECT_EQ(v.EdSymbol, "As,potr");
+  EXPECT_EQ(v.RdSymbol, "As,prov");
+  EXPECT_EQ(v.Unit, "cm{2}");
 }
 
 TEST(DesignTimberConcrete, NoteOnSlabTensionOnlyBeyondFctd) {
@@ -331,8 +335,12 @@ TEST(DesignTimberConcrete, StrengthsOfZeroFailTheChecksWithoutBreakingTheReport)
   in.fmk = 0;
   auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
+  for (const char* name : {"Vlak+savijanje drva polje 1 st.0", "Tlak+savijanje drva ležaj 2 st.0"}) {
+    const TCheck check = CheckNamed(run.r.Checks, name);
+    EXPECT_EQ(check.Eta, kEtaWithoutResistance) << name;
+    EXPECT_FALSE(check.Satisfied) << name;
+  }
   EXPECT_GE(FindLine(run.lines, "|Vlak+savijanje drva polje 1 st.0|99,000|{NOK}"), 0);
-  EXPECT_GE(FindLine(run.lines, "|Tlak+savijanje drva ležaj 2 st.0|99,000|{NOK}"), 0);
 
   in = TimberDefaults();
   in.kmod = 0;  // no design strength at all, fastener resistance included

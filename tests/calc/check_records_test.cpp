@@ -1,0 +1,102 @@
+// The records of the checks against the report written from them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/check.h"
+#include "core/report.h"
+#include "support/report_text.h"
+
+using namespace kambrel;
+using namespace kambrel::testing_support;
+
+namespace {
+
+// The rows of "Pregled dokaza", without the header.
+std::vector<std::string> SummaryRows(const std::vector<std::string>& lines) {
+  const auto head = std::find(lines.begin(), lines.end(), "|Dokaz|{eta} = Ed/Rd|Ocjena");
+  EXPECT_NE(head, lines.end());
+  if (head == lines.end()) return {};
+  std::vector<std::string> rows;
+  for (auto it = head + 1; it != lines.end() && !it->empty(); ++it) rows.push_back(*it);
+  return rows;
+}
+
+}  // namespace
+
+TEST(CheckRecords, AgreeWithTheReportOfEachDefaultBeam) {
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const CalcRun run = CalculateDefaults(kind);
+    ASSERT_TRUE(run.r.Ok);
+    const std::vector<TCheck>& checks = run.r.Checks;
+    ASSERT_GE(checks.size(), 20u);
+
+    // Every check line of the report, in its order, is the line of a record
+    // with a line of its own, and no such record is missing from the report.
+    std::vector<std::string> reportLines, recordLines;
+    for (const auto& l : run.lines)
+      if (l.find("   {eta} = ") != std::string::npos) reportLines.push_back(l);
+    for (const auto& c : checks)
+      if (c.OwnLine) recordLines.push_back(CheckLine(c));
+    EXPECT_EQ(reportLines, recordLines);
+
+    // One summary row per record, in the same order: name|η|verdict.
+    const std::vector<std::string> rows = SummaryRows(run.lines);
+    ASSERT_EQ(rows.size(), checks.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const TCheck& c = checks[k];
+      EXPECT_EQ(rows[k], "|" + c.Name + "|" + FmtNum(c.Eta, 3) + "|" +
+                             (c.Satisfied ? "{OK}" : "{NOK}"));
+      EXPECT_EQ(c.Satisfied, c.Eta <= kEtaLimit) << c.Name;
+      // A check line's η is the ratio of the values it shows; the strut rows
+      // divide the same forces in N, before they are turned into kN.
+      if (c.OwnLine) {
+        ASSERT_TRUE(c.Values.has_value()) << c.Name;
+        EXPECT_EQ(c.Eta, Utilisation(c.Values->Ed, c.Values->Rd)) << c.Name;
+      } else if (c.Values) {
+        EXPECT_NEAR(c.Eta, c.Values->Ed / c.Values->Rd, 1e-14) << c.Name;
+      }
+    }
+
+    // EtaMax is the largest η, the conclusion says so, and the governing
+    // check is the first one that reaches it.
+    double largest = 0;
+    for (const auto& c : checks) largest = std::max(largest, c.Eta);
+    EXPECT_EQ(run.r.EtaMax, largest);
+    const auto conclusion = std::find_if(run.lines.begin(), run.lines.end(), [](const auto& l) {
+      return l.rfind("ZAKLJUČAK: ", 0) == 0;
+    });
+    ASSERT_NE(conclusion, run.lines.end());
+    EXPECT_NE(conclusion->find("{eta}max = " + FmtNum(largest, 3)), std::string::npos);
+    const int g = GoverningCheck(checks);
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(checks[g].Eta, largest);
+    for (int k = 0; k < g; ++k) EXPECT_LT(checks[k].Eta, largest) << checks[k].Name;
+  }
+}
+
+// A later calculation hands back only its own checks, in the caller's list.
+TEST(CheckRecords, ACalculationReplacesTheCallersChecks) {
+  TResults r;
+  std::vector<std::string> lines;
+  TInput in;
+  SetDefaults(in, 2);
+  RunCalculation(in, r, lines);
+  ASSERT_TRUE(r.Ok);
+  ASSERT_FALSE(r.Checks.empty());
+  SetDefaults(in, 0);
+  in.Rasponi = {8};
+  RunCalculation(in, r, lines);
+  ASSERT_TRUE(r.Ok);
+  EXPECT_EQ(r.Checks.size(), SummaryRows(lines).size());
+  for (const auto& c : r.Checks) EXPECT_EQ(c.Name.find(" st."), std::string::npos) << c.Name;
+  // A refused input leaves no checks, as it leaves no lines.
+  in.Rasponi.clear();
+  RunCalculation(in, r, lines);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_TRUE(r.Checks.empty());
+  EXPECT_TRUE(lines.empty());
+}
