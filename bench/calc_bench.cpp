@@ -31,14 +31,14 @@ static void RunInput(benchmark::State& state, const TInput& in) {
 
 static void BM_DefaultBeam(benchmark::State& state) {
   TInput in;
-  SetDefaults(in, static_cast<int>(state.range(0)));
+  SetDefaults(in, kBeamKinds[static_cast<std::size_t>(state.range(0))]);
   RunInput(state, in);
 }
 BENCHMARK(BM_DefaultBeam)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 static void BM_SteelBeamSpans(benchmark::State& state) {
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   in.Rasponi.assign(state.range(0), 8.0);
   RunInput(state, in);
 }

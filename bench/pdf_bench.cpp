@@ -30,7 +30,7 @@ const TReport& DefaultReport(int kind) {
     std::array<TReport, 3> r;
     for (int k = 0; k < 3; ++k) {
       TInput input;
-      SetDefaults(input, k);
+      SetDefaults(input, kBeamKinds[k]);
       RunCalculation(input, r[k].results, r[k].lines);
     }
     return r;

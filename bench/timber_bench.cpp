@@ -15,7 +15,7 @@ namespace {
 void RunTimberBeam(benchmark::State& state, const kambrel::TDoubleArr& spans) {
   kambrel::SetDecimalSeparator(',');
   kambrel::TInput in;
-  kambrel::SetDefaults(in, 2);
+  kambrel::SetDefaults(in, kambrel::BeamKind::TimberConcrete);
   if (!spans.empty()) in.Rasponi = spans;
   kambrel::TResults res;
   std::vector<std::string> lines;

@@ -59,7 +59,7 @@ const TReport& DefaultReport() {
     SetDecimalSeparator(',');
     TReport r;
     TInput input;
-    SetDefaults(input, 0);
+    SetDefaults(input, BeamKind::SteelConcrete);
     RunCalculation(input, r.results, r.lines);
     for (int i = 0; i < 7; ++i) r.png[i] = DrawPng(r.results, i);
     return r;

@@ -8,6 +8,6 @@ namespace kambrel {
 const TBeamKindDesign& DesignOf(BeamKind kind);
 
 // The design of the input's kind.
-inline const TBeamKindDesign& DesignOf(const TInput& in) { return DesignOf(KindOf(in)); }
+inline const TBeamKindDesign& DesignOf(const TInput& in) { return DesignOf(in.Kind); }
 
 }  // namespace kambrel

@@ -115,7 +115,7 @@ void WriteReactions(TResults& results) {
 
 void WriteReportFrame(const TInput& callerInput, TResults& results) {
   const auto& c = Ctx();
-  RepH1(c.Inp.Naziv + " - spregnuta greda " + KindName(KindOf(c.Inp)));
+  RepH1(c.Inp.Naziv + " - spregnuta greda " + KindName(c.Inp.Kind));
   WriteInputData(callerInput, results);
   WriteEffectiveWidths();
   WriteInternalForces();

@@ -27,7 +27,7 @@ enum ExitCode { kAllSatisfied = 0, kSomeCheckFails = 1, kInputRefused = 2, kCalc
 struct Options {
   std::string command;
   std::string project;
-  int kind = 0;
+  BeamKind kind = BeamKind::SteelConcrete;
   std::vector<std::pair<std::string, std::string>> sets;
   std::optional<char> decimal;
   std::string format = "plain";
@@ -76,7 +76,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
         error = "Neispravna vrsta presjeka: " + v + " (0, 1 ili 2)";
         return false;
       }
-      o.kind = v[0] - '0';
+      KindFromNumber(v[0] - '0', o.kind);
     } else if (a == "--set") {
       if (!next(v)) return false;
       const auto eq = v.find('=');

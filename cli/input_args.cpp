@@ -48,7 +48,11 @@ bool SetBool(bool& field, const std::string& key, const std::string& value,
 
 bool SetInputField(TInput& in, const std::string& key, const std::string& value,
                    std::string& message) {
-  if (key == "Tip") return SetIntInRange(in.Tip, key, value, 0, 2, message);
+  if (key == "Tip") {
+    int number = 0;
+    if (!SetIntInRange(number, key, value, 0, 2, message)) return false;
+    return KindFromNumber(number, in.Kind);
+  }
   if (key == "Naziv") {
     in.Naziv = value;
     return true;

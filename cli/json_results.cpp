@@ -98,7 +98,7 @@ class JsonWriter {
 void WriteInput(JsonWriter& w, const TInput& in) {
   w.Key("Inp");
   w.Open('{');
-  w.Field("Tip", in.Tip);
+  w.Field("Tip", KindNumber(in.Kind));
   w.Field("Naziv", in.Naziv);
   w.Array("Rasponi", in.Rasponi);
   w.Field("ClampL", in.ClampL);

@@ -4,13 +4,18 @@ namespace kambrel {
 
 const std::array<const char*, 3> TypeNames = {"čelik-beton", "beton-beton", "drvo-beton"};
 
-BeamKind KindOf(const TInput& input) {
-  if (input.Tip == 0) return BeamKind::SteelConcrete;
-  if (input.Tip == 1) return BeamKind::ConcreteConcrete;
-  return BeamKind::TimberConcrete;
+int KindNumber(BeamKind kind) { return static_cast<int>(kind); }
+
+bool KindFromNumber(int number, BeamKind& kind) {
+  for (const BeamKind k : kBeamKinds)
+    if (KindNumber(k) == number) {
+      kind = k;
+      return true;
+    }
+  return false;
 }
 
-const char* KindName(BeamKind kind) { return TypeNames[static_cast<int>(kind)]; }
+const char* KindName(BeamKind kind) { return TypeNames[KindNumber(kind)]; }
 
 namespace {
 
@@ -76,16 +81,16 @@ void SetCommonDefaults(TInput& in) {
 
 }  // namespace
 
-void SetDefaults(TInput& in, int tip) {
+void SetDefaults(TInput& in, BeamKind kind) {
   SetCommonDefaults(in);
-  in.Tip = tip;
-  if (tip == 0) {
+  in.Kind = kind;
+  if (kind == BeamKind::SteelConcrete) {
     in.Rasponi = {8, 10, 8};
     in.B = 2500;
     in.hc = 120;
     in.g = 5.0;
     in.q = 7.5;
-  } else if (tip == 1) {
+  } else if (kind == BeamKind::ConcreteConcrete) {
     in.Rasponi = {7, 8, 7};
     in.B = 2500;
     in.hc = 150;

@@ -7,10 +7,23 @@
 
 namespace kambrel {
 
+// The three kinds of composite beam. The project file and the JSON keep
+// their numbers 0, 1, 2 under the key Tip.
+enum class BeamKind { SteelConcrete = 0, ConcreteConcrete = 1, TimberConcrete = 2 };
+
+inline constexpr std::array<BeamKind, 3> kBeamKinds = {
+    BeamKind::SteelConcrete, BeamKind::ConcreteConcrete, BeamKind::TimberConcrete};
+
+// The kind's number under the key Tip.
+int KindNumber(BeamKind kind);
+
+// The kind numbered `number` (0, 1 or 2); false for any other number.
+bool KindFromNumber(int number, BeamKind& kind);
+
 // Units: spans in m, section dimensions in mm, strengths and moduli in MPa,
 // line loads in kN/m (see the field comments where they differ).
 struct TInput {
-  int Tip = 0;              // 0 steel-concrete, 1 concrete-concrete, 2 timber-concrete
+  BeamKind Kind = BeamKind::SteelConcrete;  // key Tip: 0, 1 or 2
   std::string Naziv;        // title of the position (UTF-8)
   TDoubleArr Rasponi;       // span lengths [m], left to right
   bool ClampL = false;
@@ -60,18 +73,10 @@ struct TInput {
   bool operator==(const TInput&) const = default;
 };
 
-// The three kinds of composite beam. The project file and the JSON keep
-// their numbers 0, 1, 2 under the key Tip.
-enum class BeamKind { SteelConcrete = 0, ConcreteConcrete = 1, TimberConcrete = 2 };
+// Overwrites every field with the defaults of the given kind and sets Kind to it.
+void SetDefaults(TInput& input, BeamKind kind);
 
-// The kind of an input: Tip 0 and 1 as they are, any other value timber-concrete.
-BeamKind KindOf(const TInput& input);
-
-// Overwrites every field with the defaults of the given kind (any value other
-// than 0 and 1 takes the timber-concrete column) and sets Tip to it.
-void SetDefaults(TInput& input, int tip);
-
-// Report name of a kind, indexed by Tip 0..2.
+// Report names of the kinds, in the order of their numbers.
 extern const std::array<const char*, 3> TypeNames;
 
 // The report name of a kind.

@@ -9,6 +9,20 @@
 
 namespace kambrel {
 
+// How the cross-section figure draws the connection.
+enum class TConnectorDrawing { HeadedStuds, JointStirrups, Fasteners };
+
+// The parts of the cross-section figure that differ between the kinds.
+struct TSectionFigureParts {
+  TConnectorDrawing Connector = TConnectorDrawing::HeadedStuds;
+  double FirstBarCover = 30;    // [mm] side cover of the first bar row (the beam's own bars)
+  int WholeDepthLayer = -1;     // layer dimensioned with the beam's whole depth, or -1
+  std::string WholeDepthLabel;  // its dimension text
+  std::string BeamText;         // written under the section
+  std::string BeamLegend;       // legend lines of the beam and of the connection
+  std::string ConnectionLegend;
+};
+
 struct TBeamKindDesign {
   BeamKind Kind;
   // Input that makes this kind's design meaningless: the message, or "".
@@ -43,6 +57,8 @@ struct TBeamKindDesign {
   const char* DeflectionHeading;
   // Note written after the deflection checks, or null.
   const char* DeflectionNote;
+  // The kind's parts of the cross-section figure.
+  TSectionFigureParts (*FigureParts)(const TInput& in);
 };
 
 }  // namespace kambrel

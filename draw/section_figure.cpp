@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "calc/beam_kinds.h"
 #include "core/report.h"
 #include "draw/frame.h"
 
@@ -142,7 +143,8 @@ double BarCount(const TBar& bar) {
 // Each row of bars as dots spread over its layer, one bar as one dot on the
 // axis. In a layer cut to `shown` the dots keep their pitch; those beyond the
 // cut are not drawn.
-void DrawBars(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in, double shown) {
+void DrawBars(TCanvas& c, const TSecScale& S, const TSec& sec, const TSectionFigureParts& parts,
+              double shown) {
   c.SetPenColor(kBlack);
   c.SetBrushStyle(TBrushStyle::Solid);
   c.SetBrushColor(kBlack);
@@ -159,7 +161,7 @@ void DrawBars(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in,
     const double r = std::max(1.0, bar.d / 2);
     const int nb = RoundPx(BarCount(bar));
     // Distance from the layer edge to the centre of the outer bar.
-    const double cEdge = (i == 0 && in.Tip == 1) ? in.cBot + in.dSw + r : 30 + r;
+    const double cEdge = (i == 0 ? parts.FirstBarCover : 30) + r;
     const int spread = std::min(RoundPx((wAt - 2 * cEdge) / (3 * r)) + 1, nb);
     const int n = nb == 1 ? 1 : std::min(40, std::max(2, spread));
     const double pitch = n > 1 ? (wAt - 2 * cEdge) / (n - 1) : 0;
@@ -181,7 +183,7 @@ void VerticalDimension(TCanvas& c, int x, int ya, int yb) {
 }
 
 // bmax is the width the section is drawn to, the slab's cut width where it is cut.
-void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in,
+void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TSectionFigureParts& parts,
                     double bmax, double beff, int fs) {
   SetFont(c, fs, false, kBlack);
   c.SetPenColor(kBlack);
@@ -194,11 +196,11 @@ void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TInpu
   const int xl = S.X(-bmax / 2 - 0.03 * bmax);
   for (std::size_t i = 0; i < sec.Layers.size(); ++i) {
     const TLayer& L = sec.Layers[i];
-    const bool web = in.Tip == 0 && i == 1;
+    const bool web = static_cast<int>(i) == parts.WholeDepthLayer;
     if (!web && L.Tag != kTagSlab && L.Tag != kTagBeamBody) continue;
     VerticalDimension(c, xl, S.Y(L.y0), S.Y(L.y1));
     // The web is labelled with the whole steel depth.
-    const std::string text = web ? "ha = " + FmtNum(in.ha, 0) : FmtNum(L.y1 - L.y0, 0);
+    const std::string text = web ? parts.WholeDepthLabel : FmtNum(L.y1 - L.y0, 0);
     TextRight(c, xl - 6, (S.Y(L.y0) + S.Y(L.y1)) / 2 - fs / 2, text);
   }
 
@@ -211,32 +213,16 @@ void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TInpu
   Line(c, xb, yd - 4, xb, yd + 5);
   TextCentered(c, S.X(0), yd - fs - 4, "beff = " + FmtNum(beff, 0) + " mm");
 
-  std::string main;
-  if (in.Tip == 0)
-    main = "donja pojasnica " + FmtNum(in.bfb, 0) + "x" + FmtNum(in.tfb, 1) +
-           ",  hrbat tw = " + FmtNum(in.tw, 1);
-  else if (in.Tip == 1)
-    main = "bw = " + FmtNum(in.bw, 0) + ",  " + std::to_string(in.nBar) + " fi " +
-           FmtNum(in.dBar, 0);
-  else
-    main = "b x h = " + FmtNum(in.bt, 0) + " x " + FmtNum(in.ht, 0);
-  TextCentered(c, S.X(0), S.Y(0) + 4, main);
+  TextCentered(c, S.X(0), S.Y(0) + 4, parts.BeamText);
 }
 
-void DrawLegend(TCanvas& c, const TRect& R, const TInput& in, int fs) {
+void DrawLegend(TCanvas& c, const TRect& R, const TInput& in, const TSectionFigureParts& parts,
+                int fs) {
   SetFont(c, fs, false, kBlack);
   std::string lines[4];
   lines[0] = "Ploča C" + FmtNum(in.fckP, 0);
-  if (in.Tip == 0) {
-    lines[1] = "Čelik S" + FmtNum(in.fy, 0);
-    lines[2] = "Moždanici fi" + FmtNum(in.dStud, 0) + "/" + FmtNum(in.hStud, 0);
-  } else if (in.Tip == 1) {
-    lines[1] = "Greda C" + FmtNum(in.fckG, 0);
-    lines[2] = "Spoj: spone fi" + FmtNum(in.dSpoj, 0);
-  } else {
-    lines[1] = "Drvo fm,k=" + FmtNum(in.fmk, 0);
-    lines[2] = "Spajala " + std::to_string(in.nConn) + " u redu";
-  }
+  lines[1] = parts.BeamLegend;
+  lines[2] = parts.ConnectionLegend;
   lines[3] = "Armatura B" + FmtNum(in.fyk, 0);
   const int x = R.Right - RoundPx(0.2 * R.Width());
   int y = R.Top + 8;
@@ -276,15 +262,15 @@ void DrawSection(TCanvas& c, TRect R, const TResults& results) {
 
   DrawLayers(c, S, sec, shown);
   c.SetPenColor(kBlack);
-  if (in.Tip == 0)
-    DrawStuds(c, S, in);
-  else if (in.Tip == 1)
-    DrawJoint(c, S, in);
-  else
-    DrawScrews(c, S, in);
-  DrawBars(c, S, sec, in, shown);
-  DrawDimensions(c, S, sec, in, shown, results.beff, fs);
-  DrawLegend(c, R, in, fs);
+  const TSectionFigureParts parts = DesignOf(in).FigureParts(in);
+  switch (parts.Connector) {
+    case TConnectorDrawing::HeadedStuds: DrawStuds(c, S, in); break;
+    case TConnectorDrawing::JointStirrups: DrawJoint(c, S, in); break;
+    case TConnectorDrawing::Fasteners: DrawScrews(c, S, in); break;
+  }
+  DrawBars(c, S, sec, parts, shown);
+  DrawDimensions(c, S, sec, parts, shown, results.beff, fs);
+  DrawLegend(c, R, in, parts, fs);
   SetFont(c, fs, false, kFootnote);
   TextLeft(c, R.Left + 8, R.Bottom - fs - 6, "Mjere u mm");
 }

@@ -14,14 +14,13 @@
 
 namespace kambrel {
 
-bool TfrmMain::SelectedKind(int& kind) const {
-  kind = rgKindButtons->checkedId();
-  return kind >= 0;
+bool TfrmMain::SelectedKind(BeamKind& kind) const {
+  return KindFromNumber(rgKindButtons->checkedId(), kind);
 }
 
 bool TfrmMain::WindowToInput() {
-  int kind = 0;
-  if (SelectedKind(kind)) FInput.Tip = kind;
+  BeamKind kind = FInput.Kind;
+  if (SelectedKind(kind)) FInput.Kind = kind;
   FInput.Naziv = edNaziv->text().toStdString();
   if (!ParseSpans(edRasponi->text().toStdString(), FInput.Rasponi)) {
     pcMain->setCurrentWidget(tsSystem);
@@ -56,10 +55,10 @@ bool TfrmMain::WindowToInput() {
 }
 
 void TfrmMain::InputToWindow() {
-  if (FInput.Tip >= 0 && FInput.Tip < 3) {
+  {
     // Writing the kind is no user's change of kind.
     const QSignalBlocker block(rgKindButtons);
-    rbKind[FInput.Tip]->setChecked(true);
+    rbKind[KindNumber(FInput.Kind)]->setChecked(true);
   }
   edNaziv->setText(QString::fromStdString(FInput.Naziv));
   edRasponi->setText(QString::fromStdString(SpansToText(FInput.Rasponi)));
@@ -75,9 +74,9 @@ void TfrmMain::InputToWindow() {
   }
   edNaziv->setCursorPosition(0);
   edRasponi->setCursorPosition(0);
-  gbSteel->setVisible(FInput.Tip == 0);
-  gbPrecast->setVisible(FInput.Tip == 1);
-  gbTimber->setVisible(FInput.Tip != 0 && FInput.Tip != 1);
+  gbSteel->setVisible(FInput.Kind == BeamKind::SteelConcrete);
+  gbPrecast->setVisible(FInput.Kind == BeamKind::ConcreteConcrete);
+  gbTimber->setVisible(FInput.Kind == BeamKind::TimberConcrete);
 }
 
 }  // namespace kambrel

@@ -76,7 +76,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   if (const QScreen* screen = QApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   FResults.Ok = false;
-  SetDefaults(FInput, 0);
+  SetDefaults(FInput, BeamKind::SteelConcrete);
   BuildControls();
   InputToWindow();
 }

@@ -97,7 +97,7 @@ class TfrmMain : public QMainWindow {
   void RepaintFigures();
   void LayoutVerdict();
   void ErrorBox(const QString& text);
-  bool SelectedKind(int& kind) const;
+  bool SelectedKind(BeamKind& kind) const;
 
   TInput FInput;
   TResults FResults;

@@ -146,7 +146,7 @@ void TfrmMain::ShowReport() {
 }
 
 void TfrmMain::DefaultsClick() {
-  int kind = 0;
+  BeamKind kind = FInput.Kind;
   SelectedKind(kind);
   SetDefaults(FInput, kind);
   FResults.Ok = false;
@@ -155,15 +155,15 @@ void TfrmMain::DefaultsClick() {
 }
 
 void TfrmMain::KindClick() {
-  int kind = 0;
-  if (!SelectedKind(kind) || kind == FInput.Tip) return;
+  BeamKind kind = FInput.Kind;
+  if (!SelectedKind(kind) || kind == FInput.Kind) return;
   const auto answer = QMessageBox::question(
       this, "Kambrel", "Učitati zadane vrijednosti za odabranu vrstu presjeka?",
       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   if (answer == QMessageBox::Yes) {
     SetDefaults(FInput, kind);
   } else if (!WindowToInput()) {
-    FInput.Tip = kind;
+    FInput.Kind = kind;
   }
   FResults.Ok = false;
   lblVerdict->clear();

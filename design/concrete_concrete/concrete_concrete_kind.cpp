@@ -68,6 +68,17 @@ void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) 
   finVariable = fin;
 }
 
+TSectionFigureParts FigureParts(const TInput& in) {
+  TSectionFigureParts parts;
+  parts.Connector = TConnectorDrawing::JointStirrups;
+  parts.FirstBarCover = in.cBot + in.dSw;  // the bottom bars lie inside the stirrups
+  parts.BeamText = "bw = " + FmtNum(in.bw, 0) + ",  " + std::to_string(in.nBar) + " fi " +
+                   FmtNum(in.dBar, 0);
+  parts.BeamLegend = "Greda C" + FmtNum(in.fckG, 0);
+  parts.ConnectionLegend = "Spoj: spone fi" + FmtNum(in.dSpoj, 0);
+  return parts;
+}
+
 }  // namespace
 
 const TBeamKindDesign& ConcreteConcreteKind() {
@@ -87,6 +98,7 @@ const TBeamKindDesign& ConcreteConcreteKind() {
       "Granično stanje uporabljivosti - progibi",
       "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
       "7.4.3) za mjerodavni moment u polju.",
+      FigureParts,
   };
   return kind;
 }

@@ -71,6 +71,18 @@ void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) 
   finVariable = fin;
 }
 
+TSectionFigureParts FigureParts(const TInput& in) {
+  TSectionFigureParts parts;
+  parts.Connector = TConnectorDrawing::HeadedStuds;
+  parts.WholeDepthLayer = 1;  // the web, dimensioned with the whole steel depth
+  parts.WholeDepthLabel = "ha = " + FmtNum(in.ha, 0);
+  parts.BeamText = "donja pojasnica " + FmtNum(in.bfb, 0) + "x" + FmtNum(in.tfb, 1) +
+                   ",  hrbat tw = " + FmtNum(in.tw, 1);
+  parts.BeamLegend = "Čelik S" + FmtNum(in.fy, 0);
+  parts.ConnectionLegend = "Moždanici fi" + FmtNum(in.dStud, 0) + "/" + FmtNum(in.hStud, 0);
+  return parts;
+}
+
 }  // namespace
 
 const TBeamKindDesign& SteelConcreteKind() {
@@ -90,6 +102,7 @@ const TBeamKindDesign& SteelConcreteKind() {
       nullptr,
       "Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
       "podupiranjem (sva opterećenja nosi spregnuti presjek).",
+      FigureParts,
   };
   return kind;
 }

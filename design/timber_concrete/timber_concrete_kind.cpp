@@ -64,6 +64,15 @@ void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) 
   finVariable = GammaEI(i, 4);
 }
 
+TSectionFigureParts FigureParts(const TInput& in) {
+  TSectionFigureParts parts;
+  parts.Connector = TConnectorDrawing::Fasteners;
+  parts.BeamText = "b x h = " + FmtNum(in.bt, 0) + " x " + FmtNum(in.ht, 0);
+  parts.BeamLegend = "Drvo fm,k=" + FmtNum(in.fmk, 0);
+  parts.ConnectionLegend = "Spajala " + std::to_string(in.nConn) + " u redu";
+  return parts;
+}
+
 }  // namespace
 
 const TBeamKindDesign& TimberConcreteKind() {
@@ -82,6 +91,7 @@ const TBeamKindDesign& TimberConcreteKind() {
       DesignTimberConcrete,
       nullptr,
       nullptr,
+      FigureParts,
   };
   return kind;
 }

@@ -83,11 +83,11 @@ TEST(CheckRecords, ACalculationReplacesTheCallersChecks) {
   TResults r;
   std::vector<std::string> lines;
   TInput in;
-  SetDefaults(in, 2);
+  SetDefaults(in, BeamKind::TimberConcrete);
   RunCalculation(in, r, lines);
   ASSERT_TRUE(r.Ok);
   ASSERT_FALSE(r.Checks.empty());
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   in.Rasponi = {8};
   RunCalculation(in, r, lines);
   ASSERT_TRUE(r.Ok);

@@ -15,7 +15,7 @@ namespace {
 
 TInput SingleSpan(int tip, double L) {
   TInput in;
-  SetDefaults(in, tip);
+  SetDefaults(in, kBeamKinds[tip]);
   in.Rasponi = {L};
   return in;
 }
@@ -45,7 +45,7 @@ TEST(Deflections, PinnedSpanMatchesTheClosedForm) {
 TEST(Deflections, SteelConcreteStiffnesses) {
   Calculate([] {
     TInput in;
-    SetDefaults(in, 0);
+    SetDefaults(in, BeamKind::SteelConcrete);
     return in;
   }());
   const auto& c = Ctx();
@@ -82,7 +82,7 @@ TEST(Deflections, LimitsOfAnEightMetreSpan) {
 
 TEST(Deflections, ShortSpanBetweenLongOnesShowsZero) {
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   in.Rasponi = {10, 1.5, 10};
   const CalcRun run = Calculate(in);
   ASSERT_TRUE(run.r.Ok);
@@ -104,7 +104,7 @@ TEST(Deflections, ShortSpanBetweenLongOnesShowsZero) {
 TEST(Deflections, WithoutQuasiPermanentShareTheVariablePartIsShortTerm) {
   for (int tip : {0, 1}) {
     TInput in;
-    SetDefaults(in, tip);
+    SetDefaults(in, kBeamKinds[tip]);
     in.psi2 = 0;
     const CalcRun run = Calculate(in);
     ASSERT_TRUE(run.r.Ok);

@@ -16,7 +16,7 @@ namespace {
 
 TInput Defaults(int tip) {
   TInput in;
-  SetDefaults(in, tip);
+  SetDefaults(in, kBeamKinds[tip]);
   return in;
 }
 

@@ -70,7 +70,7 @@ const std::vector<TCase>& Cases() {
 
 TInput InputOf(const TCase& c) {
   TInput in;
-  SetDefaults(in, c.kind);
+  SetDefaults(in, kBeamKinds[c.kind]);
   if (c.change) c.change(in);
   return in;
 }

@@ -10,8 +10,8 @@ using namespace kambrel;
 
 TEST(SetDefaults, SteelConcrete) {
   TInput in;
-  SetDefaults(in, 0);
-  EXPECT_EQ(in.Tip, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
+  EXPECT_EQ(in.Kind, BeamKind::SteelConcrete);
   EXPECT_EQ(in.Naziv, "Spregnuta greda POS 1");
   EXPECT_EQ(in.Rasponi, (TDoubleArr{8, 10, 8}));
   EXPECT_EQ(in.B, 2500);
@@ -27,11 +27,11 @@ TEST(SetDefaults, SteelConcrete) {
 
 TEST(SetDefaults, ConcreteConcreteDiffersFromSteelOnlyInKindSpansAndSlab) {
   TInput a, b;
-  SetDefaults(a, 0);
-  SetDefaults(b, 1);
+  SetDefaults(a, BeamKind::SteelConcrete);
+  SetDefaults(b, BeamKind::ConcreteConcrete);
   EXPECT_EQ(b.Rasponi, (TDoubleArr{7, 8, 7}));
   EXPECT_EQ(b.hc, 150);
-  b.Tip = a.Tip;
+  b.Kind = a.Kind;
   b.Rasponi = a.Rasponi;
   b.hc = a.hc;
   EXPECT_EQ(a, b);
@@ -39,8 +39,8 @@ TEST(SetDefaults, ConcreteConcreteDiffersFromSteelOnlyInKindSpansAndSlab) {
 
 TEST(SetDefaults, TimberColumnKeepsTheOtherKindsCommonValues) {
   TInput in;
-  SetDefaults(in, 2);
-  EXPECT_EQ(in.Tip, 2);
+  SetDefaults(in, BeamKind::TimberConcrete);
+  EXPECT_EQ(in.Kind, BeamKind::TimberConcrete);
   EXPECT_EQ(in.Rasponi, (TDoubleArr{5.5, 5.5}));
   EXPECT_EQ(in.B, 800);
   EXPECT_EQ(in.hc, 80);
@@ -54,24 +54,18 @@ TEST(SetDefaults, TimberColumnKeepsTheOtherKindsCommonValues) {
   EXPECT_EQ(in.ha, 400);   // steel and precast fields keep their common defaults
   EXPECT_EQ(in.fckG, 40);
   EXPECT_EQ(in.Kser, 12000);
-  // Any other kind takes the last column.
-  TInput other;
-  SetDefaults(other, 7);
-  EXPECT_EQ(other.Tip, 7);
-  other.Tip = 2;
-  EXPECT_EQ(other, in);
 }
 
 TEST(SetDefaults, OverwritesEveryField) {
   TInput in;
-  SetDefaults(in, 2);
+  SetDefaults(in, BeamKind::TimberConcrete);
   in.Naziv = "x";
   in.nConn = 9;
   in.ClampL = true;
   in.Rasponi = {1};
-  SetDefaults(in, 2);
+  SetDefaults(in, BeamKind::TimberConcrete);
   TInput fresh;
-  SetDefaults(fresh, 2);
+  SetDefaults(fresh, BeamKind::TimberConcrete);
   EXPECT_EQ(in, fresh);
 }
 
@@ -80,10 +74,22 @@ TEST(TypeNames, ReportNames) {
   EXPECT_STREQ(TypeNames[1], "beton-beton");
   EXPECT_STREQ(TypeNames[2], "drvo-beton");
   EXPECT_STREQ(KindName(BeamKind::ConcreteConcrete), "beton-beton");
-  TInput other;
-  other.Tip = 5;  // any number but 0 and 1 is timber-concrete
-  EXPECT_EQ(KindOf(other), BeamKind::TimberConcrete);
-  EXPECT_STREQ(KindName(KindOf(other)), "drvo-beton");
+  EXPECT_STREQ(KindName(BeamKind::TimberConcrete), "drvo-beton");
+}
+
+// The key Tip holds 0, 1 or 2; no other number names a kind.
+TEST(BeamKinds, NumbersOfTheKeyTip) {
+  for (int n = 0; n < 3; ++n) {
+    BeamKind kind = BeamKind::SteelConcrete;
+    ASSERT_TRUE(KindFromNumber(n, kind));
+    EXPECT_EQ(KindNumber(kind), n);
+    EXPECT_EQ(kind, kBeamKinds[n]);
+  }
+  for (int n : {-1, 3, 7}) {
+    BeamKind kind = BeamKind::ConcreteConcrete;
+    EXPECT_FALSE(KindFromNumber(n, kind));
+    EXPECT_EQ(kind, BeamKind::ConcreteConcrete);  // left as it was
+  }
 }
 
 TEST(ParamTable, FiftySixRowsInRegistrationOrder) {
@@ -108,7 +114,7 @@ TEST(ParamTable, FiftySixRowsInRegistrationOrder) {
 
 TEST(ParamTable, RowsReachTheirFields) {
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   EXPECT_EQ(in.*(FindParam("fckP")->PDouble), 30);
   EXPECT_EQ(in.*(FindParam("nConn")->PInt), 2);
   EXPECT_EQ(in.*(FindParam("limQ")->PDouble), 300);

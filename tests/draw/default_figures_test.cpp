@@ -20,7 +20,7 @@ TEST(DefaultFigures, EveryKindDrawsAllSevenFigures) {
   SetDecimalSeparator(',');
   for (int tip = 0; tip < 3; ++tip) {
     TInput in;
-    SetDefaults(in, tip);
+    SetDefaults(in, kBeamKinds[tip]);
     TResults r;
     std::vector<std::string> lines;
     RunCalculation(in, r, lines);

@@ -38,7 +38,7 @@ TResults SteelSection(int nStud) {
   SecAddLayer(r.Sec, 1, kTagSlab, 400, 680, 1040);
   r.Sec.H = 680;
   r.beff = 1040;
-  SetDefaults(r.Inp, 0);
+  SetDefaults(r.Inp, BeamKind::SteelConcrete);
   r.Inp.ha = 400;
   r.Inp.hc = 280;
   r.Inp.bft = 200;
@@ -213,7 +213,7 @@ TEST(SectionFigure, BarRowsAsDots) {
 TEST(SectionFigure, DefaultPrecastBeamBottomBars) {
   SetDecimalSeparator(',');
   TInput in;
-  SetDefaults(in, 1);
+  SetDefaults(in, BeamKind::ConcreteConcrete);
   ASSERT_EQ(in.bw, 300);
   ASSERT_EQ(in.nBar, 4);
   ASSERT_EQ(in.dBar, 20);
@@ -299,7 +299,7 @@ TEST(SectionFigure, WideSlabIsCutWithBreakLinesAndTheSectionFillsTheHeight) {
 TEST(SectionFigure, DefaultSteelConcreteTexts) {
   SetDecimalSeparator(',');
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   TResults r;
   std::vector<std::string> lines;
   RunCalculation(in, r, lines);
@@ -324,7 +324,7 @@ TEST(SectionFigure, PrecastAndTimberConnections) {
   SetDecimalSeparator(',');
   for (int tip : {1, 2}) {
     TInput in;
-    SetDefaults(in, tip);
+    SetDefaults(in, kBeamKinds[tip]);
     TResults r;
     std::vector<std::string> lines;
     RunCalculation(in, r, lines);

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Bytes b(data, size);
   SetDecimalSeparator(',');
   TInput in;
-  SetDefaults(in, b.Byte() % 3);
+  SetDefaults(in, kBeamKinds[b.Byte() % 3]);
   const int nSpans = 1 + b.Byte() % 6;
   in.Rasponi.clear();
   for (int i = 0; i < nSpans; ++i) in.Rasponi.push_back(b.Real(6.0));

@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetDecimalSeparator(size % 2 ? ',' : '.');
   const TIniFile ini = ParseIniText(std::string_view(reinterpret_cast<const char*>(data), size));
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   ReadProjectKeys(ini, in);
   // What was read must survive a save and a load unchanged (spans are already rounded).
   TIniFile out = ini;
   WriteProjectKeys(out, in);
   const TIniFile again = ParseIniText(IniFileBytes(out));
   TInput back = in;
-  SetDefaults(back, 1);
+  SetDefaults(back, BeamKind::ConcreteConcrete);
   ReadProjectKeys(again, back);
-  if (back.Tip < 0 || back.Tip > 2 || back.Hrap < 0 || back.Hrap > 3) __builtin_trap();
+  if (KindNumber(back.Kind) < 0 || KindNumber(back.Kind) > 2 || back.Hrap < 0 || back.Hrap > 3) __builtin_trap();
   return 0;
 }

@@ -141,7 +141,7 @@ TEST_P(PdfReport, TheDefaultReportReadsBackPageByPage) {
   const int kind = GetParam();
   SetDecimalSeparator(',');
   TInput input;
-  SetDefaults(input, kind);
+  SetDefaults(input, kBeamKinds[kind]);
   TResults results;
   std::vector<std::string> lines;
   RunCalculation(input, results, lines);

@@ -49,13 +49,13 @@ TEST(Examples, EachLoadsAndCalculates) {
       SCOPED_TRACE(ex.file);
       // Loaded onto the defaults of another kind, so that every key must come from the file.
       TInput input;
-      SetDefaults(input, ex.tip == 2 ? 0 : 2);
+      SetDefaults(input, kBeamKinds[ex.tip == 2 ? 0 : 2]);
       std::string error;
       ASSERT_TRUE(LoadProjectFile((ExamplesDir() / ex.file).string(), input, error)) << error;
-      EXPECT_EQ(input.Tip, ex.tip);
+      EXPECT_EQ(KindNumber(input.Kind), ex.tip);
       if (ex.defaults) {
         TInput defaults;
-        SetDefaults(defaults, ex.tip);
+        SetDefaults(defaults, kBeamKinds[ex.tip]);
         EXPECT_TRUE(input == defaults);
       }
       TResults results;
@@ -75,8 +75,8 @@ TEST(Examples, EachLoadsAndCalculates) {
 TEST(Examples, TheClampedEndAndTheOverloadAreWhatTheirNamesSay) {
   SetDecimalSeparator(',');
   TInput clamped, overloaded;
-  SetDefaults(clamped, 0);
-  SetDefaults(overloaded, 0);
+  SetDefaults(clamped, BeamKind::SteelConcrete);
+  SetDefaults(overloaded, BeamKind::SteelConcrete);
   std::string error;
   ASSERT_TRUE(LoadProjectFile((ExamplesDir() / "celik-beton-upeti-kraj.kmb").string(), clamped, error));
   ASSERT_TRUE(LoadProjectFile((ExamplesDir() / "celik-beton-nezadovoljava.kmb").string(), overloaded, error));

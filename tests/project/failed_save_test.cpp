@@ -24,7 +24,7 @@ class FailedSave : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("kambrel_failed_save_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    SetDefaults(saved_, 1);
+    SetDefaults(saved_, BeamKind::ConcreteConcrete);
     saved_.Naziv = "Prvi zapis";
     std::string error;
     ASSERT_TRUE(SaveProjectFile(Target(), saved_, error)) << error;
@@ -46,11 +46,11 @@ class FailedSave : public ::testing::Test {
     EXPECT_EQ(Bytes(), before_);
     EXPECT_EQ(FilesInDir(), 1);  // no temporary file left behind
     TInput back;
-    SetDefaults(back, 0);
+    SetDefaults(back, BeamKind::SteelConcrete);
     std::string error;
     ASSERT_TRUE(LoadProjectFile(Target(), back, error)) << error;
     EXPECT_EQ(back.Naziv, "Prvi zapis");
-    EXPECT_EQ(back.Tip, 1);
+    EXPECT_EQ(back.Kind, BeamKind::ConcreteConcrete);
   }
 
   fs::path dir_;

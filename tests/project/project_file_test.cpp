@@ -44,7 +44,7 @@ class ProjectFile : public ::testing::Test {
   // Loads a file onto the defaults of `tip`; the load must succeed.
   TInput LoadOnto(const char* name, int tip = 0) const {
     TInput in;
-    SetDefaults(in, tip);
+    SetDefaults(in, kBeamKinds[tip]);
     std::string error;
     EXPECT_TRUE(LoadProjectFile(Path(name), in, error)) << error;
     return in;
@@ -59,7 +59,7 @@ std::string Differences(const TInput& a, const TInput& b) {
   const auto field = [&out](const char* key, const auto& x, const auto& y) {
     if (!(x == y)) out << key << ": " << x << " | " << y << "\n";
   };
-  field("Tip", a.Tip, b.Tip);
+  field("Tip", KindNumber(a.Kind), KindNumber(b.Kind));
   field("Naziv", a.Naziv, b.Naziv);
   if (a.Rasponi != b.Rasponi) {
     out << "Rasponi:";
@@ -85,8 +85,8 @@ std::string Differences(const TInput& a, const TInput& b) {
 // 15 significant digits, which is what the file keeps), some of them awkward.
 TInput Unusual() {
   TInput in;
-  SetDefaults(in, 2);
-  in.Tip = 1;
+  SetDefaults(in, BeamKind::TimberConcrete);
+  in.Kind = BeamKind::ConcreteConcrete;
   in.Naziv = "  Strop \"Đurđevac\" – POS 3 ";
   in.Rasponi = {6.126, 7.5, 0.333};
   in.ClampL = true;
@@ -124,7 +124,7 @@ TEST_F(ProjectFile, SaveThenLoadGivesTheSameInputWithSpansInTwoDecimals) {
 
 TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   in.Naziv = "Greda č";
   std::string error;
   ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, error)) << error;
@@ -141,7 +141,7 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
 
 TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   in.Naziv = "Greda η → Ω";
   std::string error;
   ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, error)) << error;
@@ -152,14 +152,14 @@ TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
 TEST_F(ProjectFile, AFileWithOnlyTipOneChangesTheKindAndKeepsEverythingElse) {
   Write("tip.kmb", "[Ulaz]\nTip=1\n");
   TInput before;
-  SetDefaults(before, 0);
+  SetDefaults(before, BeamKind::SteelConcrete);
   before.Rasponi = {8.004, 9.5};
   before.q = 12.25;
   TInput in = before;
   std::string error;
   ASSERT_TRUE(LoadProjectFile(Path("tip.kmb"), in, error)) << error;
   TInput expected = before;
-  expected.Tip = 1;
+  expected.Kind = BeamKind::ConcreteConcrete;
   // Spans pass through their text form even without the key.
   expected.Rasponi = {8.0, 9.5};
   EXPECT_EQ(Differences(in, expected), "");
@@ -187,7 +187,7 @@ TEST_F(ProjectFile, SavingOverAFileOfAnotherProgramKeepsItsOtherContent) {
         "; datoteka drugog programa\r\n[Postavke]\r\nJezik=hr\r\n\r\n[ULAZ]\r\nTIP=2\r\n"
         "Napomena=ostaje\r\n\r\n[Kraj]\r\nx=1\r\n");
   TInput in;
-  SetDefaults(in, 1);
+  SetDefaults(in, BeamKind::ConcreteConcrete);
   std::string error;
   ASSERT_TRUE(SaveProjectFile(Path("tudji.kmb"), in, error)) << error;
   const std::string bytes = Read("tudji.kmb");
@@ -213,7 +213,7 @@ TEST_F(ProjectFile, TitlesSurviveSaveAndLoadInEitherEncoding) {
   // "Ω" does not, so that file is written as marked UTF-8.
   for (const std::string title : {"Greda Č–2", "Greda Ω–2 čšž"}) {
     TInput in;
-    SetDefaults(in, 0);
+    SetDefaults(in, BeamKind::SteelConcrete);
     in.Naziv = title;
     std::string error;
     ASSERT_TRUE(SaveProjectFile(Path("naziv.kmb"), in, error)) << error;
@@ -229,14 +229,14 @@ TEST_F(ProjectFile, TipAndHrapOutsideTheirRangesKeepTheCurrentValue) {
   for (const auto& [keys, tipHrap] : cases) {
     Write("r.kmb", "[Ulaz]\n" + keys + "\n");
     const TInput in = LoadOnto("r.kmb");
-    EXPECT_EQ(in.Tip, tipHrap.first) << keys;
+    EXPECT_EQ(KindNumber(in.Kind), tipHrap.first) << keys;
     EXPECT_EQ(in.Hrap, tipHrap.second) << keys;
   }
 }
 
 TEST_F(ProjectFile, GarbageAndBinaryLoadWithoutHarmAndChangeOnlyWhatIsReadable) {
   TInput defaults;
-  SetDefaults(defaults, 0);
+  SetDefaults(defaults, BeamKind::SteelConcrete);
   std::mt19937 rng(1994);
   std::string noise(20000, '\0');
   for (char& c : noise) c = static_cast<char>(rng() & 0xFF);

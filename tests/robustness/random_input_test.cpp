@@ -58,7 +58,7 @@ class RandomInput {
 
   TInput Make(int tip) {
     TInput in;
-    SetDefaults(in, tip);
+    SetDefaults(in, kBeamKinds[tip]);
     // Each field is disturbed with some probability so that single faults show too.
     const double pField = Int(0, 3) == 0 ? 0.5 : 0.08;
     for (const auto& p : ParamTable) {

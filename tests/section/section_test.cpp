@@ -41,7 +41,7 @@ TEST(Materials, ConcreteLawsAtFourStrengths) {
 class BuildSectionTest : public ::testing::Test {
  protected:
   TSec Build(int tip, double beff) {
-    SetDefaults(in, tip);
+    SetDefaults(in, kBeamKinds[tip]);
     TSec s;
     DesignOf(in).BuildSection(s, in, beff);
     return s;
@@ -86,7 +86,7 @@ TEST_F(BuildSectionTest, ConcreteConcreteBarsAndModuli) {
 }
 
 TEST_F(BuildSectionTest, TimberConcreteWithInterlayerGapAndNoBottomBars) {
-  SetDefaults(in, 2);
+  SetDefaults(in, BeamKind::TimberConcrete);
   in.tInter = 20;
   TSec s;
   DesignOf(in).BuildSection(s, in, 800);

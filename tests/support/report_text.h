@@ -36,7 +36,7 @@ inline CalcRun Calculate(const TInput& in) {
 // The defaults of a kind, changed by `change` where given.
 inline CalcRun CalculateDefaults(int kind, const std::function<void(TInput&)>& change = {}) {
   TInput in;
-  SetDefaults(in, kind);
+  SetDefaults(in, kBeamKinds[kind]);
   if (change) change(in);
   return Calculate(in);
 }

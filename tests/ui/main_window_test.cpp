@@ -288,7 +288,7 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
 void TestMainWindow::StartsOnTheSteelConcreteDefaults() {
   TfrmMain w;
   TInput defaults;
-  SetDefaults(defaults, 0);
+  SetDefaults(defaults, BeamKind::SteelConcrete);
   QVERIFY(w.Input() == defaults);
   QVERIFY(!w.Results().Ok);
   QCOMPARE(Child<QLineEdit>(w, "edRasponi")->text(), QString("8,00; 10,00; 8,00"));
@@ -446,7 +446,7 @@ void TestMainWindow::KindClickYesLoadsTheDefaultsOfTheNewKind() {
   QCOMPARE(boxes[0].text, QString("Učitati zadane vrijednosti za odabranu vrstu presjeka?"));
   QCOMPARE(boxes[0].icon, QMessageBox::Question);
   TInput defaults;
-  SetDefaults(defaults, 1);
+  SetDefaults(defaults, BeamKind::ConcreteConcrete);
   QVERIFY(w.Input() == defaults);
   QCOMPARE(Edit(w, "q")->text(), QString("7,5"));
   QCOMPARE(Child<QLineEdit>(w, "edRasponi")->text(), QString("7,00; 8,00; 7,00"));
@@ -465,7 +465,7 @@ void TestMainWindow::KindClickNoKeepsTheTypedValues() {
   answers_->Reply(QMessageBox::No);
   Child<QRadioButton>(w, "rbKind2")->click();
   QCOMPARE(answers_->Take().size(), 1);
-  QCOMPARE(w.Input().Tip, 2);
+  QCOMPARE(w.Input().Kind, BeamKind::TimberConcrete);
   QCOMPARE(w.Input().q, 99.0);
   QCOMPARE(w.Input().hc, 120.0);  // not the timber default of 80
   QCOMPARE(Edit(w, "q")->text(), QString("99"));
@@ -485,7 +485,7 @@ void TestMainWindow::KindClickNoWithAFaultStillChangesTheKind() {
   Child<QRadioButton>(w, "rbKind1")->click();
   QCOMPARE(answers_->TakeTexts(), (QStringList{"Učitati zadane vrijednosti za odabranu vrstu presjeka?",
                                                "Neispravan broj: fckP"}));
-  QCOMPARE(w.Input().Tip, 1);
+  QCOMPARE(w.Input().Kind, BeamKind::ConcreteConcrete);
   QCOMPARE(w.Input().g, 3.0);      // read before the fault
   QCOMPARE(w.Input().fyk, 500.0);  // after it: the previous value, shown again
   QCOMPARE(Edit(w, "fyk")->text(), QString("500"));
@@ -502,7 +502,7 @@ void TestMainWindow::DefaultsClickResetsTheSelectedKind() {
   Child<QPushButton>(w, "btnDefaults")->click();
   QVERIFY(answers_->Take().isEmpty());
   TInput defaults;
-  SetDefaults(defaults, 2);
+  SetDefaults(defaults, BeamKind::TimberConcrete);
   QVERIFY(w.Input() == defaults);
   QCOMPARE(Edit(w, "q")->text(), QString("2,4"));
   QCOMPARE(Shown(Child<QLabel>(w, "lblVerdict")), QString("Svi dokazi zadovoljeni, eta max = 0,500"));
@@ -684,8 +684,8 @@ void TestMainWindow::LoadingAProjectFile() {
 
   QVERIFY(w.OpenProject(dir.filePath("tip1.kmb")));
   TInput expected;
-  SetDefaults(expected, 0);
-  expected.Tip = 1;
+  SetDefaults(expected, BeamKind::SteelConcrete);
+  expected.Kind = BeamKind::ConcreteConcrete;
   QVERIFY(w.Input() == expected);
   QVERIFY(!w.Results().Ok);
   QCOMPARE(Edit(w, "q")->text(), QString("7,5"));
@@ -696,7 +696,7 @@ void TestMainWindow::LoadingAProjectFile() {
 
   // A kind and a roughness out of range keep the current ones.
   QVERIFY(w.OpenProject(dir.filePath("range.kmb")));
-  QCOMPARE(w.Input().Tip, 1);
+  QCOMPARE(w.Input().Kind, BeamKind::ConcreteConcrete);
   QCOMPARE(w.Input().Hrap, 2);
   QCOMPARE(w.Input().Naziv, std::string("Gredni nosač"));
   QVERIFY(Child<QRadioButton>(w, "rbKind1")->isChecked());

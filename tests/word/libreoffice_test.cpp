@@ -43,7 +43,7 @@ TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
   std::vector<std::string> titles;
   for (int kind = 0; kind < 3; ++kind) {
     TInput input;
-    SetDefaults(input, kind);
+    SetDefaults(input, kBeamKinds[kind]);
     TResults results;
     std::vector<std::string> lines;
     RunCalculation(input, results, lines);

@@ -33,7 +33,9 @@ void Write(TIniFile& ini, const char* key, const std::string& value) {
 }  // namespace
 
 void ReadProjectKeys(const TIniFile& ini, TInput& input) {
-  ReadInteger(ini, "Tip", input.Tip, kTipCount);
+  int number = KindNumber(input.Kind);
+  ReadInteger(ini, "Tip", number, kTipCount);
+  KindFromNumber(number, input.Kind);
   if (auto naziv = IniRead(ini, kProjectSection, "Naziv")) input.Naziv = std::move(*naziv);
   const auto spans = IniRead(ini, kProjectSection, "Rasponi");
   ParseSpans(spans ? *spans : SpansToText(input.Rasponi), input.Rasponi);
@@ -53,7 +55,7 @@ void ReadProjectKeys(const TIniFile& ini, TInput& input) {
 }
 
 void WriteProjectKeys(TIniFile& ini, const TInput& input) {
-  Write(ini, "Tip", std::to_string(input.Tip));
+  Write(ini, "Tip", std::to_string(KindNumber(input.Kind)));
   Write(ini, "Naziv", input.Naziv);
   Write(ini, "Rasponi", SpansToText(input.Rasponi));
   Write(ini, "ClampL", input.ClampL ? "1" : "0");

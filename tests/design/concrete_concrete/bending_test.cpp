@@ -41,7 +41,7 @@ TEST(CcBending, NoBottomBarsGiveUtilisation99ForTheMinimum) {
   TResults results;
   TInput in;
   SetDecimalSeparator(',');
-  SetDefaults(in, 1);
+  SetDefaults(in, BeamKind::ConcreteConcrete);
   in.nBar = 0;
   EXPECT_THROW(RunCalculation(in, results, lines), CalcError);
   bool found = false;

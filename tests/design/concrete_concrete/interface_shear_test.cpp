@@ -133,7 +133,7 @@ TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
                              +[](TInput& in) { in.nSpojLeg = 0; }}) {
     SetDecimalSeparator(',');
     TInput in;
-    SetDefaults(in, 1);
+    SetDefaults(in, BeamKind::ConcreteConcrete);
     change(in);
     TResults results;
     std::vector<std::string> lines;
@@ -157,7 +157,7 @@ TEST(CcInterface, ZeroSpacingNamesTheSpanWhereItOccurs) {
   //   As,i = (3,32 − 0,54)/304,3·300 = 2,74 mm²/mm → s = 23 mm → 0 in span 2.
   SetDecimalSeparator(',');
   TInput in;
-  SetDefaults(in, 1);
+  SetDefaults(in, BeamKind::ConcreteConcrete);
   in.Rasponi = {3, 12};
   in.dSpoj = 6.3;
   in.q = 30;

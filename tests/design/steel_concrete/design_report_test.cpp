@@ -112,7 +112,7 @@ TEST(SteelConcreteInput, Refusals) {
     EXPECT_EQ(r.r.Msg, c.msg) << c.what;
     EXPECT_TRUE(r.lines.empty()) << c.what;
   }
-  EXPECT_EQ(CheckSteelConcreteInput([] { TInput in; SetDefaults(in, 0); return in; }()), "");
+  EXPECT_EQ(CheckSteelConcreteInput([] { TInput in; SetDefaults(in, BeamKind::SteelConcrete); return in; }()), "");
 }
 
 TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
@@ -337,7 +337,7 @@ TEST(SteelConcreteDesign, SlenderWebAndHighShear) {
 TEST(SteelConcreteDesign, StudSpacingBelow5mmStopsTheCalculation) {
   SetDecimalSeparator(',');
   TInput in;
-  SetDefaults(in, 0);
+  SetDefaults(in, BeamKind::SteelConcrete);
   in.q = 2000;
   TResults res;
   std::vector<std::string> lines;
@@ -366,7 +366,7 @@ TEST(SteelConcreteDesign, DegenerateDataStopWithAClearError) {
   for (const auto& c : cases) {
     SetDecimalSeparator(',');
     TInput in;
-    SetDefaults(in, 0);
+    SetDefaults(in, BeamKind::SteelConcrete);
     c.change(in);
     TResults res;
     std::vector<std::string> lines;

@@ -16,7 +16,7 @@ namespace kambrel::test {
 
 inline TInput TimberDefaults() {
   TInput in;
-  SetDefaults(in, 2);
+  SetDefaults(in, BeamKind::TimberConcrete);
   return in;
 }
 

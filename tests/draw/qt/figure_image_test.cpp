@@ -21,7 +21,7 @@ namespace {
 
 TResults DefaultResults(int tip) {
   TInput in;
-  SetDefaults(in, tip);
+  SetDefaults(in, kBeamKinds[tip]);
   TResults r;
   std::vector<std::string> lines;
   RunCalculation(in, r, lines);
