@@ -8,9 +8,6 @@
 
 namespace kambrel {
 
-inline constexpr int kElemsPerSpan = 40;
-inline constexpr int kStationsPerSpan = 2 * kElemsPerSpan;
-
 struct TBeamResult {
   int n = 0;          // stations, 80 per span
   TDoubleArr x;       // [m]

@@ -15,4 +15,7 @@ double SupportMin(const TDoubleArr& arr, int i);
 double SupportShear(int i);        // [kN]
 double ZoneMaxShear(int i, double a, double b);  // [kN]
 
+// The connection is designed in ten zones of equal length per span.
+inline constexpr int kZonesPerSpan = 10;
+
 }  // namespace kambrel

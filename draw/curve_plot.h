@@ -5,11 +5,10 @@
 #include <cstddef>
 
 #include "calc/results.h"
+#include "core/types.h"
 #include "draw/frame.h"
 
 namespace kambrel {
-
-inline constexpr int kStationsPerSpan = 80;
 
 struct TCurvePlot {
   TXScale S;

@@ -27,7 +27,6 @@ const TJointRoughness& JointRoughnessOf(int hrap) { return JointRoughness[std::c
 
 namespace {
 
-constexpr int kZonesPerSpan = 10;
 
 // Joint strengths of the weaker of the two concretes.
 struct TJoint {

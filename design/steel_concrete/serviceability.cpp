@@ -16,7 +16,6 @@ namespace kambrel {
 
 namespace {
 
-std::string Int(int n) { return std::to_string(n); }
 
 // EN 1994-1-1, Table 7.1, wk = 0,3 mm: steel stress [MPa] and the largest bar diameter [mm].
 struct TCrackRow {
@@ -67,10 +66,10 @@ void WriteSpanStresses(int i) {
   const double sigmaA = -(StressAt(shortTerm, P0, 0, Mq, 0) + StressAt(longTerm, PL, 0, Mg, 0));
   const double H = shortTerm.H;
   const double sigmaC = StressAt(shortTerm, P0, 1, Mq, H) + StressAt(longTerm, PL, 1, Mg, H);
-  RepLine("Polje " + Int(i + 1) + ": Mg = " + FmtNum(Mg / 1e6, 1) + " kNm (nL), Mq = " +
+  RepLine("Polje " + std::to_string(i + 1) + ": Mg = " + FmtNum(Mg / 1e6, 1) + " kNm (nL), Mq = " +
           FmtNum(Mq / 1e6, 1) + " kNm (n0)");
-  RepCheck("Naprezanje čelika polje " + Int(i + 1), "{sigma}a", "fy", sigmaA, in.fy, "MPa", 1);
-  RepCheck("Naprezanje betona polje " + Int(i + 1), "{sigma}c", "0,6fck", sigmaC, 0.6 * in.fckP,
+  RepCheck("Naprezanje čelika polje " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy, "MPa", 1);
+  RepCheck("Naprezanje betona polje " + std::to_string(i + 1), "{sigma}c", "0,6fck", sigmaC, 0.6 * in.fckP,
            "MPa", 2);
 }
 
@@ -82,9 +81,9 @@ void WriteSupportStresses(int i) {
   const double sigmaS = MaxBarTension(r, M);
   // The top of the mirrored section: the outer face of the bottom flange.
   const double sigmaA = StressAt(r.s, r.P, 0, M, r.s.H);
-  RepCheck("Naprezanje armature ležaj " + Int(i + 1), "{sigma}s", "0,8fyk", sigmaS, 0.8 * in.fyk,
+  RepCheck("Naprezanje armature ležaj " + std::to_string(i + 1), "{sigma}s", "0,8fyk", sigmaS, 0.8 * in.fyk,
            "MPa", 1);
-  RepCheck("Naprezanje čelika ležaj " + Int(i + 1), "{sigma}a", "fy", sigmaA, in.fy, "MPa", 1);
+  RepCheck("Naprezanje čelika ležaj " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy, "MPa", 1);
 }
 
 // Minimum reinforcement (EN 1994-1-1, 7.4.2) and the stress limit of the bars
@@ -102,14 +101,14 @@ void WriteSupportCrackControl(int i, double sigmaAllowed, double fctm) {
   const double Act = c.SupBeff[i] * in.hc;
   const double AsMin = kc * 0.9 * 0.8 * fctm * Act / sigmaAllowed;  // ks = 0,9, k = 0,8
   const double AsProv = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000;
-  RepLine("Ležaj " + Int(i + 1) + ": kc = " + FmtNum(kc, 3) + ", Act = " + FmtNum(Act / 100, 0) +
+  RepLine("Ležaj " + std::to_string(i + 1) + ": kc = " + FmtNum(kc, 3) + ", Act = " + FmtNum(Act / 100, 0) +
           " cm{2}, {sigma}s = " + FmtNum(sigmaAllowed, 0) + " MPa ({fi}" + FmtNum(in.dsTop, 0) +
           ", wk = 0,3 mm)");
-  RepCheck("Minimalna armatura ploče ležaj " + Int(i + 1), "As,min", "As,prov", AsMin / 100,
+  RepCheck("Minimalna armatura ploče ležaj " + std::to_string(i + 1), "As,min", "As,prov", AsMin / 100,
            AsProv / 100, "cm{2}", 2);
   const TCrackedSupport r = CrackedSupport(i);
   const double sigmaS = MaxBarTension(r, -SupportMin(c.MqpMin, i) * 1e6);
-  RepCheck("Naprezanje armature (nazovistalno) ležaj " + Int(i + 1), "{sigma}s", "{sigma}s,dop",
+  RepCheck("Naprezanje armature (nazovistalno) ležaj " + std::to_string(i + 1), "{sigma}s", "{sigma}s,dop",
            sigmaS, sigmaAllowed, "MPa", 1);
 }
 

@@ -20,10 +20,6 @@ namespace kambrel {
 
 namespace {
 
-constexpr int kZonesPerSpan = 10;
-
-std::string Int(int n) { return std::to_string(n); }
-
 struct TStudLimits {
   double PRd = 0;   // [N]
   double smin = 0;  // [mm]
@@ -40,7 +36,7 @@ TStudLimits WriteStudResistance(const TSteelDesign& d) {
   if (in.nStud < 1)
     throw CalcError("broj moždanika u poprečnom redu mora biti barem 1 (nStud)");
   RepLine("Moždanik {fi}" + FmtNum(in.dStud, 0) + " mm, hsc = " + FmtNum(in.hStud, 0) +
-          " mm, fu = " + FmtNum(in.fuStud, 0) + " MPa, " + Int(in.nStud) +
+          " mm, fu = " + FmtNum(in.fuStud, 0) + " MPa, " + std::to_string(in.nStud) +
           " kom u poprečnom redu");
   RepLine("PRd,1 = 0,8·fu·{pi}d{2}/4/{gamma}V = " + FmtNum(r.PRd1 / 1000, 2) + " kN");
   RepLine("PRd,2 = 0,29·{alpha}·d{2}·{sqrt}(fck·Ecm)/{gamma}V = " + FmtNum(r.PRd2 / 1000, 2) +
@@ -108,7 +104,7 @@ void RequireFullConnection(int i, double a, double b, double Ncf, const TStudLim
   if (nprov > 0 && nprov < nreq)
     for (auto& z : zones)
       if (inPart(z)) z.s = std::min(lim.smax, z.s) * nprov / nreq;
-  RepLine("Raspon " + Int(i + 1) + ", dio " + FmtNum(a, 2) + "–" + FmtNum(b, 2) +
+  RepLine("Raspon " + std::to_string(i + 1) + ", dio " + FmtNum(a, 2) + "–" + FmtNum(b, 2) +
           " m: Nc,f = " + FmtNum(Ncf / 1000, 1) + " kN, potrebno n {>=} " + FmtNum(nreq, 1) +
           " moždanika");
 }
@@ -122,14 +118,14 @@ void WriteZoneTable(const TStudLimits& lim, std::vector<TZone>& zones) {
     const double sreq = z.s;
     // An adopted spacing of 0 mm would need infinitely many studs.
     if (!(std::min(lim.smax, sreq) >= 5))
-      throw CalcError("razmak moždanika bio bi manji od 5 mm u rasponu " + Int(z.span + 1) +
+      throw CalcError("razmak moždanika bio bi manji od 5 mm u rasponu " + std::to_string(z.span + 1) +
                       "; potrebno je više ili većih moždanika u poprečnom redu");
     z.s = AdoptedStudSpacing(sreq, lim.smin, lim.smax);
     z.n = ZoneStudCount((z.x1 - z.x0) * 1000, z.s, in.nStud);
     total += z.n;
     sminProv = std::min(sminProv, z.s);
-    RepRow(Int(z.span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
-           FmtNum(z.v, 1) + "|" + FmtNum(sreq, 0) + "|" + FmtNum(z.s, 0) + "|" + Int(z.n));
+    RepRow(std::to_string(z.span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
+           FmtNum(z.v, 1) + "|" + FmtNum(sreq, 0) + "|" + FmtNum(z.s, 0) + "|" + std::to_string(z.n));
   }
   RepEnd();
   RepLine("Ukupno moždanika: " + std::to_string(total) + " kom {fi}" + FmtNum(in.dStud, 0) + "/" +
@@ -157,12 +153,12 @@ void WriteTransverseReinforcement(const TSteelDesign& d, const std::vector<TZone
     // Two shear planes through the slab depth hf = hc.
     const double vEd = vL / 2 / in.hc;
     const double Asf = vEd * in.hc / (d.fsd * cotTheta) * 1000;
-    RepLine("Raspon " + Int(i + 1) + ": vEd = vL/(2·hf) = " + FmtNum(vEd, 3) +
+    RepLine("Raspon " + std::to_string(i + 1) + ": vEd = vL/(2·hf) = " + FmtNum(vEd, 3) +
             " MPa;  Asf/sf = vEd·hf/(fsd·cot{theta}f) = " + FmtNum(Asf, 0) +
             " mm{2}/m  (cot{theta}f = 1,2)");
-    RepCheck("Tlačna dijagonala ploče raspon " + Int(i + 1), "vEd",
+    RepCheck("Tlačna dijagonala ploče raspon " + std::to_string(i + 1), "vEd",
              "{nu}fcd sin{theta}cos{theta}", vEd, strutRd, "MPa", 3);
-    RepCheck("Poprečna armatura ploče raspon " + Int(i + 1), "Asf,potr", "Asf,prov", Asf,
+    RepCheck("Poprečna armatura ploče raspon " + std::to_string(i + 1), "Asf,potr", "Asf,prov", Asf,
              in.AsTop + in.AsBot, "mm{2}/m", 0);
   }
   RepLine("(Asf,prov = gornja + donja armatura ploče okomito na gredu, pretpostavljeno jednaka "

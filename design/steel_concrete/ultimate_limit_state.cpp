@@ -15,7 +15,6 @@ namespace kambrel {
 
 namespace {
 
-std::string Int(int n) { return std::to_string(n); }
 
 // EN 1993-1-1, 6.2.8: the reduction of the web for shear, ρ = (2·VEd/Vpl,Rd − 1)²,
 // when VEd exceeds half of Vpl,Rd; 0 otherwise.
@@ -72,7 +71,7 @@ void WriteSaggingBending(TSteelDesign& d) {
     if (cls >= 3) {
       MRd = ElasticMoment(c.SpanSec[i], false);
       d.elasticResistanceUsed = true;
-      RepLine("Polje " + Int(i + 1) + ": presjek klase " + Int(cls) +
+      RepLine("Polje " + std::to_string(i + 1) + ": presjek klase " + std::to_string(cls) +
               " - elastična otpornost Mel,Rd");
     }
     if (ShearReducesMoment(d, VEd)) {
@@ -83,10 +82,10 @@ void WriteSaggingBending(TSteelDesign& d) {
         MRd = ReducedElasticMoment(MRd, rho);
       RepLine("  M-V interakcija: {rho} = " + FmtNum(rho, 3));
     }
-    RepLine("Polje " + Int(i + 1) + " (x = " + FmtNum(c.ResG.x[st], 2) +
+    RepLine("Polje " + std::to_string(i + 1) + " (x = " + FmtNum(c.ResG.x[st], 2) +
             " m): plastična neutralna os y = " + FmtNum(x, 1) + " mm od dna, klasa presjeka " +
-            Int(cls));
-    RepCheck("Savijanje polje " + Int(i + 1), "MEd", "Mpl,Rd", MEd, MRd / 1e6, "kNm", 1);
+            std::to_string(cls));
+    RepCheck("Savijanje polje " + std::to_string(i + 1), "MEd", "Mpl,Rd", MEd, MRd / 1e6, "kNm", 1);
   }
 }
 
@@ -124,13 +123,13 @@ void WriteHoggingBending(TSteelDesign& d) {
       } else {
         MRd = ReducedElasticMoment(MRd, rho);
       }
-      RepLine("  M-V interakcija na ležaju " + Int(i + 1) + ": VEd/Vpl,Rd = " +
+      RepLine("  M-V interakcija na ležaju " + std::to_string(i + 1) + ": VEd/Vpl,Rd = " +
               FmtNum(VEd * 1000 / d.VplRd, 3) + ", {rho} = " + FmtNum(rho, 3));
     }
-    RepLine("Ležaj " + Int(i + 1) + ": klasa pojasnice " + Int(flangeClass) + " (c/t = " +
-            FmtNum(ct, 2) + "), klasa hrpta " + Int(webClass) + " ({alpha} = " +
-            FmtNum(alpha, 3) + "), mjerodavna klasa " + Int(cls));
-    RepCheck("Savijanje ležaj " + Int(i + 1), "MEd", "M Rd", MEd, MRd / 1e6, "kNm", 1);
+    RepLine("Ležaj " + std::to_string(i + 1) + ": klasa pojasnice " + std::to_string(flangeClass) + " (c/t = " +
+            FmtNum(ct, 2) + "), klasa hrpta " + std::to_string(webClass) + " ({alpha} = " +
+            FmtNum(alpha, 3) + "), mjerodavna klasa " + std::to_string(cls));
+    RepCheck("Savijanje ležaj " + std::to_string(i + 1), "MEd", "M Rd", MEd, MRd / 1e6, "kNm", 1);
   }
   if (d.elasticResistanceUsed)
     RepLine("NAPOMENA: za presjeke klase 3 i 4 korištena je elastična otpornost; za klasu 4 "
@@ -141,7 +140,7 @@ void WriteVerticalShear(const TSteelDesign& d) {
   const auto& c = Ctx();
   RepH3("Poprečna sila");
   for (int i = 0; i < c.nSpans; ++i)
-    RepCheck("Poprečna sila raspon " + Int(i + 1), "VEd", "Vpl,Rd", ZoneMaxShear(i, 0, 1),
+    RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd", ZoneMaxShear(i, 0, 1),
              d.VplRd / 1000, "kN", 1);
 }
 
