@@ -20,11 +20,6 @@ TInput SingleSpan(int tip, double L) {
   return in;
 }
 
-bool HasLinePrefix(const CalcRun& run, const std::string& prefix) {
-  return std::any_of(run.lines.begin(), run.lines.end(),
-                     [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-}
-
 }  // namespace
 
 TEST(Deflections, PinnedSpanMatchesTheClosedForm) {
@@ -71,13 +66,14 @@ TEST(Deflections, NoVariableLoadGivesNoVariableDeflection) {
 TEST(Deflections, LimitsOfAnEightMetreSpan) {
   const CalcRun run = Calculate(SingleSpan(0, 8));
   EXPECT_DOUBLE_EQ(ValuesOf(run.r.Checks, "Konačni progib raspon 1").Rd, 8000.0 / 250);
-  EXPECT_TRUE(HasLinePrefix(run, "|Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|"
-                                 "winst [mm]|wfin [mm]|L/300 [mm]|L/250 [mm]"));
+  EXPECT_GE(FindLine(run.lines, "|Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|"
+                                 "winst [mm]|wfin [mm]|L/300 [mm]|L/250 [mm]"),
+            0);
   const auto row = std::find_if(run.lines.begin(), run.lines.end(),
                                 [](const std::string& l) { return l.rfind("|1|", 0) == 0 &&
                                                                   l.find("|26,7|32,0") != std::string::npos; });
   EXPECT_NE(row, run.lines.end());
-  EXPECT_TRUE(HasLinePrefix(run, "Konačni progib raspon 1: wfin = "));
+  EXPECT_GE(FindLine(run.lines, "Konačni progib raspon 1: wfin = "), 0);
 }
 
 TEST(Deflections, ShortSpanBetweenLongOnesShowsZero) {

@@ -20,10 +20,6 @@ TInput Defaults(int tip) {
   return in;
 }
 
-bool HasLine(const CalcRun& run, const std::string& line) {
-  return std::find(run.lines.begin(), run.lines.end(), line) != run.lines.end();
-}
-
 }  // namespace
 
 TEST(Driver, InputMessagesInTheirOrder) {
@@ -226,7 +222,7 @@ TEST(Driver, InternalForcesAndReactionsOfTheDefaultSteelBeam) {
     EXPECT_NEAR(run.r.REdMin[k], std::min(gG * Rg[k] + gQ * rNeg[k], Rg[k] + gQ * rNeg[k]), 0.01);
   }
   // The table rows print the same values.
-  EXPECT_TRUE(HasLine(run, "|2|8,00|" + FmtNum(Rg[1], 1) + "|" + FmtNum(rPos[1], 1) + "|" +
+  EXPECT_TRUE(HasLine(run.lines, "|2|8,00|" + FmtNum(Rg[1], 1) + "|" + FmtNum(rPos[1], 1) + "|" +
                                FmtNum(rNeg[1], 1) + "|" +
                                FmtNum(std::max(gG * Rg[1] + gQ * rPos[1], Rg[1] + gQ * rPos[1]), 1) +
                                "|" +
@@ -238,15 +234,15 @@ TEST(Driver, ReportFrameOfTheDefaultSteelBeam) {
   const CalcRun run = Calculate(Defaults(0));
   ASSERT_TRUE(run.r.Ok);
   EXPECT_EQ(run.lines[0], "#1 Spregnuta greda POS 1 - spregnuta greda čelik-beton");
-  EXPECT_TRUE(HasLine(run,
+  EXPECT_TRUE(HasLine(run.lines,
                       "Statički sustav: kontinuirani nosač, broj raspona n = 3, rasponi L = 8,00; "
                       "10,00; 8,00 m, ukupna duljina 26,00 m"));
-  EXPECT_TRUE(HasLine(run, "Rubni uvjeti: krajnji ležajevi zglobni"));
-  EXPECT_TRUE(HasLine(run,
+  EXPECT_TRUE(HasLine(run.lines, "Rubni uvjeti: krajnji ležajevi zglobni"));
+  EXPECT_TRUE(HasLine(run.lines,
                       "Ploča: hc = 120 mm, beton C30, razmak greda B = 2500 mm, armatura gore 565 "
                       "mm{2}/m, dolje 393 mm{2}/m ({fi}12, c = 25 mm), B500, {phi} = 2,50"));
-  EXPECT_TRUE(HasLine(run, "|1|8,00|6,80|1700"));
-  EXPECT_TRUE(HasLine(run, "|2|10,00|7,00|1750"));
+  EXPECT_TRUE(HasLine(run.lines, "|1|8,00|6,80|1700"));
+  EXPECT_TRUE(HasLine(run.lines, "|2|10,00|7,00|1750"));
   // Placeholders in report order.
   std::vector<std::string> pics;
   for (const auto& l : run.lines)
@@ -266,7 +262,7 @@ TEST(Driver, ClampedRightEndPrintsItsMoment) {
   TInput in = Defaults(0);
   in.ClampR = true;
   const CalcRun run = Calculate(in);
-  EXPECT_TRUE(HasLine(run, "Rubni uvjeti: lijevi kraj zglobno oslonjen, desni kraj upet"));
+  EXPECT_TRUE(HasLine(run.lines, "Rubni uvjeti: lijevi kraj zglobno oslonjen, desni kraj upet"));
   const auto it = std::find_if(run.lines.begin(), run.lines.end(), [](const std::string& l) {
     return l.rfind("Moment upetosti", 0) == 0;
   });

@@ -16,6 +16,7 @@
 #include "cli/cli.h"
 #include "cli/croatian_date.h"
 #include "support/report_text.h"
+#include "support/temp_dir.h"
 
 using namespace kambrel;
 using namespace kambrel::testing_support;
@@ -286,8 +287,8 @@ TEST(Cli, VariantsFinishCleanly) {
 // file that cannot be written.
 TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("kambrel_cli_pdf_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const testing_support::TTempDir temp("kambrel_cli_pdf");
+  const fs::path& dir = temp.Path();
   const auto pdfStart = [](const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string start(5, '\0');
@@ -320,5 +321,4 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
       << unwritable.err;
 
   EXPECT_NE(Cli({}).err.find("kambrel-cli pdf     [PROJEKT.kmb]"), std::string::npos);
-  fs::remove_all(dir);
 }

@@ -17,20 +17,15 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace kambrel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary);
-  f << bytes;
-}
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 mode_t ModeOf(const fs::path& p) {
   struct stat st {};
@@ -44,15 +39,6 @@ std::string Failure(const fs::path& p, const std::string& reason) {
 
 class AtomicFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kambrel_atomic_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Every name under the folder, sub-folders included: a temporary file left
   // anywhere shows up.
   std::set<std::string> Names() const {
@@ -62,7 +48,8 @@ class AtomicFile : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  const testing_support::TTempDir temp_{"kambrel_atomic"};
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(AtomicFile, ReplacesTheContentAndKeepsThePermissions) {

@@ -12,6 +12,7 @@
 #include "draw/frame.h"
 #include "draw/recording_canvas.h"
 #include "draw/section_figure.h"
+#include "support/finite_text.h"
 
 namespace kambrel {
 namespace {
@@ -32,8 +33,7 @@ TEST(DefaultFigures, EveryKindDrawsAllSevenFigures) {
         ASSERT_NO_THROW(DrawFigure(c, R, r, index)) << tip << ' ' << index;
         EXPECT_GT(c.Of(TRecOp::Text).size(), index == 0 ? 5u : 1u) << tip << ' ' << index;
         for (const auto& t : c.Of(TRecOp::Text)) {
-          EXPECT_EQ(t.Text.find("nan"), std::string::npos) << t.Text;
-          EXPECT_EQ(t.Text.find("inf"), std::string::npos) << t.Text;
+          EXPECT_FALSE(testing_support::HasNanOrInf(t.Text)) << t.Text;
           EXPECT_EQ(t.Text.find('{'), std::string::npos) << t.Text;
         }
       }

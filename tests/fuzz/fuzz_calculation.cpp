@@ -12,6 +12,9 @@
 #include "core/decimal_separator.h"
 #include "calc/driver.h"
 #include "core/params.h"
+#include "tests/support/finite_text.h"
+
+using kambrel::testing_support::HasNanOrInf;
 
 namespace {
 
@@ -48,12 +51,6 @@ class Bytes {
   size_t n_;
   size_t i_ = 0;
 };
-
-bool HasNanOrInf(std::string t) {
-  for (std::size_t p; (p = t.find("{inf}")) != std::string::npos;) t.erase(p, 5);
-  for (auto& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return t.find("nan") != std::string::npos || t.find("inf") != std::string::npos;
-}
 
 }  // namespace
 

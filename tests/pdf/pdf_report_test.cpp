@@ -22,6 +22,7 @@ namespace kambrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::CountOf;
 using testing_support::Squeezed;
 
 std::size_t Characters(std::string_view text) {
@@ -114,12 +115,6 @@ int PageOf(const std::vector<std::string>& pages, const std::string& phrase) {
   return -1;
 }
 
-int CountIn(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
-  return n;
-}
-
 // The last line of a page's text before its footer.
 std::string LineAboveFooter(const std::string& page) {
   std::vector<std::string> lines;
@@ -171,7 +166,7 @@ TEST_P(PdfReport, TheDefaultReportReadsBackPageByPage) {
   for (int p = 0; p < pageCount; ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
     EXPECT_EQ(pages[p].find(input.Naziv + " Kambrel"), pages[p].find_first_not_of(' '));
-    EXPECT_EQ(CountIn(pages[p], "Stranica " + std::to_string(p + 1) + " od " + std::to_string(pageCount)), 1);
+    EXPECT_EQ(CountOf(pages[p], "Stranica " + std::to_string(p + 1) + " od " + std::to_string(pageCount)), 1);
     // No heading is the last line of a page.
     const std::string last = LineAboveFooter(raw[p]);
     for (const std::string& line : lines)
@@ -194,7 +189,7 @@ TEST_P(PdfReport, TheDefaultReportReadsBackPageByPage) {
       const int page = PageOf(pages, caption);
       ASSERT_GE(page, 0) << caption;
       if (figure > 0) {
-        EXPECT_GE(CountIn(pages[page], title), 2) << caption;
+        EXPECT_GE(CountOf(pages[page], title), 2) << caption;
       }
     } else if (!line.empty() && line[0] == '|' && (i + 1 == lines.size() || lines[i + 1].empty() ||
                                                     lines[i + 1][0] != '|')) {

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the PDF report tests: a temporary folder, and reading a written
-// PDF back with poppler's tools (poppler-utils): its text page by page, its
-// page count, its images and its pixels.
+// Helpers of the PDF report tests: reading a written PDF back with poppler's
+// tools (poppler-utils): its text page by page, its page count, its images and
+// its pixels.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace kambrel::test {
 
@@ -65,27 +67,6 @@ inline std::vector<std::string> PdfImages(const std::filesystem::path& pdf) {
   return rows;
 }
 
-// A fresh, empty folder under the system's temporary folder, removed at destruction.
-class TTempDir {
- public:
-  TTempDir() {
-    const auto base = std::filesystem::temp_directory_path();
-    for (int i = 0;; ++i) {
-      path_ = base / ("kambrel_pdf_test_" + std::to_string(::getpid()) + "_" + std::to_string(i));
-      if (std::filesystem::create_directory(path_)) break;
-    }
-  }
-  ~TTempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing_support::TTempDir;
 
 }  // namespace kambrel::test

@@ -17,6 +17,7 @@ namespace kambrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadBytes;
 using testing_support::Squeezed;
 
 // Stands in for a figure: a frame around the picture and a word in it.
@@ -26,13 +27,6 @@ void FrameFigure(TCanvas& canvas, int index) {
   canvas.Rectangle(0, 0, 1800, 640);
   canvas.SetFontHeight(40);
   canvas.TextOut(20, 20, "okvir " + std::to_string(index));
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class PdfWriting : public ::testing::Test {
@@ -76,7 +70,7 @@ TEST_F(PdfWriting, ASmallDocumentHasItsTitleItsPageNumberAndNoImage) {
   const fs::path pdf = dir / "r.pdf";
   ASSERT_TRUE(Write(pdf)) << error;
   EXPECT_TRUE(error.empty());
-  EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
   EXPECT_EQ(test::PdfPageCount(pdf), 1);
   const auto pages = test::PageTexts(pdf);
   ASSERT_EQ(pages.size(), 1u);
@@ -143,11 +137,11 @@ TEST_F(PdfWriting, AFailureLeavesAnExistingFileAsItWas) {
       << error;
   EXPECT_FALSE(Write(path, FigureDrawFn()));
   EXPECT_FALSE(error.empty());
-  EXPECT_EQ(ReadFile(path), "stari");
+  EXPECT_EQ(ReadBytes(path), "stari");
   EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"r.pdf"});
   // A successful write replaces it whole.
   ASSERT_TRUE(Write(path)) << error;
-  EXPECT_EQ(ReadFile(path).substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadBytes(path).substr(0, 5), "%PDF-");
   EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"r.pdf"});
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/decimal_separator.h"
 #include "ui/project/project_file.h"
+#include "support/temp_dir.h"
 
 namespace kambrel {
 namespace {
@@ -21,19 +22,14 @@ class FailedSave : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDecimalSeparator(',');
-    dir_ = fs::temp_directory_path() / ("kambrel_failed_save_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     SetDefaults(saved_, BeamKind::ConcreteConcrete);
     saved_.Naziv = "Prvi zapis";
     std::string error;
     ASSERT_TRUE(SaveProjectFile(Target(), saved_, error)) << error;
     before_ = Bytes();
   }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
+  // A test may leave the folder read-only; the folder's removal needs it writable.
+  void TearDown() override { fs::permissions(dir_, fs::perms::owner_all); }
   std::string Target() const { return (dir_ / "pos1.kmb").string(); }
   std::string Bytes() const {
     std::ifstream f(Target(), std::ios::binary);
@@ -53,7 +49,8 @@ class FailedSave : public ::testing::Test {
     EXPECT_EQ(back.Kind, BeamKind::ConcreteConcrete);
   }
 
-  fs::path dir_;
+  const testing_support::TTempDir temp_{"kambrel_failed_save"};
+  const fs::path dir_ = temp_.Path();
   TInput saved_;
   std::string before_;
 };

@@ -8,6 +8,7 @@
 
 #include "ui/project/ini_file.h"
 #include "ui/project/text_encoding.h"
+#include "support/temp_dir.h"
 
 namespace kambrel {
 namespace {
@@ -16,27 +17,13 @@ namespace fs = std::filesystem;
 
 TIniFile Lines(std::vector<std::string> lines) { return TIniFile{std::move(lines)}; }
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary);
-  f << bytes;
-}
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kambrel_ini_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  const testing_support::TTempDir temp_{"kambrel_ini"};
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST(IniRead, NamesMatchWithoutCaseAndTheFirstOccurrenceCounts) {

@@ -12,6 +12,7 @@
 #include "core/decimal_separator.h"
 #include "core/params.h"
 #include "ui/project/project_file.h"
+#include "support/temp_dir.h"
 
 namespace kambrel {
 namespace {
@@ -20,18 +21,8 @@ namespace fs = std::filesystem;
 
 class ProjectFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetDecimalSeparator(',');
-    dir_ = fs::temp_directory_path() /
-           ("kambrel_kmb_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    SetDecimalSeparator(',');
-  }
+  void SetUp() override { SetDecimalSeparator(','); }
+  void TearDown() override { SetDecimalSeparator(','); }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   void Write(const char* name, const std::string& bytes) const {
     std::ofstream f(dir_ / name, std::ios::binary);
@@ -49,7 +40,8 @@ class ProjectFile : public ::testing::Test {
     EXPECT_TRUE(LoadProjectFile(Path(name), in, error)) << error;
     return in;
   }
-  fs::path dir_;
+  const testing_support::TTempDir temp_{"kambrel_kmb"};
+  const fs::path dir_ = temp_.Path();
 };
 
 // The fields in which two inputs differ, as "key: a | b" lines; empty when equal.

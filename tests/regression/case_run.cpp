@@ -9,33 +9,18 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "support/temp_dir.h"
 
 namespace kambrel::regression {
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadBytes;
 
 // Where the figures command writes; the text written for the outcome names it
 // by a fixed word, so that the folder of this run never reaches the corpus.
 constexpr const char* kFigureFolderWord = "<MAPA-SLIKA>";
-
-// A folder of its own per case and process (ctest runs the cases side by side),
-// removed with everything in it.
-struct TempFolder {
-  fs::path path;
-  explicit TempFolder(const std::string& name)
-      : path(fs::temp_directory_path() /
-             ("kambrel-regression-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-};
 
 struct Run {
   int code = -1;
@@ -69,11 +54,6 @@ std::string OutcomeOf(const std::string& title, const Run& r) {
   return s;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 void PutIfNotEmpty(CaseFiles& files, const std::string& name, const std::string& bytes) {
   if (!bytes.empty()) files[name] = bytes;
 }
@@ -84,8 +64,9 @@ CaseFiles RunCase(const RegressionCase& c) {
   CaseFiles files;
   const Run markup = RunCli("calc", c.args, {"--format", "markup"});
   const Run json = RunCli("calc", c.args, {"--format", "json"});
-  const TempFolder folder(c.name);
-  const Run figures = RunCli("figures", c.args, {"-o", folder.path.string(), "--image", "svg"});
+  // A folder of its own per case and process: ctest runs the cases side by side.
+  const testing_support::TTempDir folder("kambrel-regression-" + c.name);
+  const Run figures = RunCli("figures", c.args, {"-o", folder.Path().string(), "--image", "svg"});
 
   PutIfNotEmpty(files, "report.markup", markup.out);
   PutIfNotEmpty(files, "results.json", json.out);
@@ -94,12 +75,12 @@ CaseFiles RunCase(const RegressionCase& c) {
   // path or generated id, and names the fonts as the figures ask for them (not
   // as the system resolves them): the same case gives the same bytes in any
   // process, so the SVG is kept as written, nothing stripped.
-  if (fs::is_directory(folder.path)) {
-    for (const auto& entry : fs::directory_iterator(folder.path))
+  if (fs::is_directory(folder.Path())) {
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
       files["figure-" + entry.path().filename().string()] = ReadBytes(entry.path());
   }
   Run figuresNamed = figures;
-  figuresNamed.err = Replaced(figures.err, folder.path.string(), kFigureFolderWord);
+  figuresNamed.err = Replaced(figures.err, folder.Path().string(), kFigureFolderWord);
   files["outcome.txt"] = OutcomeOf("calc --format markup", markup) +
                          OutcomeOf("calc --format json", json) +
                          OutcomeOf("figures --image svg", figuresNamed);

@@ -1,7 +1,6 @@
 #include "docx_test_support.h"
 
 #include <array>
-#include <random>
 #include <stdexcept>
 
 namespace kambrel::test {
@@ -213,12 +212,6 @@ std::vector<TTable> Tables(const std::string& xml) {
   return tables;
 }
 
-int CountOf(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
-  return n;
-}
-
 std::string AttributeAfter(const std::string& xml, const std::string& elementStart,
                            const std::string& attr, std::size_t from) {
   const std::size_t e = xml.find(elementStart, from);
@@ -228,17 +221,6 @@ std::string AttributeAfter(const std::string& xml, const std::string& elementSta
   if (a == std::string::npos || a > close) return {};
   const std::size_t v = a + attr.size() + 3;
   return xml.substr(v, xml.find('"', v) - v);
-}
-
-TTempDir::TTempDir() {
-  std::random_device random;
-  path_ = std::filesystem::temp_directory_path() / ("kambrel_word_test_" + std::to_string(random()));
-  std::filesystem::create_directories(path_);
-}
-
-TTempDir::~TTempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace kambrel::test

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "support/document_text.h"
+#include "support/temp_dir.h"
+
 namespace kambrel::test {
 
 // A valid RGB PNG of w x h light grey pixels (uncompressed deflate blocks).
@@ -50,24 +53,11 @@ std::vector<TTable> Tables(const std::string& documentXml);
 // Paragraphs outside tables, in document order.
 std::vector<TParagraph> BodyParagraphs(const std::string& documentXml);
 
-// Number of non-overlapping occurrences.
-int CountOf(const std::string& text, const std::string& what);
+using testing_support::CountOf;
 // The value of attribute `attr` in the first element starting with `elementStart` after `from`.
 std::string AttributeAfter(const std::string& xml, const std::string& elementStart,
                            const std::string& attr, std::size_t from = 0);
 
-// A fresh, empty folder under the system's temporary folder, removed at destruction.
-class TTempDir {
- public:
-  TTempDir();
-  ~TTempDir();
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing_support::TTempDir;
 
 }  // namespace kambrel::test

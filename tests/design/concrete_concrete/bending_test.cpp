@@ -8,9 +8,8 @@
 #include "support/check_records.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 using kambrel::test::RunCc;
-using kambrel::testing_support::CheckNamed;
-using kambrel::testing_support::ValuesOf;
 
 TEST(CcBending, EffectiveDepthAndBottomBarsOfTheDefaults) {
   // d = hp + hc − (cBot + dSw + dBar/2) = 450 + 150 − (30 + 8 + 10) = 552 mm;
@@ -18,7 +17,7 @@ TEST(CcBending, EffectiveDepthAndBottomBarsOfTheDefaults) {
   const auto run = RunCc();
   ASSERT_TRUE(run.results.Ok);
   EXPECT_DOUBLE_EQ(EffDepthCC(), 552.0);
-  EXPECT_EQ(run.Line("Donja armatura: "),
+  EXPECT_EQ(FirstLine(run.lines, "Donja armatura: "),
             "Donja armatura: 4{fi}20 = 12,57 cm{2};  statička visina d = 552,0 mm");
 }
 
@@ -27,10 +26,10 @@ TEST(CcBending, MinimumReinforcementOfTheDefaults) {
   // 0,26·fctm/fyk·bw·d = 0,26·3,5088/500·300·552 = 302,15 mm², above 0,0013·bw·d = 215,28 mm².
   // η = 302,15 / 1256,64 = 0,240.
   const auto run = RunCc();
-  EXPECT_EQ(run.Line("Minimalna uzdužna armatura:"),
+  EXPECT_EQ(FirstLine(run.lines, "Minimalna uzdužna armatura:"),
             "Minimalna uzdužna armatura: As,min = 3,02 cm{2} {<=} As = 12,57 cm{2}   "
             "{eta} = 0,240  {OK}");
-  EXPECT_EQ(run.Count("Minimalna uzdužna armatura:"), 1);
+  EXPECT_EQ(CountLines(run.lines, "Minimalna uzdužna armatura:"), 1);
 }
 
 TEST(CcBending, NoBottomBarsGiveUtilisation99ForTheMinimum) {
@@ -62,19 +61,19 @@ TEST(CcBending, SpanLinesAndChecksOfTheDefaults) {
   const auto run = RunCc();
   // Every span has its line and check, the interior supports theirs, the pinned ends none.
   for (const char* n : {"1", "2", "3"}) {
-    EXPECT_EQ(run.Count(std::string("Polje ") + n + " (x = "), 1) << n;
-    EXPECT_EQ(run.Count(std::string("Savijanje polje ") + n + ": MEd = "), 1) << n;
+    EXPECT_EQ(CountLines(run.lines, std::string("Polje ") + n + " (x = "), 1) << n;
+    EXPECT_EQ(CountLines(run.lines, std::string("Savijanje polje ") + n + ": MEd = "), 1) << n;
   }
-  EXPECT_EQ(run.Count("Ležaj 2: x = "), 1);
-  EXPECT_EQ(run.Count("Ležaj 3: x = "), 1);
-  EXPECT_EQ(run.Count("Savijanje ležaj "), 2);
-  EXPECT_EQ(run.Count("Ležaj 1: "), 0);
-  EXPECT_EQ(run.Count("Ležaj 4: "), 0);
+  EXPECT_EQ(CountLines(run.lines, "Ležaj 2: x = "), 1);
+  EXPECT_EQ(CountLines(run.lines, "Ležaj 3: x = "), 1);
+  EXPECT_EQ(CountLines(run.lines, "Savijanje ležaj "), 2);
+  EXPECT_EQ(CountLines(run.lines, "Ležaj 1: "), 0);
+  EXPECT_EQ(CountLines(run.lines, "Ležaj 4: "), 0);
   // The default section is ductile and its compression zone stays in the slab.
-  EXPECT_EQ(run.Count("  UPOZORENJE: x/d"), 0);
-  EXPECT_EQ(run.Count("  NAPOMENA: tlačna zona"), 0);
+  EXPECT_EQ(CountLines(run.lines, "  UPOZORENJE: x/d"), 0);
+  EXPECT_EQ(CountLines(run.lines, "  NAPOMENA: tlačna zona"), 0);
   // The 7 m end span has its largest design moment 0,4·L from the pinned end.
-  EXPECT_EQ(run.Line("Polje 1 (x = ").rfind("Polje 1 (x = 2,80 m): visina tlačne zone x = ", 0), 0u);
+  EXPECT_EQ(FirstLine(run.lines, "Polje 1 (x = ").rfind("Polje 1 (x = 2,80 m): visina tlačne zone x = ", 0), 0u);
 }
 
 TEST(CcBending, SpanResistanceByHand) {
@@ -88,15 +87,15 @@ TEST(CcBending, SpanResistanceByHand) {
   //   MRd = 546,4·(552 − 12,2) + 329,8·(119 − 12,2) + 41·(31 − 12,2) = 330,9 kNm.
   const auto run = RunCc();
   EXPECT_NEAR(ValuesOf(run.results.Checks, "Savijanje polje 1").Rd, 330.9, 1.0);
-  EXPECT_NEAR(test::NumberAfter(run.Line("Polje 1 (x = "), "zone x = "), 29.3, 0.3);
+  EXPECT_NEAR(NumberAfter(FirstLine(run.lines, "Polje 1 (x = "), "zone x = "), 29.3, 0.3);
 }
 
 TEST(CcBending, SingleHingedSpanHasNoSupportBending) {
   const auto run = RunCc([](TInput& in) { in.Rasponi = {6}; });
   ASSERT_TRUE(run.results.Ok);
-  EXPECT_EQ(run.Count("Savijanje ležaj"), 0);
-  EXPECT_EQ(run.Count("Ležaj 1: x = "), 0);
-  EXPECT_EQ(run.Count("Ležaj 2: x = "), 0);
+  EXPECT_EQ(CountLines(run.lines, "Savijanje ležaj"), 0);
+  EXPECT_EQ(CountLines(run.lines, "Ležaj 1: x = "), 0);
+  EXPECT_EQ(CountLines(run.lines, "Ležaj 2: x = "), 0);
 }
 
 TEST(CcBending, ClampedEndsAreCheckedLikeInteriorSupports) {
@@ -107,7 +106,7 @@ TEST(CcBending, ClampedEndsAreCheckedLikeInteriorSupports) {
   });
   ASSERT_TRUE(run.results.Ok);
   for (const char* n : {"1", "2", "3"}) {
-    EXPECT_EQ(run.Count(std::string("Ležaj ") + n + ": x = "), 1) << n;
-    EXPECT_EQ(run.Count(std::string("Savijanje ležaj ") + n + ": MEd = "), 1) << n;
+    EXPECT_EQ(CountLines(run.lines, std::string("Ležaj ") + n + ": x = "), 1) << n;
+    EXPECT_EQ(CountLines(run.lines, std::string("Savijanje ležaj ") + n + ": MEd = "), 1) << n;
   }
 }

@@ -1,7 +1,5 @@
 #pragma once
 // Runs a whole concrete-concrete calculation from the defaults of kind 1.
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,38 +15,11 @@
 
 namespace kambrel::test {
 
+// The results and the report lines; read the lines with support/report_text.h.
 struct TCcRun {
   TResults results;
   std::vector<std::string> lines;
-
-  // The first line that starts with the prefix, or "" when there is none.
-  std::string Line(const std::string& prefix) const {
-    for (const auto& l : lines)
-      if (l.rfind(prefix, 0) == 0) return l;
-    return {};
-  }
-  int Count(const std::string& prefix) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.rfind(prefix, 0) == 0;
-    }));
-  }
-  // Index of the first line starting with the prefix, -1 when there is none.
-  int Index(const std::string& prefix) const {
-    for (std::size_t k = 0; k < lines.size(); ++k)
-      if (lines[k].rfind(prefix, 0) == 0) return static_cast<int>(k);
-    return -1;
-  }
 };
-
-// The number that follows `key` in a line written with the decimal comma.
-inline double NumberAfter(const std::string& line, const std::string& key) {
-  const auto pos = line.find(key);
-  if (pos == std::string::npos) return std::nan("");
-  std::string text = line.substr(pos + key.size());
-  text = text.substr(0, text.find(' '));
-  std::replace(text.begin(), text.end(), ',', '.');
-  return std::stod(text);
-}
 
 inline TCcRun RunCc(const std::function<void(TInput&)>& change = {}) {
   testing_support::CalcRun calc = testing_support::CalculateDefaults(1, change);

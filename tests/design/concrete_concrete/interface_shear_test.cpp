@@ -5,9 +5,11 @@
 
 #include "analysis/fem.h"
 #include "cc_run.h"
+#include "support/calc_error_text.h"
 #include "design/concrete_concrete/interface_shear.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 using kambrel::test::RunCc;
 
 namespace {
@@ -30,11 +32,11 @@ TEST(CcInterface, RoughnessIsClampedToItsFourClasses) {
   EXPECT_DOUBLE_EQ(JointRoughness[1].mu, 0.6);
 
   const auto rough = RunCc([](TInput& in) { in.Hrap = 5; });
-  EXPECT_EQ(rough.Line("Površina spoja: "),
+  EXPECT_EQ(FirstLine(rough.lines, "Površina spoja: "),
             "Površina spoja: nazubljena (c = 0,500, {mu} = 0,90), širina spoja bi = 300 mm, "
             "z = 0,9d = 497 mm, {beta} = 1,0, {sigma}n = 0");
   const auto smooth = RunCc([](TInput& in) { in.Hrap = -1; });
-  EXPECT_EQ(smooth.Line("Površina spoja: ").rfind(
+  EXPECT_EQ(FirstLine(smooth.lines, "Površina spoja: ").rfind(
                 "Površina spoja: vrlo glatka (c = 0,025, {mu} = 0,50), ", 0),
             0u);
 }
@@ -44,12 +46,12 @@ TEST(CcInterface, JointStrengthsOfTheDefaults) {
   // ν = 0,6·(1 − 30/250) = 0,528, 0,5·ν·fcd = 0,5·0,528·20 = 5,28 MPa.
   // Largest vEdi next to the interior supports: 152,8 kN / (496,8·300) = 1,026 MPa.
   const auto run = RunCc();
-  EXPECT_EQ(run.Line("fctd = "), "fctd = 1,352 MPa,  0,5{nu}fcd = 5,28 MPa");
-  EXPECT_EQ(run.Line("Spojna armatura: "), "Spojna armatura: 2-rezne spone/vilice {fi}8 (B500)");
-  EXPECT_EQ(run.Line("Posmik na spoju - gornja granica:"),
+  EXPECT_EQ(FirstLine(run.lines, "fctd = "), "fctd = 1,352 MPa,  0,5{nu}fcd = 5,28 MPa");
+  EXPECT_EQ(FirstLine(run.lines, "Spojna armatura: "), "Spojna armatura: 2-rezne spone/vilice {fi}8 (B500)");
+  EXPECT_EQ(FirstLine(run.lines, "Posmik na spoju - gornja granica:"),
             "Posmik na spoju - gornja granica: vEdi,max = 1,026 MPa {<=} 0,5{nu}fcd = 5,280 MPa"
             "   {eta} = 0,194  {OK}");
-  EXPECT_EQ(run.Count("|Posmik na spoju - gornja granica|0,194|{OK}"), 1);
+  EXPECT_EQ(CountLines(run.lines, "|Posmik na spoju - gornja granica|0,194|{OK}"), 1);
 }
 
 TEST(CcInterface, TenZonesPerSpanInOrder) {
@@ -69,7 +71,7 @@ TEST(CcInterface, TenZonesPerSpanInOrder) {
     }
   // First zone of span 1: the shear at the end support, REd,max = 100,4 kN.
   EXPECT_NEAR(zones[0].v, StressOf(Ctx().VEdAbs[0]), 1e-12);
-  EXPECT_EQ(run.lines[run.Index("|Raspon|Zona x [m]|") + 1], "|1|0,00 – 0,70|0,674|0,541|3,04|325");
+  EXPECT_EQ(run.lines[FindLine(run.lines, "|Raspon|Zona x [m]|") + 1], "|1|0,00 – 0,70|0,674|0,541|3,04|325");
 }
 
 TEST(CcInterface, BorderStationsCountInBothZonesOfTheirSpan) {
@@ -121,12 +123,12 @@ TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
     in.Rasponi = {5};
   });
   ASSERT_TRUE(warned.results.Ok);
-  const int row = warned.Index("|1|0,00 – 0,50|");
+  const int row = FindLine(warned.lines, "|1|0,00 – 0,50|");
   ASSERT_GE(row, 0);
   EXPECT_TRUE(warned.lines[row].ends_with("|25"));
   EXPECT_EQ(warned.lines[row + 1],
             "UPOZORENJE: zona 0,00 m - premali razmak, povećati promjer/reznost spojne armature!");
-  EXPECT_EQ(warned.Count("UPOZORENJE: zona "), 10);
+  EXPECT_EQ(CountLines(warned.lines, "UPOZORENJE: zona "), 10);
 
   // Without connection bars the adopted spacing is 0 mm: the zone count would divide by zero.
   for (const auto& change : {+[](TInput& in) { in.dSpoj = 0; },
@@ -137,15 +139,10 @@ TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
     change(in);
     TResults results;
     std::vector<std::string> lines;
-    try {
-      RunCalculation(in, results, lines);
-      ADD_FAILURE() << "no error";
-    } catch (const CalcError& e) {
-      const std::string what = e.what();
-      EXPECT_NE(what.find("razmak spojne armature je 0 mm u rasponu 1, zona 0,00 – 0,70 m"),
-                std::string::npos)
-          << what;
-    }
+    const std::string what = CalcErrorText([&] { RunCalculation(in, results, lines); });
+    EXPECT_NE(what.find("razmak spojne armature je 0 mm u rasponu 1, zona 0,00 – 0,70 m"),
+              std::string::npos)
+        << (what.empty() ? "no error" : what);
     EXPECT_FALSE(results.Ok);
   }
 }
@@ -163,11 +160,7 @@ TEST(CcInterface, ZeroSpacingNamesTheSpanWhereItOccurs) {
   in.q = 30;
   TResults results;
   std::vector<std::string> lines;
-  try {
-    RunCalculation(in, results, lines);
-    ADD_FAILURE() << "no error";
-  } catch (const CalcError& e) {
-    EXPECT_NE(std::string(e.what()).find("u rasponu 2, zona 3,00 – 4,20 m"), std::string::npos)
-        << e.what();
-  }
+  const std::string what = CalcErrorText([&] { RunCalculation(in, results, lines); });
+  EXPECT_NE(what.find("u rasponu 2, zona 3,00 – 4,20 m"), std::string::npos)
+      << (what.empty() ? "no error" : what);
 }

@@ -8,6 +8,7 @@
 #include "core/report.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 using kambrel::test::RunCc;
 
 TEST(CcReport, SectionsInTheirOrder) {
@@ -42,12 +43,12 @@ TEST(CcReport, SectionsInTheirOrder) {
   };
   int last = -1;
   for (const char* prefix : order) {
-    const int k = run.Index(prefix);
+    const int k = FindLine(run.lines, prefix);
     EXPECT_GT(k, last) << prefix;
     last = k;
   }
   // The property table: three rows, EI0 from the analysis stiffness in MNm².
-  const int h = run.Index("|Raspon|beff [mm]|");
+  const int h = FindLine(run.lines, "|Raspon|beff [mm]|");
   EXPECT_TRUE(run.lines[h + 1].rfind("|1|1930|", 0) == 0) << run.lines[h + 1];
   EXPECT_TRUE(run.lines[h + 2].rfind("|2|1860|", 0) == 0) << run.lines[h + 2];
   EXPECT_TRUE(run.lines[h + 3].ends_with("|" + FmtNum(Ctx().SpanEI[2] / 1000, 1)));
@@ -74,11 +75,7 @@ TEST(CcReport, NoUndefinedNumberInAnyLine) {
     const auto run = RunCc(change);
     ASSERT_TRUE(run.results.Ok);
     for (const auto& line : run.lines) {
-      std::string plain = MarkupToPlain(line);
-      std::transform(plain.begin(), plain.end(), plain.begin(),
-                     [](unsigned char ch) { return std::tolower(ch); });
-      EXPECT_EQ(plain.find("nan"), std::string::npos) << line;
-      EXPECT_EQ(plain.find("inf"), std::string::npos) << line;
+      EXPECT_FALSE(HasNanOrInf(MarkupToPlain(line))) << line;
     }
   }
 }
@@ -114,6 +111,6 @@ TEST(CcReport, MeaninglessInputIsRefused) {
   // Zero counts are no refusal: no bars, no stirrups or no joint bars are judged by the design.
   const auto run = RunCc([](TInput& in) { in.nLeg = 0; });
   EXPECT_TRUE(run.results.Ok) << run.results.Msg;
-  const int h = run.Index("|Raspon|VEd [kN]|cot{theta}|");
+  const int h = FindLine(run.lines, "|Raspon|VEd [kN]|cot{theta}|");
   EXPECT_TRUE(run.lines[h + 1].ends_with("|{fi}8/0 (0-rezne)")) << run.lines[h + 1];
 }

@@ -11,23 +11,20 @@
 #include "design/concrete_concrete/crack_width.h"
 #include "section/elastic.h"
 #include "section/section.h"
+#include "support/calc_error_text.h"
 #include "support/check_records.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 using kambrel::test::RunCc;
-using kambrel::testing_support::ValuesOf;
 
 namespace {
 
 const double kAs4d20 = 4 * std::numbers::pi * 20 * 20 / 4;  // 1256,64 mm²
 
+// The message of the calculation error of the changed defaults; "" when there is none.
 std::string ErrorOf(const std::function<void(TInput&)>& change) {
-  try {
-    RunCc(change);
-  } catch (const CalcError& e) {
-    return e.what();
-  }
-  return "no error";
+  return CalcErrorText([&] { RunCc(change); });
 }
 
 }  // namespace
@@ -112,13 +109,13 @@ TEST(CcServiceability, ChecksOfTheDefaultsInOrder) {
   };
   int last = -1;
   for (const char* prefix : order) {
-    const int k = run.Index(prefix);
+    const int k = FindLine(run.lines, prefix);
     EXPECT_GT(k, last) << prefix;
     last = k;
   }
   // At supports neither the quasi-permanent concrete check nor the σs,qp line.
-  EXPECT_EQ(run.Count("Tlak u betonu (nazovistalno) ležaj"), 0);
-  EXPECT_EQ(run.Count("Ležaj 2: {sigma}s,qp"), 0);
+  EXPECT_EQ(CountLines(run.lines, "Tlak u betonu (nazovistalno) ležaj"), 0);
+  EXPECT_EQ(CountLines(run.lines, "Ležaj 2: {sigma}s,qp"), 0);
   // Limits (EN 1992-1-1, 7.2 and 7.3.1): 0,6·fckP = 0,6·30 in the span, 0,6·fckG = 0,6·40 at
   // the support, 0,45·fckP, 0,8·fyk = 0,8·500 and wmax = 0,3 mm.
   const struct {
@@ -146,7 +143,7 @@ TEST(CcServiceability, HoggingSpanShowsNoSteelStressAndNoCrack) {
   ASSERT_TRUE(run.results.Ok);
   ASSERT_LT(Ctx().MkMax[Ctx().SpanMaxSt[1]], 0);
   EXPECT_EQ(ValuesOf(run.results.Checks, "Naprezanje armature (karakt.) polje 2").Ed, 0);
-  EXPECT_EQ(run.Line("Polje 2: {sigma}s,qp = -").empty(), false);
+  EXPECT_EQ(FirstLine(run.lines, "Polje 2: {sigma}s,qp = -").empty(), false);
   EXPECT_EQ(ValuesOf(run.results.Checks, "Širina pukotina polje 2").Ed, 0);
 }
 

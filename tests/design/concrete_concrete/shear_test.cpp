@@ -7,8 +7,8 @@
 #include "support/check_records.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 using kambrel::test::RunCc;
-using kambrel::testing_support::CheckNamed;
 
 TEST(CcShear, CotThetaBranches) {
   struct Case {
@@ -39,15 +39,15 @@ TEST(CcShear, ConcreteResistanceAndTableOfTheDefaults) {
   //   Asw/s = max(0,08·√40/500·300 = 0,3036; 152 800/(496,8·434,78·2,5) = 0,283) mm²/mm = 3,04 cm²/m,
   //   s = 2·π·8²/4 / 0,3036 = 331 mm → 325, limited to min(0,75·552; 300) = 300.
   const auto run = RunCc();
-  EXPECT_EQ(run.Line("VRd,c = "), "VRd,c = 99,3 kN  (k = 1,602, {rho}l = 0,0076)");
-  const int h = run.Index("|Raspon|VEd [kN]|cot{theta}|");
+  EXPECT_EQ(FirstLine(run.lines, "VRd,c = "), "VRd,c = 99,3 kN  (k = 1,602, {rho}l = 0,0076)");
+  const int h = FindLine(run.lines, "|Raspon|VEd [kN]|cot{theta}|");
   ASSERT_GE(h, 0);
   EXPECT_EQ(run.lines[h + 1], "|1|152,8|2,50|690,7|3,04|{fi}8/300 (2-rezne)");
   EXPECT_EQ(run.lines[h + 4], "");  // three spans, then the table ends
   // The strut rows go to the summary only: VEd/VRd,max = 152,8/690,7 = 0,221.
-  EXPECT_EQ(run.Count("Tlačna dijagonala"), 0);  // no check line of its own
-  EXPECT_EQ(run.Count("|Tlačna dijagonala raspon "), 3);
-  EXPECT_EQ(run.Count("|Tlačna dijagonala raspon 1|0,221|{OK}"), 1);
+  EXPECT_EQ(CountLines(run.lines, "Tlačna dijagonala"), 0);  // no check line of its own
+  EXPECT_EQ(CountLines(run.lines, "|Tlačna dijagonala raspon "), 3);
+  EXPECT_EQ(CountLines(run.lines, "|Tlačna dijagonala raspon 1|0,221|{OK}"), 1);
   // Its record keeps the forces of the table row.
   const TCheck strut = CheckNamed(run.results.Checks, "Tlačna dijagonala raspon 1");
   EXPECT_FALSE(strut.OwnLine);
@@ -67,10 +67,10 @@ TEST(CcShear, ZeroShearGivesMinimumStirrupsAndZeroStrutUtilisation) {
     in.VlTezina = false;
   });
   ASSERT_TRUE(run.results.Ok);
-  const int h = run.Index("|Raspon|VEd [kN]|cot{theta}|");
+  const int h = FindLine(run.lines, "|Raspon|VEd [kN]|cot{theta}|");
   ASSERT_GE(h, 0);
   EXPECT_EQ(run.lines[h + 1], "|1|0,0|2,50|690,7|3,04|{fi}8/300 (2-rezne)");
-  EXPECT_EQ(run.Count("|Tlačna dijagonala raspon 2|0,000|{OK}"), 1);
+  EXPECT_EQ(CountLines(run.lines, "|Tlačna dijagonala raspon 2|0,000|{OK}"), 1);
   const TCheck strut = CheckNamed(run.results.Checks, "Tlačna dijagonala raspon 2");
   ASSERT_TRUE(strut.Values.has_value());
   EXPECT_EQ(strut.Values->Ed, 0);
@@ -85,7 +85,7 @@ TEST(CcShear, OverloadedStrutFailsInTheSummary) {
     in.fckG = 12;
   });
   ASSERT_TRUE(run.results.Ok);
-  const int h = run.Index("|Raspon|VEd [kN]|cot{theta}|");
+  const int h = FindLine(run.lines, "|Raspon|VEd [kN]|cot{theta}|");
   ASSERT_GE(h, 0);
   EXPECT_NE(run.lines[h + 1].find("|1,00|"), std::string::npos) << run.lines[h + 1];
   const TCheck strut = CheckNamed(run.results.Checks, "Tlačna dijagonala raspon 1");

@@ -15,6 +15,7 @@
 #include "core/report.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "section/section.h"
+#include "support/calc_error_text.h"
 #include "support/check_records.h"
 #include "support/report_text.h"
 
@@ -23,46 +24,16 @@ using namespace kambrel;
 namespace {
 
 using TRun = testing_support::CalcRun;
+using testing_support::CalcErrorText;
+using testing_support::HasNanOrInf;
+using testing_support::IndexOfLine;
+using testing_support::LinesStartingWith;
+using testing_support::NumberAfter;
+using testing_support::OnlyLine;
 using testing_support::ValuesOf;
 
 TRun Calc(const std::function<void(TInput&)>& change = {}) {
   return testing_support::CalculateDefaults(0, change);
-}
-
-bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
-
-// The lines that begin with the prefix.
-std::vector<std::string> Lines(const TRun& r, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const auto& l : r.lines)
-    if (StartsWith(l, prefix)) out.push_back(l);
-  return out;
-}
-
-std::string Line(const TRun& r, const std::string& prefix) {
-  const auto l = Lines(r, prefix);
-  EXPECT_EQ(l.size(), 1u) << prefix;
-  return l.empty() ? std::string() : l[0];
-}
-
-int IndexOf(const TRun& r, const std::string& line) {
-  const auto it = std::find(r.lines.begin(), r.lines.end(), line);
-  return it == r.lines.end() ? -1 : static_cast<int>(it - r.lines.begin());
-}
-
-// The number written with a decimal comma right after `key` in the line.
-double NumberAfter(const std::string& line, const std::string& key) {
-  const auto p = line.find(key);
-  EXPECT_NE(p, std::string::npos) << key << " in " << line;
-  if (p == std::string::npos) return NAN;
-  std::string s = line.substr(p + key.size());
-  std::size_t n = 0;
-  while (n < s.size() && (std::isdigit(static_cast<unsigned char>(s[n])) || s[n] == ',' ||
-                          s[n] == '-'))
-    ++n;
-  s = s.substr(0, n);
-  std::replace(s.begin(), s.end(), ',', '.');
-  return std::stod(s);
 }
 
 std::vector<std::string> Cells(const std::string& row) {
@@ -120,11 +91,7 @@ TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
   ASSERT_TRUE(r.r.Ok);
   for (const auto& l : r.lines) {
     // The token "{inf}" (the symbol ∞ in a heading) is text, not a number.
-    std::string low = l;
-    for (std::size_t p; (p = low.find("{inf}")) != std::string::npos;) low.erase(p, 5);
-    std::transform(low.begin(), low.end(), low.begin(), ::tolower);
-    EXPECT_EQ(low.find("nan"), std::string::npos) << l;
-    EXPECT_EQ(low.find("inf"), std::string::npos) << l;
+    EXPECT_FALSE(HasNanOrInf(l)) << l;
   }
   // The sections in their order.
   const char* headings[] = {
@@ -139,26 +106,26 @@ TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
       "#3 Naprezanja - karakteristična kombinacija",
       "#3 Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)",
   };
-  int last = IndexOf(r, "%REAKCIJE");
+  int last = IndexOfLine(r.lines, "%REAKCIJE");
   ASSERT_GE(last, 0);
   for (const char* h : headings) {
-    const int at = IndexOf(r, h);
+    const int at = IndexOfLine(r.lines, h);
     EXPECT_GT(at, last) << h;
     last = at;
   }
   // hw/tw = 373/8,6 = 43,4 < 72ε: no web warning; all sections of class 1 or 2.
-  EXPECT_TRUE(Lines(r, "UPOZORENJE").empty());
-  EXPECT_TRUE(Lines(r, "NAPOMENA").empty());
+  EXPECT_TRUE(LinesStartingWith(r.lines, "UPOZORENJE").empty());
+  EXPECT_TRUE(LinesStartingWith(r.lines, "NAPOMENA").empty());
   // Hogging only over the two interior supports.
-  EXPECT_EQ(Lines(r, "Savijanje ležaj ").size(), 2u);
-  EXPECT_EQ(Lines(r, "Savijanje ležaj 2: MEd = ").size(), 1u);
-  EXPECT_EQ(Lines(r, "Savijanje ležaj 3: MEd = ").size(), 1u);
-  EXPECT_EQ(Lines(r, "Minimalna armatura ploče ležaj ").size(), 2u);
-  EXPECT_EQ(Line(r, "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98"),
+  EXPECT_EQ(LinesStartingWith(r.lines, "Savijanje ležaj ").size(), 2u);
+  EXPECT_EQ(LinesStartingWith(r.lines, "Savijanje ležaj 2: MEd = ").size(), 1u);
+  EXPECT_EQ(LinesStartingWith(r.lines, "Savijanje ležaj 3: MEd = ").size(), 1u);
+  EXPECT_EQ(LinesStartingWith(r.lines, "Minimalna armatura ploče ležaj ").size(), 2u);
+  EXPECT_EQ(OnlyLine(r.lines, "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98"),
             "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98  "
             "({psi}L = 1,1; {phi}t = 2,50)");
   // Vpl,Rd = 373·8,6·355/√3 N
-  EXPECT_EQ(Line(r, "Plastična posmična otpornost"),
+  EXPECT_EQ(OnlyLine(r.lines, "Plastična posmična otpornost"),
             "Plastična posmična otpornost: Vpl,Rd = hw·tw·fy/({sqrt}3·{gamma}M0) = "
             "373,0·8,6·355/{sqrt}3 = " +
                 FmtNum(373 * 8.6 * 355 / std::sqrt(3.0) / 1000, 1) + " kN");
@@ -176,28 +143,28 @@ TEST(SteelConcreteDesign, SaggingPlasticMomentOfSpan1MatchesHandCalculation) {
   const double T = Aa * 355;
   const double a = T / (0.85 * 20 * 1700);
   const double Mpl = T * (520 - a / 2 - 200) / 1e6;
-  const auto rows = Lines(r, "|1|1700|");
+  const auto rows = LinesStartingWith(r.lines, "|1|1700|");
   ASSERT_EQ(rows.size(), 1u);
   const auto cells = Cells(rows[0]);
   ASSERT_EQ(cells.size(), 8u);
   EXPECT_NEAR(CellNumber(cells[7]), Mpl, 1e-3 * Mpl);
-  EXPECT_NEAR(NumberAfter(Line(r, "Polje 1 (x = "), "plastična neutralna os y = "), 520 - a, 0.06);
+  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Polje 1 (x = "), "plastična neutralna os y = "), 520 - a, 0.06);
   // The concrete force of the plastic analysis is the full connection force of
   // the part next to the pinned end.
-  EXPECT_NEAR(NumberAfter(Line(r, "Raspon 1, dio 0,00–"), "Nc,f = "), T / 1000, 0.06);
+  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 0,00–"), "Nc,f = "), T / 1000, 0.06);
   // Next to the interior support the reinforcement force of the hogging section
   // joins it: both bar rows (565 + 393 mm²/m over 1125 mm) yield at fyk/1,15.
   const double Ns = (565 + 393) * 1.125 * 500 / 1.15;
-  EXPECT_NEAR(NumberAfter(Line(r, "Raspon 1, dio 3,20–"), "Nc,f = "), (T + Ns) / 1000, 0.06);
+  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 3,20–"), "Nc,f = "), (T + Ns) / 1000, 0.06);
 }
 
 TEST(SteelConcreteDesign, StudResistanceAndZones) {
   const TRun r = Calc();
   ASSERT_TRUE(r.r.Ok);
   const double PRd1 = 0.8 * 450 * std::numbers::pi * 19 * 19 / 4 / 1.25;
-  EXPECT_EQ(Line(r, "Moždanik {fi}"), "Moždanik {fi}19 mm, hsc = 100 mm, fu = 450 MPa, 2 kom u poprečnom redu");
-  EXPECT_EQ(Line(r, "PRd = "), "PRd = " + FmtNum(PRd1 / 1000, 2) + " kN po moždaniku");
-  EXPECT_EQ(Line(r, "Razmak moždanika: "),
+  EXPECT_EQ(OnlyLine(r.lines, "Moždanik {fi}"), "Moždanik {fi}19 mm, hsc = 100 mm, fu = 450 MPa, 2 kom u poprečnom redu");
+  EXPECT_EQ(OnlyLine(r.lines, "PRd = "), "PRd = " + FmtNum(PRd1 / 1000, 2) + " kN po moždaniku");
+  EXPECT_EQ(OnlyLine(r.lines, "Razmak moždanika: "),
             "Razmak moždanika: smin = 5d = 95 mm, smax = min(6h; 800) = 720 mm");
 
   // Ten zones per span, side by side over the whole beam.
@@ -221,15 +188,15 @@ TEST(SteelConcreteDesign, StudResistanceAndZones) {
     total += z.n;
   }
   EXPECT_NEAR(x, 26, 1e-9);
-  EXPECT_EQ(Line(r, "Ukupno moždanika: "), "Ukupno moždanika: " + std::to_string(total) + " kom {fi}19/100");
+  EXPECT_EQ(OnlyLine(r.lines, "Ukupno moždanika: "), "Ukupno moždanika: " + std::to_string(total) + " kom {fi}19/100");
   // The zone table has a header and 30 rows.
-  const int header = IndexOf(r, "|Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
+  const int header = IndexOfLine(r.lines, "|Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
   ASSERT_GE(header, 0);
   EXPECT_EQ(r.lines[header + 1].rfind("|1|0,00 – 0,80|", 0), 0u);
   EXPECT_EQ(r.lines[header + 31], "");
   // The full connection needs more studs than the elastic shear flow alone
   // between each support and the largest sagging moment.
-  const double nreq = NumberAfter(Line(r, "Raspon 1, dio 0,00–"), "potrebno n {>=} ");
+  const double nreq = NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 0,00–"), "potrebno n {>=} ");
   int provided = 0;
   for (const auto& z : zones)
     if (z.span == 0 && (z.x0 + z.x1) / 2 <= 3.2) provided += z.n;
@@ -272,7 +239,7 @@ TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
   const double kc = std::min(1 / (1 + 120 / (2 * z0)) + 0.3, 1.0);
   const double fctm = 0.3 * std::pow(30, 2.0 / 3);
   const double AsMin = kc * 0.9 * 0.8 * fctm * 1125 * 120 / 280;  // σs,dop(Ø12) = 280 MPa
-  EXPECT_EQ(Line(r, "Ležaj 2: kc = "),
+  EXPECT_EQ(OnlyLine(r.lines, "Ležaj 2: kc = "),
             "Ležaj 2: kc = " + FmtNum(kc, 3) + ", Act = 1350 cm{2}, {sigma}s = 280 MPa ({fi}12, wk = 0,3 mm)");
   const TCheckValues m = ValuesOf(r.r.Checks, "Minimalna armatura ploče ležaj 2");
   EXPECT_NEAR(m.Ed, AsMin / 100, 1e-11 * AsMin);
@@ -283,14 +250,14 @@ TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
 TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
   const TRun r = Calc([](TInput& in) { in.Rasponi = {8}; });
   ASSERT_TRUE(r.r.Ok);
-  EXPECT_TRUE(Lines(r, "Savijanje ležaj").empty());
-  EXPECT_TRUE(Lines(r, "Ležaj ").empty());
-  EXPECT_TRUE(Lines(r, "Naprezanje armature").empty());
-  EXPECT_TRUE(Lines(r, "Minimalna armatura").empty());
-  EXPECT_GE(IndexOf(r, "#3 Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)"), 0);
-  EXPECT_EQ(Lines(r, "Naprezanje čelika polje 1: ").size(), 1u);
+  EXPECT_TRUE(LinesStartingWith(r.lines, "Savijanje ležaj").empty());
+  EXPECT_TRUE(LinesStartingWith(r.lines, "Ležaj ").empty());
+  EXPECT_TRUE(LinesStartingWith(r.lines, "Naprezanje armature").empty());
+  EXPECT_TRUE(LinesStartingWith(r.lines, "Minimalna armatura").empty());
+  EXPECT_GE(IndexOfLine(r.lines, "#3 Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)"), 0);
+  EXPECT_EQ(LinesStartingWith(r.lines, "Naprezanje čelika polje 1: ").size(), 1u);
   // No reinforcement force at the pinned ends: both parts need the concrete force alone.
-  const auto parts = Lines(r, "Raspon 1, dio ");
+  const auto parts = LinesStartingWith(r.lines, "Raspon 1, dio ");
   ASSERT_EQ(parts.size(), 2u);
   EXPECT_EQ(NumberAfter(parts[0], "Nc,f = "), NumberAfter(parts[1], "Nc,f = "));
   EXPECT_EQ(r.r.Zones.size(), 10u);
@@ -302,11 +269,11 @@ TEST(SteelConcreteDesign, ClampedEndGetsHoggingChecks) {
     in.ClampL = true;
   });
   ASSERT_TRUE(r.r.Ok);
-  EXPECT_EQ(Lines(r, "Savijanje ležaj 1: ").size(), 1u);
-  EXPECT_TRUE(Lines(r, "Savijanje ležaj 2").empty());
-  EXPECT_EQ(Lines(r, "Naprezanje armature ležaj 1: ").size(), 1u);
-  EXPECT_EQ(Lines(r, "Naprezanje armature (nazovistalno) ležaj 1: ").size(), 1u);
-  const auto parts = Lines(r, "Raspon 1, dio ");
+  EXPECT_EQ(LinesStartingWith(r.lines, "Savijanje ležaj 1: ").size(), 1u);
+  EXPECT_TRUE(LinesStartingWith(r.lines, "Savijanje ležaj 2").empty());
+  EXPECT_EQ(LinesStartingWith(r.lines, "Naprezanje armature ležaj 1: ").size(), 1u);
+  EXPECT_EQ(LinesStartingWith(r.lines, "Naprezanje armature (nazovistalno) ležaj 1: ").size(), 1u);
+  const auto parts = LinesStartingWith(r.lines, "Raspon 1, dio ");
   ASSERT_EQ(parts.size(), 2u);
   EXPECT_GT(NumberAfter(parts[0], "Nc,f = "), NumberAfter(parts[1], "Nc,f = "));
 }
@@ -318,11 +285,11 @@ TEST(SteelConcreteDesign, SlenderWebAndHighShear) {
     in.q = 60;
   });
   ASSERT_TRUE(r.r.Ok);
-  EXPECT_EQ(Line(r, "UPOZORENJE: hw/tw"),
+  EXPECT_EQ(OnlyLine(r.lines, "UPOZORENJE: hw/tw"),
             "UPOZORENJE: hw/tw = " + FmtNum(373 / 4.0, 1) + " > 72{eps} = " + FmtNum(72 * std::sqrt(235.0 / 355), 1) +
                 " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");
-  EXPECT_EQ(Lines(r, "NAPOMENA: za presjeke klase 3 i 4").size(), 1u);
-  ASSERT_FALSE(Lines(r, "  M-V interakcija na ležaju 2: ").empty());
+  EXPECT_EQ(LinesStartingWith(r.lines, "NAPOMENA: za presjeke klase 3 i 4").size(), 1u);
+  ASSERT_FALSE(LinesStartingWith(r.lines, "  M-V interakcija na ležaju 2: ").empty());
   // A shear beyond Vpl,Rd leaves the web without strength; a resistance never turns negative.
   int bending = 0;
   for (const auto& c : r.r.Checks)
@@ -341,14 +308,11 @@ TEST(SteelConcreteDesign, StudSpacingBelow5mmStopsTheCalculation) {
   in.q = 2000;
   TResults res;
   std::vector<std::string> lines;
-  try {
-    RunCalculation(in, res, lines);
-    FAIL() << "no error";
-  } catch (const CalcError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "razmak moždanika bio bi manji od 5 mm u rasponu 1; potrebno je više ili većih "
-              "moždanika u poprečnom redu");
-  }
+  const std::string error = CalcErrorText([&] { RunCalculation(in, res, lines); });
+  ASSERT_FALSE(error.empty()) << "no error";
+  EXPECT_EQ(error,
+            "razmak moždanika bio bi manji od 5 mm u rasponu 1; potrebno je više ili većih "
+            "moždanika u poprečnom redu");
   EXPECT_FALSE(res.Ok);
 }
 
@@ -370,11 +334,11 @@ TEST(SteelConcreteDesign, DegenerateDataStopWithAClearError) {
     c.change(in);
     TResults res;
     std::vector<std::string> lines;
-    try {
-      RunCalculation(in, res, lines);
+    const std::string error = CalcErrorText([&] { RunCalculation(in, res, lines); });
+    if (error.empty()) {
       ADD_FAILURE() << "no error for " << c.text;
-    } catch (const CalcError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.text, 0), 0u) << e.what();
+    } else {
+      EXPECT_EQ(error.rfind(c.text, 0), 0u) << error;
     }
     EXPECT_FALSE(res.Ok);
   }

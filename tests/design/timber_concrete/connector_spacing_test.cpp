@@ -9,17 +9,16 @@
 #include "core/calc_error.h"
 #include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
+#include "support/calc_error_text.h"
 #include "support/check_records.h"
 #include "timber_fixture.h"
 
 namespace kambrel {
 namespace {
 
-using test::CountLines;
-using test::FindLine;
+using namespace testing_support;
 using test::RunTimber;
 using test::TimberDefaults;
-using testing_support::CheckNamed;
 
 TEST(CalcConnectorSpacing, LargestTenMillimetreSpacingWithinTheResistance) {
   for (const TDoubleArr& spans : {TDoubleArr{5.5, 5.5}, TDoubleArr{4.0, 7.0, 5.0}}) {
@@ -204,14 +203,12 @@ TEST(CalcConnectorSpacing, NoSlipModulusOrNoLargestSpacingStopsTheCalculation) {
     SetDecimalSeparator(',');
     TResults res;
     std::vector<std::string> lines;
-    try {
-      RunCalculation(in, res, lines);
+    const std::string msg = CalcErrorText([&] { RunCalculation(in, res, lines); });
+    if (msg.empty()) {
       ADD_FAILURE() << c.what << ": no error";
-    } catch (const CalcError& e) {
-      const std::string msg = e.what();
+    } else {
       EXPECT_NE(msg.find(c.names), std::string::npos) << c.what << ": " << msg;
-      EXPECT_EQ(msg.find("nan"), std::string::npos) << msg;
-      EXPECT_EQ(msg.find("inf"), std::string::npos) << msg;
+      EXPECT_FALSE(HasNanOrInf(msg)) << msg;
     }
     EXPECT_FALSE(res.Ok) << c.what;
   }

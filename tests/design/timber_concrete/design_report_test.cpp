@@ -17,12 +17,9 @@
 namespace kambrel {
 namespace {
 
-using test::CountLines;
-using test::FindLine;
+using namespace testing_support;
 using test::RunTimber;
 using test::TimberDefaults;
-using testing_support::CheckNamed;
-using testing_support::ValuesOf;
 
 const std::string kState0 = "t = 0 (Ecm, E0,mean, Ku)";
 const std::string kState1 = "t = {inf} (moduli reducirani s {psi}2·kdef odnosno {psi}2·{phi})";
@@ -100,19 +97,7 @@ TEST(DesignTimberConcrete, SectionsInTheirOrderForTheDefaultBeam) {
 TEST(DesignTimberConcrete, DefaultBeamLinesAreFiniteAndConsistent) {
   const auto run = RunTimber(TimberDefaults());
   ASSERT_TRUE(run.r.Ok);
-  // "nan" or "inf" as a word of its own, in any case.
-  const auto hasBadWord = [](const std::string& text) {
-    std::string t = text;
-    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    for (const char* w : {"nan", "inf"})
-      for (std::size_t p = t.find(w); p != std::string::npos; p = t.find(w, p + 1)) {
-        const bool before = p > 0 && std::isalpha(static_cast<unsigned char>(t[p - 1]));
-        const bool after = p + 3 < t.size() && std::isalpha(static_cast<unsigned char>(t[p + 3]));
-        if (!before && !after) return true;
-      }
-    return false;
-  };
-  for (const auto& l : run.lines) EXPECT_FALSE(hasBadWord(MarkupToPlain(l))) << l;
+  for (const auto& l : run.lines) EXPECT_FALSE(HasNanOrInf(MarkupToPlain(l))) << l;
   // The span line and the stress line follow the gamma method of the state.
   const auto& c = Ctx();
   TGammaSec g;
