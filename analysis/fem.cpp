@@ -16,10 +16,10 @@ constexpr int kBand = 4;  // diagonal + 3 entries to the right (half-bandwidth 3
 std::array<double, 16> ElementStiffness(double Le, double EI) {
   const double c = EI / (Le * Le * Le);
   const double L2 = Le * Le;
-  return {12 * c,      6 * Le * c,  -12 * c, 6 * Le * c,   //
-          6 * Le * c,  4 * L2 * c,  -6 * Le * c, 2 * L2 * c,  //
-          -12 * c,     -6 * Le * c, 12 * c,  -6 * Le * c,  //
-          6 * Le * c,  2 * L2 * c,  -6 * Le * c, 4 * L2 * c};
+  return {12 * c,     6 * Le * c,  -12 * c,     6 * Le * c,   //
+          6 * Le * c, 4 * L2 * c,  -6 * Le * c, 2 * L2 * c,   //
+          -12 * c,    -6 * Le * c, 12 * c,      -6 * Le * c,  //
+          6 * Le * c, 2 * L2 * c,  -6 * Le * c, 4 * L2 * c};
 }
 
 // Equivalent nodal load of a downward q.
@@ -30,8 +30,9 @@ std::array<double, 4> ElementLoad(double Le, double q) {
 bool IsSupport(int node, int nNodes) { return node % kElemsPerSpan == 0 || node == nNodes - 1; }
 
 [[noreturn]] void SingularSystem() {
-  throw CalcError("sustav krutosti nosača je singularan (krutost raspona jednaka nuli ili "
-                  "neodređena); provjerite dimenzije i materijale presjeka");
+  throw CalcError(
+      "sustav krutosti nosača je singularan (krutost raspona jednaka nuli ili "
+      "neodređena); provjerite dimenzije i materijale presjeka");
 }
 
 }  // namespace
@@ -366,8 +367,8 @@ void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& r) {
   CaseResult(sys, 0, r);
 }
 
-void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& loads,
-               bool clampL, bool clampR, TBeamResult& result) {
+void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& loads, bool clampL,
+               bool clampR, TBeamResult& result) {
   thread_local TBeamSystem sys;
   FactorBeam(spans, EI, clampL, clampR, sys);
   SolveFactored(sys, loads, result);

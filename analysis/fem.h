@@ -9,14 +9,14 @@
 namespace kambrel {
 
 struct TBeamResult {
-  int n = 0;          // stations, 80 per span
-  TDoubleArr x;       // [m]
-  TIntArr span;       // span index of each station
-  TDoubleArr M;       // [kNm], sagging positive
-  TDoubleArr V;       // [kN], V = dM/dx
-  TDoubleArr w;       // [m], downwards positive
-  TDoubleArr R;       // [kN] per support, upwards positive
-  TDoubleArr Mend;    // [kNm] end moments of clamped ends, nodal sign convention
+  int n = 0;        // stations, 80 per span
+  TDoubleArr x;     // [m]
+  TIntArr span;     // span index of each station
+  TDoubleArr M;     // [kNm], sagging positive
+  TDoubleArr V;     // [kN], V = dM/dx
+  TDoubleArr w;     // [m], downwards positive
+  TDoubleArr R;     // [kN] per support, upwards positive
+  TDoubleArr Mend;  // [kNm] end moments of clamped ends, nodal sign convention
 };
 
 // The stiffness of one beam, factored once: every load case of an analysis
@@ -25,12 +25,12 @@ struct TBeamResult {
 struct TBeamSystem {
   static constexpr int kLanes = 4;  // load cases solved side by side
   int nSpans = 0;
-  int N = 0;                       // degrees of freedom, 80·nSpans + 2
+  int N = 0;  // degrees of freedom, 80·nSpans + 2
   bool clampL = false, clampR = false;
-  TDoubleArr spans;                // [m]
+  TDoubleArr spans;                           // [m]
   std::vector<std::array<double, 16>> elemK;  // element stiffness of each span, row-major
-  std::vector<double> K;           // band after elimination: N rows × 4
-  std::vector<double> mult;        // elimination multipliers: N rows × 3
+  std::vector<double> K;                      // band after elimination: N rows × 4
+  std::vector<double> mult;                   // elimination multipliers: N rows × 3
   // The load cases of the last solve: equivalent nodal loads of one element
   // per case and span, the load vector of one group of cases, and the
   // displacements, group by group, row by row, one group's cases per row.
@@ -59,8 +59,8 @@ const std::vector<TDoubleArr>& PermanentAndSpanCases(int nSpans, double g, doubl
 void SolveFactored(TBeamSystem& sys, const TDoubleArr& loads, TBeamResult& result);
 
 // Factor and solve one load case.
-void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& loads,
-               bool clampL, bool clampR, TBeamResult& result);
+void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& loads, bool clampL,
+               bool clampR, TBeamResult& result);
 
 double SumArr(const TDoubleArr& a);
 

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/fem.h"
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 
 using namespace kambrel;
 

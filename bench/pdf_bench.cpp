@@ -3,15 +3,14 @@
 //   BM_BuildReportPdf/memory/N : the PDF of kind N kept in memory
 //   BM_WriteReportPdf/file/N   : the same written to a file, through a
 //                                temporary file and a rename
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
 #include "pdf/pdf_report.h"
 
@@ -51,12 +50,16 @@ void BM_BuildReportPdf(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(bytes.size() / 1024) + " KiB");
 }
-BENCHMARK(BM_BuildReportPdf)->Name("BM_BuildReportPdf/memory")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildReportPdf)
+    ->Name("BM_BuildReportPdf/memory")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WriteReportPdf(benchmark::State& state) {
   const TReport& report = DefaultReport(static_cast<int>(state.range(0)));
   const FigureDrawFn figures = ResultFigures(report.results);
-  const std::string path = (std::filesystem::temp_directory_path() / "kambrel_pdf_bench.pdf").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "kambrel_pdf_bench.pdf").string();
   std::string error;
   for (auto _ : state) {
     if (!WriteReportPdf(path, report.lines, report.results, figures, "1. 2. 2025.", error)) {
@@ -69,6 +72,9 @@ void BM_WriteReportPdf(benchmark::State& state) {
     std::filesystem::remove(path);
   }
 }
-BENCHMARK(BM_WriteReportPdf)->Name("BM_WriteReportPdf/file")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteReportPdf)
+    ->Name("BM_WriteReportPdf/file")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

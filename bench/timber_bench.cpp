@@ -1,14 +1,13 @@
 // Whole calculations of timber-concrete beams: three analyses, two fastener sizings and the
 // design, report included.
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
-#include "core/input.h"
 #include "calc/results.h"
+#include "core/decimal_separator.h"
+#include "core/input.h"
 
 namespace {
 

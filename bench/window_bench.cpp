@@ -1,10 +1,9 @@
 // The window: from a click on "Proračunaj" to the report, figures and verdict
 // shown, and painting the six diagrams. Runs offscreen.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <benchmark/benchmark.h>
 
 #include "core/input.h"
 #include "ui/main_window.h"
@@ -39,7 +38,12 @@ static void BM_CalcClickToShown(benchmark::State& state) {
     QApplication::processEvents();  // the report, the verdict and the visible figures paint
   }
 }
-BENCHMARK(BM_CalcClickToShown)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcClickToShown)
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_PaintSixDiagrams(benchmark::State& state) {
   App();

@@ -6,16 +6,15 @@
 //                                 by the QPainter renderer inside each run
 // The figures are the real ones when the Qt renderer is linked; otherwise a
 // 1x1 stand-in PNG (and the third benchmark then measures no drawing).
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
 #include "word/docx_report.h"
 
@@ -70,7 +69,8 @@ const TReport& DefaultReport() {
 void BM_WriteReportDocx(benchmark::State& state) {
   const TReport& report = DefaultReport();
   const FigurePngFn figures = [&](int i) { return report.png[static_cast<std::size_t>(i)]; };
-  const std::string path = (std::filesystem::temp_directory_path() / "kambrel_word_bench.docx").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "kambrel_word_bench.docx").string();
   std::string error;
   for (auto _ : state) {
     if (!WriteReportDocx(path, report.lines, report.results, figures, "1. 2. 2025.", error)) {

@@ -6,8 +6,8 @@
 #include "analysis/fem.h"
 #include "calc/beam_kinds.h"
 #include "core/calc_error.h"
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 
 namespace kambrel {
 
@@ -98,8 +98,7 @@ void CheckDeflections(TResults& results) {
   // A limit L/n needs n > 0; n = 0 would make the limit infinite.
   if (!(in.limQ > 0))
     throw CalcError("granica progiba od promjenjivog opterećenja L/n mora imati n > 0 (limQ)");
-  if (!(in.limTot > 0))
-    throw CalcError("granica konačnog progiba L/n mora imati n > 0 (limTot)");
+  if (!(in.limTot > 0)) throw CalcError("granica konačnog progiba L/n mora imati n > 0 (limTot)");
   CalcDeflStiffness();
   RunDeflectionCases();
   TDoubleArr wq;
@@ -132,8 +131,8 @@ void CheckDeflections(TResults& results) {
     const double L = c.SpanL[i];
     const std::string span = std::to_string(i + 1);
     RepCheck("Progib od q raspon " + span, "wq", limQ, spanMax[i].wq, 1000 * L / in.limQ, "mm", 1);
-    RepCheck("Konačni progib raspon " + span, "wfin", limTot, spanMax[i].fin,
-             1000 * L / in.limTot, "mm", 1);
+    RepCheck("Konačni progib raspon " + span, "wfin", limTot, spanMax[i].fin, 1000 * L / in.limTot,
+             "mm", 1);
   }
   if (const char* note = DesignOf(in).DeflectionNote) RepLine(note);
 }

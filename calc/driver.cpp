@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/fem.h"
 #include "calc/beam_kinds.h"
 #include "calc/deflections.h"
 #include "calc/envelopes.h"
-#include "analysis/fem.h"
+#include "calc/report_frame.h"
 #include "core/calc_error.h"
 #include "core/check.h"
-#include "design/context.h"
 #include "core/report.h"
 #include "core/report_state.h"
-#include "calc/report_frame.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "section/section.h"
 
@@ -60,16 +60,19 @@ void EffectiveLengthsAndWidths() {
 void RequireFiniteSection(const TSec& s) {
   for (const auto& m : s.Mats)
     for (double v : {m.fk, m.fd, m.E, m.E0, m.fctm, m.epsC2, m.epsCu2, m.nPar})
-      RequireFinite(v, "svojstva materijala presjeka nisu određena za zadane vrijednosti; "
-                       "provjerite čvrstoće i module materijala (fck, fy, fyk, E0,mean)");
+      RequireFinite(v,
+                    "svojstva materijala presjeka nisu određena za zadane vrijednosti; "
+                    "provjerite čvrstoće i module materijala (fck, fy, fyk, E0,mean)");
   for (const auto& l : s.Layers)
     for (double v : {l.y0, l.y1, l.b})
-      RequireFinite(v, "dimenzije presjeka nisu određene za zadane vrijednosti; provjerite "
-                       "dimenzije nosača i ploče");
+      RequireFinite(v,
+                    "dimenzije presjeka nisu određene za zadane vrijednosti; provjerite "
+                    "dimenzije nosača i ploče");
   for (const auto& b : s.Bars)
     for (double v : {b.y, b.As})
-      RequireFinite(v, "položaj ili površina armature nisu određeni za zadane vrijednosti; "
-                       "provjerite armaturu");
+      RequireFinite(v,
+                    "položaj ili površina armature nisu određeni za zadane vrijednosti; "
+                    "provjerite armaturu");
 }
 
 void BuildSections() {

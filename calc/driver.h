@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/input.h"
 #include "calc/results.h"
+#include "core/input.h"
 
 namespace kambrel {
 

@@ -5,9 +5,9 @@
 
 #include "analysis/fem.h"
 #include "calc/beam_kinds.h"
-#include "design/context.h"
 #include "core/report.h"
 #include "core/spans_text.h"
+#include "design/context.h"
 #include "design/stations.h"
 
 namespace kambrel {
@@ -33,14 +33,15 @@ void WriteInputData(const TInput& caller, const TResults& results) {
   RepLine("Opterećenje: dodatno stalno g = " + F2(caller.g) + " kN/m, vlastita težina g0 = " +
           F2(results.g0) + " kN/m, ukupno stalno gk = " + F2(results.gk) +
           " kN/m, promjenjivo qk = " + F2(in.q) + " kN/m");
-  RepLine("Parcijalni faktori: {gamma}G = " + F2(in.gG) + " (povoljno 1,00), {gamma}Q = " + F2(in.gQ) + ", {psi}1 = " + F2(in.psi1) + ", {psi}2 = " +
-          F2(in.psi2));
-  RepLine("Promjenjivo opterećenje postavljeno je po rasponima u najnepovoljniji raspored "
-          "(anvelopa).");
-  RepLine("Ploča: hc = " + F0(in.hc) + " mm, beton C" + F0(in.fckP) + ", razmak greda B = " +
-          F0(in.B) + " mm, armatura gore " + F0(in.AsTop) + " mm{2}/m, dolje " + F0(in.AsBot) +
-          " mm{2}/m ({fi}" + F0(in.dsTop) + ", c = " + F0(in.cTop) + " mm), B" + F0(in.fyk) +
-          ", {phi} = " + F2(in.phi));
+  RepLine("Parcijalni faktori: {gamma}G = " + F2(in.gG) + " (povoljno 1,00), {gamma}Q = " +
+          F2(in.gQ) + ", {psi}1 = " + F2(in.psi1) + ", {psi}2 = " + F2(in.psi2));
+  RepLine(
+      "Promjenjivo opterećenje postavljeno je po rasponima u najnepovoljniji raspored "
+      "(anvelopa).");
+  RepLine("Ploča: hc = " + F0(in.hc) + " mm, beton C" + F0(in.fckP) +
+          ", razmak greda B = " + F0(in.B) + " mm, armatura gore " + F0(in.AsTop) +
+          " mm{2}/m, dolje " + F0(in.AsBot) + " mm{2}/m ({fi}" + F0(in.dsTop) +
+          ", c = " + F0(in.cTop) + " mm), B" + F0(in.fyk) + ", {phi} = " + F2(in.phi));
   RepLine(DesignOf(in).BeamInputLine(in));
 }
 
@@ -65,8 +66,7 @@ void WriteInternalForces() {
           "spregnutom presjeku (kratkotrajno).");
   RepLine("%MOMENT");
   RepLine("%POPRECNA");
-  RepRow(
-      "Raspon|MEd,max polje [kNm]|x [m]|MEd,min lijevo [kNm]|MEd,min desno [kNm]|VEd,max [kN]");
+  RepRow("Raspon|MEd,max polje [kNm]|x [m]|MEd,min lijevo [kNm]|MEd,min desno [kNm]|VEd,max [kN]");
   for (int i = 0; i < c.nSpans; ++i) {
     const int m = c.SpanMaxSt[i];
     RepRow(std::to_string(i + 1) + "|" + F1(c.MEdMax[m]) + "|" + F2(c.ResG.x[m]) + "|" +

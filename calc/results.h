@@ -15,17 +15,17 @@ struct TResults {
   std::string Msg;
   TInput Inp;
   int nSpans = 0;
-  double Ltot = 0;      // [m]
-  double g0 = 0;        // self-weight [kN/m]
-  double gk = 0;        // g + g0 [kN/m]
-  TSec Sec;             // sagging section of span 1
-  double beff = 0;      // [mm]
+  double Ltot = 0;  // [m]
+  double g0 = 0;    // self-weight [kN/m]
+  double gk = 0;    // g + g0 [kN/m]
+  TSec Sec;         // sagging section of span 1
+  double beff = 0;  // [mm]
   int nStations = 0;
-  TDoubleArr X;         // [m]
+  TDoubleArr X;  // [m]
   TIntArr SpanIdx;
-  TDoubleArr MEdMax, MEdMin;  // [kNm]
-  TDoubleArr VEdMax, VEdMin;  // [kN]
-  TDoubleArr wInst, wFin;     // [mm], downwards positive
+  TDoubleArr MEdMax, MEdMin;                       // [kNm]
+  TDoubleArr VEdMax, VEdMin;                       // [kN]
+  TDoubleArr wInst, wFin;                          // [mm], downwards positive
   TDoubleArr Rgk, RqkMax, RqkMin, REdMax, REdMin;  // [kN] per support
   std::vector<TZone> Zones;
   std::string ConnText;

@@ -4,12 +4,12 @@
 #include <iostream>
 #include <optional>
 
+#include "calc/driver.h"
 #include "cli/croatian_date.h"
 #include "cli/input_args.h"
 #include "cli/json_results.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
-#include "calc/driver.h"
 #include "core/report.h"
 #include "draw/qt/figure_image.h"
 #include "pdf/pdf_report.h"
@@ -17,12 +17,17 @@
 #include "ui/project/project_file.h"
 #include "word/docx_report.h"
 
-
 namespace kambrel::cli {
 
 namespace {
 
-enum ExitCode { kAllSatisfied = 0, kSomeCheckFails = 1, kInputRefused = 2, kCalcError = 3, kFileError = 4 };
+enum ExitCode {
+  kAllSatisfied = 0,
+  kSomeCheckFails = 1,
+  kInputRefused = 2,
+  kCalcError = 3,
+  kFileError = 4
+};
 
 struct Options {
   std::string command;

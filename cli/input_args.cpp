@@ -36,8 +36,7 @@ bool SetIntInRange(int& field, const std::string& key, const std::string& value,
   return true;
 }
 
-bool SetBool(bool& field, const std::string& key, const std::string& value,
-             std::string& message) {
+bool SetBool(bool& field, const std::string& key, const std::string& value, std::string& message) {
   int v = 0;
   if (!SetIntInRange(v, key, value, 0, 1, message)) return false;
   field = v != 0;

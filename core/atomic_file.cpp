@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <utility>
 
 #include "core/errno_text.h"
@@ -117,8 +117,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The bytes in a new temporary file beside `target`, with the permission bits
 // `mode` when given, on the disk and closed: the rename that follows can only
 // publish a whole file. 0 or the errno value.
-int WriteTemporary(const std::string& target, std::string_view bytes,
-                   std::optional<mode_t> mode, TTemporaryFile& temp) {
+int WriteTemporary(const std::string& target, std::string_view bytes, std::optional<mode_t> mode,
+                   TTemporaryFile& temp) {
   if (const int err = CreateTemporary(target, temp)) return err;
   if (!WriteAll(temp.fd, bytes)) return errno;
   if (mode && ::fchmod(temp.fd, *mode) != 0) return errno;

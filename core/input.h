@@ -24,27 +24,27 @@ bool KindFromNumber(int number, BeamKind& kind);
 // line loads in kN/m (see the field comments where they differ).
 struct TInput {
   BeamKind Kind = BeamKind::SteelConcrete;  // key Tip: 0, 1 or 2
-  std::string Naziv;        // title of the position (UTF-8)
-  TDoubleArr Rasponi;       // span lengths [m], left to right
+  std::string Naziv;                        // title of the position (UTF-8)
+  TDoubleArr Rasponi;                       // span lengths [m], left to right
   bool ClampL = false;
   bool ClampR = false;
-  double g = 0;             // additional permanent line load [kN/m], without self-weight
-  double q = 0;             // variable line load [kN/m]
-  bool VlTezina = true;     // add the self-weight of beam and slab
+  double g = 0;          // additional permanent line load [kN/m], without self-weight
+  double q = 0;          // variable line load [kN/m]
+  bool VlTezina = true;  // add the self-weight of beam and slab
   double gG = 0;
   double gQ = 0;
   double psi1 = 0;
   double psi2 = 0;
-  double B = 0;             // beam spacing = slab width of one beam [mm]
-  double hc = 0;            // slab depth [mm]
-  double fckP = 0;          // slab concrete fck [MPa]
-  double AsTop = 0;         // [mm²/m]
-  double AsBot = 0;         // [mm²/m]
+  double B = 0;      // beam spacing = slab width of one beam [mm]
+  double hc = 0;     // slab depth [mm]
+  double fckP = 0;   // slab concrete fck [MPa]
+  double AsTop = 0;  // [mm²/m]
+  double AsBot = 0;  // [mm²/m]
   double dsTop = 0;
   double cTop = 0;
-  double phi = 0;           // creep coefficient φ(t,t0)
-  double limTot = 0;        // final deflection limit L/limTot
-  double limQ = 0;          // variable-load deflection limit L/limQ
+  double phi = 0;     // creep coefficient φ(t,t0)
+  double limTot = 0;  // final deflection limit L/limTot
+  double limQ = 0;    // variable-load deflection limit L/limQ
   double fyk = 0;
   // steel-concrete
   double ha = 0, bft = 0, tft = 0, bfb = 0, tfb = 0, tw = 0, fy = 0;
@@ -55,15 +55,15 @@ struct TInput {
   int nBar = 0;
   double dBar = 0, cBot = 0, dSw = 0;
   int nLeg = 0;
-  int Hrap = 0;             // joint roughness class 0..3
+  int Hrap = 0;  // joint roughness class 0..3
   double dSpoj = 0;
   int nSpojLeg = 0;
   // timber-concrete
   double bt = 0, ht = 0, fmk = 0, ft0k = 0, fc0k = 0, fvk = 0, E0mean = 0;
-  double gamDrvo = 0;       // [kN/m³]
+  double gamDrvo = 0;  // [kN/m³]
   double kmod = 0, gMt = 0, kdef = 0;
-  double Kser = 0;          // [N/mm per fastener]
-  double FvRk = 0;          // [N per fastener]
+  double Kser = 0;  // [N/mm per fastener]
+  double FvRk = 0;  // [N per fastener]
   double gMc = 0;
   int nConn = 0;
   double sRatio = 0;

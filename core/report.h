@@ -47,8 +47,7 @@ double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym
 // For a check reported in a table or formula of its own: keeps its record, with
 // the values where the table shows a single Ed and Rd. Its summary row follows
 // with the others at the end of the report.
-void AddTableCheck(std::string name, double eta,
-                   std::optional<TCheckValues> values = std::nullopt);
+void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values = std::nullopt);
 
 const char* SupportWord(bool clamped);
 

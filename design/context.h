@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analysis/fem.h"
-#include "core/input.h"
 #include "core/decimal_separator.h"
+#include "core/input.h"
 #include "core/zone.h"
 #include "section/elastic.h"
 #include "section/section.h"
@@ -14,17 +14,17 @@
 namespace kambrel {
 
 struct TCalcContext {
-  TInput Inp;          // copy of the input; Inp.g holds gk once the self-weight is added
+  TInput Inp;  // copy of the input; Inp.g holds gk once the self-weight is added
   int nSpans = 0;
-  TDoubleArr SpanL;    // [m]
-  TDoubleArr SpanLe;   // [m]
-  TDoubleArr SupLe;    // [m]
-  TDoubleArr SpanBeff; // [mm]
-  TDoubleArr SupBeff;  // [mm]
+  TDoubleArr SpanL;           // [m]
+  TDoubleArr SpanLe;          // [m]
+  TDoubleArr SupLe;           // [m]
+  TDoubleArr SpanBeff;        // [mm]
+  TDoubleArr SupBeff;         // [mm]
   std::vector<TSec> SpanSec;  // sagging
   std::vector<TSec> SupSec;   // hogging (built upright; analyses flip a copy)
 
-  TDoubleArr SpanEI;   // [kNm²]
+  TDoubleArr SpanEI;                 // [kNm²]
   TDoubleArr EIInst, EIFin, EIFinQ;  // [kNm²]
   TBeamResult ResG;
   std::vector<TBeamResult> ResQ;

@@ -5,14 +5,14 @@
 
 namespace kambrel {
 
-double XSupport(int i);            // [m]
+double XSupport(int i);  // [m]
 int StLeftOfSupport(int i);
 int StRightOfSupport(int i);
 bool SpanLeftRestrained(int i);
 bool SpanRightRestrained(int i);
 bool SupportRestrained(int i);
 double SupportMin(const TDoubleArr& arr, int i);
-double SupportShear(int i);        // [kN]
+double SupportShear(int i);                      // [kN]
 double ZoneMaxShear(int i, double a, double b);  // [kN]
 
 // The connection is designed in ten zones of equal length per span.

@@ -10,10 +10,10 @@ namespace {
 
 // The units the report writes after a number.
 constexpr std::string_view kUnits[] = {
-    "mm",   "cm",    "m",     "mm²",   "mm²/m", "cm²",  "cm²/m", "m²",  "mm³",
-    "cm³",  "m³",    "mm⁴",   "cm⁴",   "N",     "kN",   "MN",    "kNm", "MNm",
-    "Nmm",  "kNm²",  "MNm²",  "N/m",   "kN/m",  "kN/m²", "kN/m³", "N/mm", "N/mm²",
-    "kN/mm", "kPa",  "MPa",   "GPa",   "kg",    "kg/m³", "kom",  "%",    "‰"};
+    "mm",    "cm",   "m",    "mm²", "mm²/m", "cm²",   "cm²/m", "m²",   "mm³",
+    "cm³",   "m³",   "mm⁴",  "cm⁴", "N",     "kN",    "MN",    "kNm",  "MNm",
+    "Nmm",   "kNm²", "MNm²", "N/m", "kN/m",  "kN/m²", "kN/m³", "N/mm", "N/mm²",
+    "kN/mm", "kPa",  "MPa",  "GPa", "kg",    "kg/m³", "kom",   "%",    "‰"};
 
 constexpr std::string_view kEta = "η = ";
 constexpr std::string_view kSatisfied = "ZADOVOLJAVA";
@@ -77,7 +77,8 @@ void MarkCheckResult(std::string_view text, std::size_t at, std::vector<std::siz
 std::string WithNonBreakingSpaces(std::string_view text) {
   std::vector<std::size_t> blanks;
   for (std::size_t i = 0; i + 2 < text.size(); ++i)
-    if (IsDigit(text[i]) && text[i + 1] == ' ' && IsUnit(WordAt(text, i + 2))) blanks.push_back(i + 1);
+    if (IsDigit(text[i]) && text[i + 1] == ' ' && IsUnit(WordAt(text, i + 2)))
+      blanks.push_back(i + 1);
   for (std::size_t at = text.find(kEta); at != std::string_view::npos; at = text.find(kEta, at + 1))
     MarkCheckResult(text, at, blanks);
   if (blanks.empty()) return std::string(text);

@@ -6,7 +6,7 @@
 
 namespace kambrel {
 
-inline constexpr double kPageWidthCm = 21.0;   // A4
+inline constexpr double kPageWidthCm = 21.0;  // A4
 inline constexpr double kPageHeightCm = 29.7;
 inline constexpr double kMarginTopCm = 2.0;
 inline constexpr double kMarginBottomCm = 2.0;

@@ -12,8 +12,15 @@ bool Refused(char32_t cp) {
   if (cp == kInvalidCodePoint) return true;
   if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return true;  // C0, DEL, C1
   switch (cp) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-      return true;
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|': return true;
     default: break;
   }
   // Direction marks and embeddings: they could show a name other than the real one.

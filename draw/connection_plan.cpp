@@ -77,9 +77,8 @@ void LayOutSpacingLabels(std::vector<TRun>& runs, int yFirst, int fs) {
   };
   // The label lines are 2 px apart: only labels on one line can come too close.
   auto clear = [&](const TRect& box) {
-    return std::none_of(taken.begin(), taken.end(), [&](const TRect& t) {
-      return t.Top == box.Top && Near(t, box, gap);
-    });
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const TRect& t) { return t.Top == box.Top && Near(t, box, gap); });
   };
   auto place = [&](TRun& r, int row) {
     r.Box = boxIn(r, row);
@@ -111,8 +110,8 @@ void LayOutSpacingLabels(std::vector<TRun>& runs, int yFirst, int fs) {
 
 // Each run's tick from under the strip, stopped short of a label in its way;
 // then the run's label.
-void DrawSpacingLabels(TCanvas& c, const TXScale& S, const std::vector<TZone>& zones, int yB,
-                       int a, int fs) {
+void DrawSpacingLabels(TCanvas& c, const TXScale& S, const std::vector<TZone>& zones, int yB, int a,
+                       int fs) {
   std::vector<TRun> runs = Runs(c, S, zones);
   LayOutSpacingLabels(runs, yB + a + 8, fs);
   const int yTick = yB + a + 6;

@@ -32,7 +32,8 @@ void FillCurve(TCanvas& c, const TCurvePlot& P, const TDoubleArr& values, TColor
   std::vector<TPoint> pts;
   pts.reserve(static_cast<std::size_t>(P.n) + 2);
   pts.push_back({P.XPx(0), y0});
-  for (int i = 0; i < P.n; ++i) pts.push_back({P.XPx(i), P.YToPx(values[static_cast<std::size_t>(i)])});
+  for (int i = 0; i < P.n; ++i)
+    pts.push_back({P.XPx(i), P.YToPx(values[static_cast<std::size_t>(i)])});
   pts.push_back({P.XPx(P.n - 1), y0});
   c.SetBrushStyle(TBrushStyle::Solid);
   c.SetBrushColor(fill);
@@ -42,7 +43,8 @@ void FillCurve(TCanvas& c, const TCurvePlot& P, const TDoubleArr& values, TColor
   c.SetPenColor(line);
   c.SetPenWidth(2);
   c.MoveTo(pts[1].x, pts[1].y);
-  for (int i = 1; i < P.n; ++i) c.LineTo(pts[static_cast<std::size_t>(i) + 1].x, pts[static_cast<std::size_t>(i) + 1].y);
+  for (int i = 1; i < P.n; ++i)
+    c.LineTo(pts[static_cast<std::size_t>(i) + 1].x, pts[static_cast<std::size_t>(i) + 1].y);
   c.SetPenWidth(1);
 }
 
@@ -63,8 +65,8 @@ struct TSpanLabels {
 
 // The span lengths in one line where no label touches the next; else every
 // other one a line lower; else without their names, in one line or two.
-TSpanLabels LayOutSpanLabels(TCanvas& c, const TRect& R, const TResults& r, int n,
-                             const TXScale& S, int yTop, int fs) {
+TSpanLabels LayOutSpanLabels(TCanvas& c, const TRect& R, const TResults& r, int n, const TXScale& S,
+                             int yTop, int fs) {
   const bool twoRowsFit = yTop + 2 * fs + 4 <= R.Bottom - 2;
   for (bool shortForm : {false, true}) {
     std::vector<TSpread> spreads;
@@ -118,8 +120,8 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
 
   SetFont(c, fs, true, kBlack);
   TextRight(c, x(L), yQ - hb - fs - 4,
-            "gk = " + FmtNum(results.gk, 2) + " kN/m (sivo);   qk = " +
-                FmtNum(results.Inp.q, 2) + " kN/m po rasponima (plavo)");
+            "gk = " + FmtNum(results.gk, 2) + " kN/m (sivo);   qk = " + FmtNum(results.Inp.q, 2) +
+                " kN/m po rasponima (plavo)");
 
   DrawBeamLine(c, x(0), x(L), yB);
   DrawSupports(c, S, yB, results, std::max(10, H / 12));
@@ -168,7 +170,8 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   P.X = &results.X;
   // A record whose arrays are shorter than its station count is drawn as far as they go.
   const std::size_t avail = std::min({results.X.size(), P.p->size(), P.q->size()});
-  P.n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(results.nStations, 0)), avail));
+  P.n = static_cast<int>(
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(results.nStations, 0)), avail));
   if (P.n == 0) return;
   const TDoubleArr& p = *P.p;
   const TDoubleArr& q = *P.q;
@@ -181,7 +184,8 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
 
   double hi = 0, lo = 0;
   for (int i = 0; i < P.n; ++i) {
-    const double a = P.sigma * p[static_cast<std::size_t>(i)], b = P.sigma * q[static_cast<std::size_t>(i)];
+    const double a = P.sigma * p[static_cast<std::size_t>(i)],
+                 b = P.sigma * q[static_cast<std::size_t>(i)];
     hi = std::max({hi, a, b});
     lo = std::min({lo, a, b});
   }

@@ -168,7 +168,8 @@ void DrawSupport(TCanvas& c, int x, int y, bool leftEnd, bool clamped, int s) {
 double SupportX(const TResults& results, int i) {
   const auto& spans = results.Inp.Rasponi;
   double x = 0;
-  for (int j = 0; j < i && j < static_cast<int>(spans.size()); ++j) x += spans[static_cast<std::size_t>(j)];
+  for (int j = 0; j < i && j < static_cast<int>(spans.size()); ++j)
+    x += spans[static_cast<std::size_t>(j)];
   return x;
 }
 

@@ -43,9 +43,9 @@ void Arrow(TCanvas& c, int x1, int y1, int x2, int y2, int head);
 
 // Horizontal scale of a beam figure.
 struct TXScale {
-  int x0 = 0;     // pixel column of the beam's left end
-  int x1 = 0;     // pixel column of its right end
-  double k = 0;   // [px/m]
+  int x0 = 0;    // pixel column of the beam's left end
+  int x1 = 0;    // pixel column of its right end
+  double k = 0;  // [px/m]
 };
 
 // The beam of length L [m] spans R with margins of 6 % of the width on the left, 4 % on the right.

@@ -13,15 +13,42 @@ int TRecordingCanvas::CodePoints(const std::string& text) {
   return n;
 }
 
-void TRecordingCanvas::SetPenColor(TColor color) { ++calls_; pen_.Color = color; }
-void TRecordingCanvas::SetPenWidth(int width) { ++calls_; pen_.Width = width; }
-void TRecordingCanvas::SetPenStyle(TPenStyle style) { ++calls_; pen_.Style = style; }
-void TRecordingCanvas::SetBrushColor(TColor color) { ++calls_; brush_.Color = color; }
-void TRecordingCanvas::SetBrushStyle(TBrushStyle style) { ++calls_; brush_.Style = style; }
-void TRecordingCanvas::SetFontName(const std::string& name) { ++calls_; font_.Name = name; }
-void TRecordingCanvas::SetFontHeight(int height) { ++calls_; font_.Height = height; }
-void TRecordingCanvas::SetFontBold(bool bold) { ++calls_; font_.Bold = bold; }
-void TRecordingCanvas::SetFontColor(TColor color) { ++calls_; font_.Color = color; }
+void TRecordingCanvas::SetPenColor(TColor color) {
+  ++calls_;
+  pen_.Color = color;
+}
+void TRecordingCanvas::SetPenWidth(int width) {
+  ++calls_;
+  pen_.Width = width;
+}
+void TRecordingCanvas::SetPenStyle(TPenStyle style) {
+  ++calls_;
+  pen_.Style = style;
+}
+void TRecordingCanvas::SetBrushColor(TColor color) {
+  ++calls_;
+  brush_.Color = color;
+}
+void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
+  ++calls_;
+  brush_.Style = style;
+}
+void TRecordingCanvas::SetFontName(const std::string& name) {
+  ++calls_;
+  font_.Name = name;
+}
+void TRecordingCanvas::SetFontHeight(int height) {
+  ++calls_;
+  font_.Height = height;
+}
+void TRecordingCanvas::SetFontBold(bool bold) {
+  ++calls_;
+  font_.Bold = bold;
+}
+void TRecordingCanvas::SetFontColor(TColor color) {
+  ++calls_;
+  font_.Color = color;
+}
 
 void TRecordingCanvas::MoveTo(int x, int y) {
   ++calls_;
@@ -37,9 +64,7 @@ void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Add(TRecOp::Rectangle, {{x1, y1}, {x2, y2}});
 }
 
-void TRecordingCanvas::Polygon(const std::vector<TPoint>& points) {
-  Add(TRecOp::Polygon, points);
-}
+void TRecordingCanvas::Polygon(const std::vector<TPoint>& points) { Add(TRecOp::Polygon, points); }
 
 void TRecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Add(TRecOp::Ellipse, {{x1, y1}, {x2, y2}});

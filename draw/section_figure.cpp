@@ -53,8 +53,12 @@ int MatKindOf(const TSec& sec, int mat) {
 void BreakLine(TCanvas& c, int x, int yTop, int yBottom) {
   const int z = std::clamp((yBottom - yTop) / 5, 4, 20);
   const int ym = (yTop + yBottom) / 2;
-  PolyLine(c, {{x, yTop - 3}, {x, ym - z}, {x + z / 2, ym - z / 3}, {x - z / 2, ym + z / 3},
-               {x, ym + z}, {x, yBottom + 3}});
+  PolyLine(c, {{x, yTop - 3},
+               {x, ym - z},
+               {x + z / 2, ym - z / 3},
+               {x - z / 2, ym + z / 3},
+               {x, ym + z},
+               {x, yBottom + 3}});
 }
 
 // Layers wider than `shown` (the slab, where it would squeeze the section into
@@ -62,7 +66,7 @@ void BreakLine(TCanvas& c, int x, int yTop, int yBottom) {
 void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec, double shown) {
   for (const TLayer& L : sec.Layers) {
     const int kind = MatKindOf(sec, L.Mat);
-    const TColor fill = kind == kConcrete ? kConcreteFill
+    const TColor fill = kind == kConcrete          ? kConcreteFill
                         : kind == kStructuralSteel ? kSteelFill
                                                    : kOtherFill;
     const bool cut = L.b > shown;
@@ -110,12 +114,15 @@ void DrawJoint(TCanvas& c, const TSecScale& S, const TInput& in) {
   c.SetPenColor(kStirrup);
   const double xl = -in.bw / 2 + in.cBot, xr = in.bw / 2 - in.cBot;
   const double yt = in.hp + in.hc - in.cTop - in.dsTop - 10;
-  PolyLine(c, {{S.X(xl), S.Y(yt)}, {S.X(xl), S.Y(in.cBot)}, {S.X(xr), S.Y(in.cBot)},
-               {S.X(xr), S.Y(yt)}});
+  PolyLine(
+      c,
+      {{S.X(xl), S.Y(yt)}, {S.X(xl), S.Y(in.cBot)}, {S.X(xr), S.Y(in.cBot)}, {S.X(xr), S.Y(yt)}});
   c.SetPenColor(kJointBars);
   const double ys = in.hp + in.hc - in.cTop - in.dsTop - 5;
-  PolyLine(c, {{S.X(-in.bw / 6), S.Y(in.hp - 150)}, {S.X(-in.bw / 6), S.Y(ys)},
-               {S.X(in.bw / 6), S.Y(ys)}, {S.X(in.bw / 6), S.Y(in.hp - 150)}});
+  PolyLine(c, {{S.X(-in.bw / 6), S.Y(in.hp - 150)},
+               {S.X(-in.bw / 6), S.Y(ys)},
+               {S.X(in.bw / 6), S.Y(ys)},
+               {S.X(in.bw / 6), S.Y(in.hp - 150)}});
   c.SetPenWidth(1);
   c.SetPenStyle(TPenStyle::Dash);
   c.SetPenColor(kJointLine);
@@ -183,8 +190,8 @@ void VerticalDimension(TCanvas& c, int x, int ya, int yb) {
 }
 
 // bmax is the width the section is drawn to, the slab's cut width where it is cut.
-void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TSectionFigureParts& parts,
-                    double bmax, double beff, int fs) {
+void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec,
+                    const TSectionFigureParts& parts, double bmax, double beff, int fs) {
   SetFont(c, fs, false, kBlack);
   c.SetPenColor(kBlack);
   c.SetPenWidth(1);

@@ -30,8 +30,9 @@ void DrawPageFrame(QPainter& painter, const std::string& title, int page, int pa
   const double baseline = Cm(kHeaderDistanceCm) + metrics.ascent();
   const QString brand = QString::fromUtf8(kHeaderRightText);
   const double brandWidth = metrics.horizontalAdvance(brand);
-  const QString name = metrics.elidedText(QString::fromStdString(RunningTitle(title)), Qt::ElideRight,
-                                          right - left - brandWidth - Pt(kTitleGap));
+  const QString name =
+      metrics.elidedText(QString::fromStdString(RunningTitle(title)), Qt::ElideRight,
+                         right - left - brandWidth - Pt(kTitleGap));
   painter.drawText(QPointF(left, baseline), name);
   painter.drawText(QPointF(right - brandWidth, baseline), brand);
   QPen rule(Qt::black);
@@ -44,7 +45,8 @@ void DrawPageFrame(QPainter& painter, const std::string& title, int page, int pa
   const QString footer = QString::fromStdString(PageFooterText(page, pages));
   const double footerBaseline = Cm(kPageHeightCm - kFooterDistanceCm) - metrics.descent();
   painter.setPen(Qt::black);
-  painter.drawText(QPointF((left + right - metrics.horizontalAdvance(footer)) / 2, footerBaseline), footer);
+  painter.drawText(QPointF((left + right - metrics.horizontalAdvance(footer)) / 2, footerBaseline),
+                   footer);
 }
 
 }  // namespace kambrel

@@ -8,9 +8,10 @@ namespace {
 // (or opening a page when `atTop`); counting stops once it passes `limit`.
 double RunBottom(const std::vector<TFlowPiece>& pieces, std::size_t first, double used, bool atTop,
                  double limit) {
-  double bottom = used + (atTop ? pieces[first].RepeatAbove : pieces[first].SpaceBefore) +
-                  pieces[first].Height;
-  for (std::size_t i = first; pieces[i].KeepWithNext && i + 1 < pieces.size() && bottom <= limit; ++i)
+  double bottom =
+      used + (atTop ? pieces[first].RepeatAbove : pieces[first].SpaceBefore) + pieces[first].Height;
+  for (std::size_t i = first; pieces[i].KeepWithNext && i + 1 < pieces.size() && bottom <= limit;
+       ++i)
     bottom += pieces[i + 1].SpaceBefore + pieces[i + 1].Height;
   return bottom;
 }

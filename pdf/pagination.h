@@ -21,8 +21,8 @@ struct TFlowPiece {
 };
 
 struct TPlacement {
-  int Page = 0;             // from 0
-  double Top = 0;           // from the top of the text column
+  int Page = 0;               // from 0
+  double Top = 0;             // from the top of the text column
   bool RepeatHeader = false;  // the header row drawn just above, at Top - RepeatAbove
 };
 

@@ -27,7 +27,8 @@ namespace {
 void SetUpWriter(QPdfWriter& writer, const std::string& title) {
   writer.setResolution(kPdfResolution);
   // The whole sheet is ours: margins, header and footer are placed by hand.
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   writer.setTitle(QString::fromStdString(RunningTitle(title)));
   writer.setCreator("Kambrel");
 }
@@ -48,7 +49,8 @@ QByteArray RenderPdf(const std::vector<std::string>& lines, const TResults& resu
   QPdfWriter writer(&buffer);
   SetUpWriter(writer, results.Inp.Naziv);
 
-  const std::vector<TPdfPiece> pieces = LayOutReport(ReportDocument(lines, dateText), &writer, drawFigure);
+  const std::vector<TPdfPiece> pieces =
+      LayOutReport(ReportDocument(lines, dateText), &writer, drawFigure);
   const std::vector<TPlacement> placements = Paginate(Flow(pieces), Cm(TextHeightCm()));
   const int pages = std::max(1, PageCount(placements));
 
@@ -65,7 +67,8 @@ QByteArray RenderPdf(const std::vector<std::string>& lines, const TResults& resu
       DrawPageFrame(painter, results.Inp.Naziv, page + 1, pages);
     }
     const QPointF topLeft = column + QPointF(0, at.Top);
-    if (at.RepeatHeader) pieces[i].DrawRepeat(painter, topLeft - QPointF(0, pieces[i].Flow.RepeatAbove));
+    if (at.RepeatHeader)
+      pieces[i].DrawRepeat(painter, topLeft - QPointF(0, pieces[i].Flow.RepeatAbove));
     pieces[i].Draw(painter, topLeft);
   }
   if (!painter.end()) throw std::runtime_error("PDF nije dovršen");

@@ -61,7 +61,8 @@ void DrawRow(QPainter& painter, const TTableRow& row, QPointF topLeft) {
   for (std::size_t c = 0; c < row.Cells.size(); ++c) {
     const QRectF cell(x, topLeft.y(), row.Widths[c], row.Height);
     if (row.Header) painter.fillRect(cell, kHeaderFill);
-    row.Cells[c].Draw(painter, QPointF(x + Pt(kCellPaddingX), topLeft.y() + Pt(kCellPaddingY)), kTextColour);
+    row.Cells[c].Draw(painter, QPointF(x + Pt(kCellPaddingX), topLeft.y() + Pt(kCellPaddingY)),
+                      kTextColour);
     painter.setPen(border);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell);
@@ -81,8 +82,8 @@ class TReportLayout {
     const TReportFont font = level == 1   ? TReportFont::Heading1
                              : level == 2 ? TReportFont::Heading2
                                           : TReportFont::Heading3;
-    AddText(h.Text, font, h.Red ? kRed : kTextColour, kHeadingBefore[level - 1], kHeadingAfter[level - 1],
-            true);
+    AddText(h.Text, font, h.Red ? kRed : kTextColour, kHeadingBefore[level - 1],
+            kHeadingAfter[level - 1], true);
   }
 
   void operator()(const TDocParagraph& p) {
@@ -126,7 +127,7 @@ class TReportLayout {
     piece.Flow.Height = height + Pt(kCaptionGap) + caption->Height();
     const double columnWidth = width_;
     piece.Draw = [f, rect, width, height, caption, columnWidth, draw = drawFigure_](QPainter& p,
-                                                                                  QPointF at) {
+                                                                                    QPointF at) {
       {
         const TPainterState state(p);
         p.translate(at.x() + (columnWidth - width) / 2, at.y());
@@ -153,15 +154,17 @@ class TReportLayout {
 
   // A piece per line; all lines of a heading keep with what follows, those
   // of a paragraph with each other.
-  void AddText(const std::string& text, TReportFont font, QColor colour, double beforePt, double afterPt,
-               bool heading) {
+  void AddText(const std::string& text, TReportFont font, QColor colour, double beforePt,
+               double afterPt, bool heading) {
     auto block = std::make_shared<const TTextBlock>(text, ReportFont(font), device_, width_);
     const int lines = block->LineCount();
     for (int i = 0; i < lines; ++i) {
       TPdfPiece piece;
       piece.Flow.Height = block->LineHeight(i);
       piece.Flow.KeepWithNext = heading || i + 1 < lines;
-      piece.Draw = [block, i, colour](QPainter& p, QPointF at) { block->DrawLine(p, i, at, colour); };
+      piece.Draw = [block, i, colour](QPainter& p, QPointF at) {
+        block->DrawLine(p, i, at, colour);
+      };
       Add(std::move(piece), i == 0 ? beforePt : 0);
     }
     spaceAfter_ = Pt(afterPt);
@@ -182,7 +185,8 @@ class TReportLayout {
     return ShareColumnWidths(want, width_);
   }
 
-  TTableRow Row(const std::vector<std::string>& cells, const std::vector<double>& widths, bool header) const {
+  TTableRow Row(const std::vector<std::string>& cells, const std::vector<double>& widths,
+                bool header) const {
     TTableRow row;
     row.Header = header;
     row.Widths = widths;
@@ -190,7 +194,8 @@ class TReportLayout {
     double textHeight = 0;
     const QFont font = ReportFont(header ? TReportFont::HeaderCell : TReportFont::Cell);
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      row.Cells.emplace_back(cells[c], font, device_, std::max(0.0, widths[c] - 2 * Pt(kCellPaddingX)));
+      row.Cells.emplace_back(cells[c], font, device_,
+                             std::max(0.0, widths[c] - 2 * Pt(kCellPaddingX)));
       textHeight = std::max(textHeight, row.Cells.back().Height());
     }
     row.Height = textHeight + 2 * Pt(kCellPaddingY);

@@ -74,8 +74,7 @@ double CrackedNeutralAxis(const TSec& s, double Eref, TCrackedAxes* store) {
   if (!store) return BisectCrackedAxis(s, Eref);
   auto& known = store->Known;
   for (const auto& k : known)
-    if (SameBits(k.Eref, Eref) && SecIdentical(k.Sec, s))
-      return k.z;
+    if (SameBits(k.Eref, Eref) && SecIdentical(k.Sec, s)) return k.z;
   const double z = BisectCrackedAxis(s, Eref);
   constexpr std::size_t kKept = 16;
   if (known.size() < kKept) known.push_back({s, Eref, z});

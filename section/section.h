@@ -11,10 +11,10 @@ enum LayerTag : int { kTagFlange = 0, kTagWeb = 1, kTagSlab = 2, kTagBeamBody = 
 
 struct TMat {
   int Kind = 0;
-  double fk = 0;      // characteristic strength
-  double fd = 0;      // design strength
-  double E = 0;       // modulus in use (concrete: E0 / creep factor)
-  double E0 = 0;      // short-term modulus
+  double fk = 0;  // characteristic strength
+  double fd = 0;  // design strength
+  double E = 0;   // modulus in use (concrete: E0 / creep factor)
+  double E0 = 0;  // short-term modulus
   double fctm = 0;
   double epsC2 = 0;
   double epsCu2 = 0;
@@ -26,7 +26,7 @@ struct TLayer {
   double y1 = 0;
   double b = 0;
   int Mat = 0;
-  double Fac = 1.0;   // strength factor of a steel layer in the plastic analysis
+  double Fac = 1.0;  // strength factor of a steel layer in the plastic analysis
   int Tag = 0;
 };
 

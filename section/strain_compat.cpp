@@ -33,8 +33,7 @@ double SteelStressEP(const TMat& mat, double eps) {
 double SecEpsCu(const TSec& sec) {
   double epsCu = kDefaultEpsCu;
   for (const auto& l : sec.Layers)
-    if (sec.Mats[l.Mat].Kind == kConcrete && l.y1 >= sec.H - 1e-6)
-      epsCu = sec.Mats[l.Mat].epsCu2;
+    if (sec.Mats[l.Mat].Kind == kConcrete && l.y1 >= sec.H - 1e-6) epsCu = sec.Mats[l.Mat].epsCu2;
   return epsCu;
 }
 

@@ -67,9 +67,8 @@ QString FileFilter() { return "Kambrel podaci (*.kmb);;Sve datoteke (*)"; }
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
-    : QMainWindow(parent), FOpenDocument([](const QUrl& url) {
-        return QDesktopServices::openUrl(url);
-      }) {
+    : QMainWindow(parent),
+      FOpenDocument([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle("Kambrel - spregnuti kontinuirani nosač (čelik-beton, beton-beton, drvo-beton)");
   setFont(WindowFont());
   resize(1120, 780);
@@ -139,7 +138,8 @@ QFileDialog* TfrmMain::FileDialog(bool save) {
 
 QFileDialog* TfrmMain::PdfDialog() {
   if (!dlgPdf) {
-    dlgPdf = new QFileDialog(this, "Ispis u PDF", QString(), "PDF dokumenti (*.pdf);;Sve datoteke (*)");
+    dlgPdf =
+        new QFileDialog(this, "Ispis u PDF", QString(), "PDF dokumenti (*.pdf);;Sve datoteke (*)");
     dlgPdf->setObjectName("dlgPdf");
     dlgPdf->setAcceptMode(QFileDialog::AcceptSave);
     dlgPdf->setFileMode(QFileDialog::AnyFile);
@@ -178,7 +178,8 @@ void TfrmMain::BuildTopPanel(QWidget* parent) {
   button(btnPdf, "btnPdf", "Ispis u PDF", {536, 31, 110, 26}, &TfrmMain::PdfClick);
   button(btnSave, "btnSave", "Spremi...", {652, 14, 80, 32}, &TfrmMain::SaveClick);
   button(btnLoad, "btnLoad", "Učitaj...", {736, 14, 80, 32}, &TfrmMain::LoadClick);
-  button(btnDefaults, "btnDefaults", "Zadane vrijednosti", {820, 14, 120, 32}, &TfrmMain::DefaultsClick);
+  button(btnDefaults, "btnDefaults", "Zadane vrijednosti", {820, 14, 120, 32},
+         &TfrmMain::DefaultsClick);
 
   lblVerdict = new QLabel(parent);
   lblVerdict->setObjectName("lblVerdict");

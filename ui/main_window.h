@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/input.h"
 #include "calc/results.h"
+#include "core/input.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -109,9 +109,9 @@ void TfrmMain::ShowVerdict(double etaMax) {
   // No-break spaces hold "eta max = 0,779" together: where the label wraps,
   // it breaks before the name, never between the name and its value.
   const std::string nbsp = "\u00A0";
-  const std::string text = std::string(satisfied ? "Svi dokazi zadovoljeni, "
-                                                 : "NISU zadovoljeni svi dokazi, ") +
-                           "eta" + nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
+  const std::string text =
+      std::string(satisfied ? "Svi dokazi zadovoljeni, " : "NISU zadovoljeni svi dokazi, ") +
+      "eta" + nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
   lblVerdict->setText(QString::fromStdString(text));
   LayoutVerdict();
 }
@@ -196,9 +196,10 @@ void TfrmMain::WordClick() {
   }
   const QString document = QFile::decodeName(path.c_str());
   if (!FOpenDocument(QUrl::fromLocalFile(document)))
-    ErrorBox("Greška pri ispisu u Word: nijedan program ne može otvoriti dokument. "
-             "Dokument je spremljen u " +
-             QDir::toNativeSeparators(document) + ".");
+    ErrorBox(
+        "Greška pri ispisu u Word: nijedan program ne može otvoriti dokument. "
+        "Dokument je spremljen u " +
+        QDir::toNativeSeparators(document) + ".");
 }
 
 void TfrmMain::PdfClick() {
@@ -214,7 +215,8 @@ void TfrmMain::PdfClick() {
   {
     const TWaitCursor wait;
     try {
-      written = WriteReportPdf(LocalPath(path), FReport, FResults, ResultFigures(FResults), TodayText(), error);
+      written = WriteReportPdf(LocalPath(path), FReport, FResults, ResultFigures(FResults),
+                               TodayText(), error);
     } catch (const std::exception& e) {
       error = e.what();
     } catch (...) {
@@ -226,9 +228,10 @@ void TfrmMain::PdfClick() {
     return;
   }
   if (!FOpenDocument(QUrl::fromLocalFile(path)))
-    ErrorBox("Greška pri ispisu u PDF: nijedan program ne može otvoriti dokument. "
-             "Dokument je spremljen u " +
-             QDir::toNativeSeparators(path) + ".");
+    ErrorBox(
+        "Greška pri ispisu u PDF: nijedan program ne može otvoriti dokument. "
+        "Dokument je spremljen u " +
+        QDir::toNativeSeparators(path) + ".");
 }
 
 void TfrmMain::SaveClick() {

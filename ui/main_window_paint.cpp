@@ -30,7 +30,8 @@ void DrawOrSay(QPainter& painter, const TRect& r, const TResults& results, int i
     painter.fillRect(r.Left, r.Top, r.Width(), r.Height(), Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(QRect(r.Left + 20, r.Top + 20, r.Width() - 40, r.Height() - 40),
-                     Qt::TextWordWrap, QString::fromStdString(std::string("Slika se ne može nacrtati: ") + e.what()));
+                     Qt::TextWordWrap,
+                     QString::fromStdString(std::string("Slika se ne može nacrtati: ") + e.what()));
   }
 }
 

@@ -65,7 +65,8 @@ class TDocumentWriter {
     picture.FileName = "slika" + std::to_string(f.Number) + ".png";
     picture.Png = FigurePng(f);
     TPixelSize pixels;
-    if (!ReadPngSize(picture.Png, pixels)) throw std::runtime_error(FigureFailure(f, "nije ispravna PNG slika"));
+    if (!ReadPngSize(picture.Png, pixels))
+      throw std::runtime_error(FigureFailure(f, "nije ispravna PNG slika"));
 
     const double widthCm = FigureWidthCm(f.Index);
     const long long widthEmu = CmToEmu(widthCm);

@@ -5,10 +5,10 @@
 
 #include "core/atomic_file.h"
 #include "document/file_replace.h"
+#include "document/safe_file_name.h"
 #include "word/document_xml.h"
 #include "word/header_footer_xml.h"
 #include "word/package_parts.h"
-#include "document/safe_file_name.h"
 #include "word/zip_package.h"
 
 namespace kambrel {
@@ -32,15 +32,16 @@ std::string PackageBytes(const std::vector<std::string>& lines, const TResults& 
   entries.push_back({"word/settings.xml", SettingsXml()});
   entries.push_back({std::string("word/") + kHeaderPart, HeaderXml(results.Inp.Naziv)});
   entries.push_back({std::string("word/") + kFooterPart, FooterXml()});
-  for (TDocxPicture& p : pictures) entries.push_back({"word/media/" + p.FileName, std::move(p.Png), true});
+  for (TDocxPicture& p : pictures)
+    entries.push_back({"word/media/" + p.FileName, std::move(p.Png), true});
   return ZipArchive(entries);
 }
 
 }  // namespace
 
 bool BuildReportDocx(const std::vector<std::string>& lines, const TResults& results,
-                     const FigurePngFn& figurePng, const std::string& dateText,
-                     std::string& bytes, std::string& error) {
+                     const FigurePngFn& figurePng, const std::string& dateText, std::string& bytes,
+                     std::string& error) {
   error.clear();
   if (!results.Ok) {
     error = kNoResultsText;
@@ -87,15 +88,13 @@ bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,
     const std::string path =
         (std::filesystem::path(folder) / NumberedFileName(fileName, n)).string();
     switch (CreateNewFile(path, bytes, error)) {
-      case TCreateResult::Created:
-        writtenPath = path;
-        return true;
+      case TCreateResult::Created: writtenPath = path; return true;
       case TCreateResult::Failed: return false;
       case TCreateResult::NameTaken: break;
     }
   }
-  error = "u mapi " + folder + " već postoji " + std::to_string(kMaxNumber) +
-          " dokumenata imena " + fileName;
+  error = "u mapi " + folder + " već postoji " + std::to_string(kMaxNumber) + " dokumenata imena " +
+          fileName;
   return false;
 }
 

@@ -27,7 +27,7 @@ bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,
 
 // The same document as bytes, for callers that keep it in memory.
 bool BuildReportDocx(const std::vector<std::string>& lines, const TResults& results,
-                     const FigurePngFn& figurePng, const std::string& dateText,
-                     std::string& bytes, std::string& error);
+                     const FigurePngFn& figurePng, const std::string& dateText, std::string& bytes,
+                     std::string& error);
 
 }  // namespace kambrel

@@ -9,7 +9,8 @@ namespace kambrel {
 
 namespace {
 
-constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr const char* kXmlDeclaration =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 constexpr const char* kNamespaces =
     " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
@@ -29,11 +30,19 @@ std::string TextRun(const std::string& text) {
 // A field Word works out while it lays out the pages; "1" stands until then.
 std::string FieldRuns(const char* instruction) {
   const std::string rPr = SmallRunProperties();
-  return "<w:r>" + rPr + "<w:fldChar w:fldCharType=\"begin\"/></w:r>"
-         "<w:r>" + rPr + "<w:instrText xml:space=\"preserve\"> " + instruction + " </w:instrText></w:r>"
-         "<w:r>" + rPr + "<w:fldChar w:fldCharType=\"separate\"/></w:r>"
-         "<w:r>" + rPr + "<w:t>1</w:t></w:r>"
-         "<w:r>" + rPr + "<w:fldChar w:fldCharType=\"end\"/></w:r>";
+  return "<w:r>" + rPr +
+         "<w:fldChar w:fldCharType=\"begin\"/></w:r>"
+         "<w:r>" +
+         rPr + "<w:instrText xml:space=\"preserve\"> " + instruction +
+         " </w:instrText></w:r>"
+         "<w:r>" +
+         rPr +
+         "<w:fldChar w:fldCharType=\"separate\"/></w:r>"
+         "<w:r>" +
+         rPr +
+         "<w:t>1</w:t></w:r>"
+         "<w:r>" +
+         rPr + "<w:fldChar w:fldCharType=\"end\"/></w:r>";
 }
 
 }  // namespace
@@ -43,10 +52,10 @@ std::string HeaderXml(const std::string& title) {
   const std::string text = RunningTitle(title);
   return std::string(kXmlDeclaration) + "<w:hdr" + kNamespaces + "><w:p><w:pPr>" +
          "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" w:color=\"auto\"/></w:pBdr>" +
-         "<w:tabs><w:tab w:val=\"right\" w:pos=\"" + std::to_string(TextWidthTwips()) + "\"/></w:tabs>" +
-         "<w:spacing w:after=\"0\"/>" + SmallRunProperties() + "</w:pPr>" + TextRun(text) +
-         "<w:r>" + SmallRunProperties() + "<w:tab/></w:r>" + TextRun(kHeaderRightText) +
-         "</w:p></w:hdr>";
+         "<w:tabs><w:tab w:val=\"right\" w:pos=\"" + std::to_string(TextWidthTwips()) +
+         "\"/></w:tabs>" + "<w:spacing w:after=\"0\"/>" + SmallRunProperties() + "</w:pPr>" +
+         TextRun(text) + "<w:r>" + SmallRunProperties() + "<w:tab/></w:r>" +
+         TextRun(kHeaderRightText) + "</w:p></w:hdr>";
 }
 
 std::string FooterXml() {

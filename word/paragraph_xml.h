@@ -14,7 +14,7 @@ struct TParaFormat {
   bool NoSpaceAfter = false;
   bool KeepNext = false;   // on the same page as the next paragraph
   bool KeepLines = false;  // all its lines on one page
-  int HalfPoints = 0;           // font size in half-points; 0 keeps the style's
+  int HalfPoints = 0;      // font size in half-points; 0 keeps the style's
 };
 
 // Appends <w:p> with one run of `text` (already in document text, see ReportDocument).

@@ -16,7 +16,8 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
 
 bool ReadPngSize(std::string_view png, TPixelSize& size) {
   static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-  if (png.size() < 24 || png.substr(0, 8) != kSignature || png.substr(12, 4) != "IHDR") return false;
+  if (png.size() < 24 || png.substr(0, 8) != kSignature || png.substr(12, 4) != "IHDR")
+    return false;
   const std::uint32_t w = BigEndian32(png, 16);
   const std::uint32_t h = BigEndian32(png, 20);
   // The PNG format limits both to 2^31 - 1.

@@ -13,7 +13,7 @@ namespace kambrel {
 
 namespace {
 
-constexpr int kCellHalfPoints = 18;  // 9 pt
+constexpr int kCellHalfPoints = 18;            // 9 pt
 constexpr const char* kHeaderFill = "D9D9D9";  // RGB 217, 217, 217
 
 using TCellGrid = std::vector<std::vector<std::string>>;
@@ -52,7 +52,8 @@ std::vector<long> ColumnWidths(const TCellGrid& grid) {
 void AppendTableProperties(std::string& xml, const std::vector<long>& widths) {
   xml += "<w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblBorders>";
   for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
-    xml += std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
+    xml +=
+        std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
   // Automatic layout at 100 % of the text width: Word fits the columns to
   // their content; readers without that take the grid below.
   xml += "</w:tblBorders></w:tblPr><w:tblGrid>";
@@ -75,7 +76,9 @@ void AppendRow(std::string& xml, const std::vector<std::string>& cells,
   format.KeepLines = true;
   for (std::size_t c = 0; c < cells.size(); ++c) {
     xml += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(widths[c]) + "\" w:type=\"dxa\"/>";
-    if (header) xml += std::string("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"") + kHeaderFill + "\"/>";
+    if (header)
+      xml +=
+          std::string("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"") + kHeaderFill + "\"/>";
     xml += "</w:tcPr>";
     AppendParagraph(xml, format, cells[c]);
     xml += "</w:tc>";

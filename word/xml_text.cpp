@@ -42,7 +42,8 @@ std::string RunTextXml(std::string_view text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t tab = text.find('\t', start);
-    const std::string_view piece = text.substr(start, tab == std::string_view::npos ? text.npos : tab - start);
+    const std::string_view piece =
+        text.substr(start, tab == std::string_view::npos ? text.npos : tab - start);
     if (!piece.empty()) {
       out += "<w:t xml:space=\"preserve\">";
       out += XmlEscape(piece);

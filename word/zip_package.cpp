@@ -75,7 +75,8 @@ std::string ZipArchive(const std::vector<TZipEntry>& entries) {
   zip_source_keep(memory.get());
 
   for (const TZipEntry& entry : entries) AddEntry(archive.get(), entry);
-  if (zip_close(archive.get()) < 0) Fail("zatvaranje", zip_error_strerror(zip_get_error(archive.get())));
+  if (zip_close(archive.get()) < 0)
+    Fail("zatvaranje", zip_error_strerror(zip_get_error(archive.get())));
   archive.release();  // closed: nothing left to discard
   return ReadAll(memory.get());
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
 
-#include "design/context.h"
 #include "core/report.h"
-#include "design/stations.h"
 #include "design/concrete_concrete/design_values.h"
+#include "design/context.h"
+#include "design/stations.h"
 #include "section/section.h"
 #include "section/strain_compat.h"
 
@@ -18,8 +18,7 @@ constexpr double kXdLimit = 0.45;
 void WriteMinimumReinforcement(const TCcValues& v) {
   const TInput& in = Ctx().Inp;
   // EN 1992-1-1, 9.2.1.1 (9.1N)
-  const double AsMin =
-      std::max(0.26 * v.fctmG / in.fyk * in.bw * v.d, 0.0013 * in.bw * v.d);
+  const double AsMin = std::max(0.26 * v.fctmG / in.fyk * in.bw * v.d, 0.0013 * in.bw * v.d);
   RepCheck("Minimalna uzdužna armatura", "As,min", "As", AsMin / 100, v.As / 100, "cm{2}", 2);
 }
 

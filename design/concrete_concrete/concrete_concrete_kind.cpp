@@ -72,8 +72,8 @@ TSectionFigureParts FigureParts(const TInput& in) {
   TSectionFigureParts parts;
   parts.Connector = TConnectorDrawing::JointStirrups;
   parts.FirstBarCover = in.cBot + in.dSw;  // the bottom bars lie inside the stirrups
-  parts.BeamText = "bw = " + FmtNum(in.bw, 0) + ",  " + std::to_string(in.nBar) + " fi " +
-                   FmtNum(in.dBar, 0);
+  parts.BeamText =
+      "bw = " + FmtNum(in.bw, 0) + ",  " + std::to_string(in.nBar) + " fi " + FmtNum(in.dBar, 0);
   parts.BeamLegend = "Greda C" + FmtNum(in.fckG, 0);
   parts.ConnectionLegend = "Spoj: spone fi" + FmtNum(in.dSpoj, 0);
   return parts;

@@ -15,8 +15,8 @@ TCrackWidth CrackWidthCC(double sigmaS, double As, double phi, double c, double 
   // (7.11) with k1 = 0.8, k2 = 0.5, k3 = 3.4, k4 = 0.425
   r.srMax = 3.4 * c + 0.17 * phi / rhoEff;
   // (7.9) with kt = 0.4 (long-term loading)
-  const double dEps = std::max((sigmaS - 0.4 * fctEff / rhoEff * (1 + alphaE * rhoEff)) / Es,
-                               0.6 * sigmaS / Es);
+  const double dEps =
+      std::max((sigmaS - 0.4 * fctEff / rhoEff * (1 + alphaE * rhoEff)) / Es, 0.6 * sigmaS / Es);
   r.wk = r.srMax * dEps;
   return r;
 }

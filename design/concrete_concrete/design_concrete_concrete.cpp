@@ -1,5 +1,4 @@
 #include "design/concrete_concrete/concrete_concrete.h"
-
 #include "design/concrete_concrete/design_values.h"
 
 namespace kambrel {

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "design/context.h"
 #include "design/concrete_concrete/concrete_concrete.h"
+#include "design/context.h"
 #include "section/section.h"
 
 namespace kambrel {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "design/context.h"
 #include "design/concrete_concrete/concrete_concrete.h"
+#include "design/context.h"
 #include "section/elastic.h"
 #include "section/section.h"
 

@@ -5,8 +5,7 @@ namespace kambrel {
 // Only what makes the design meaningless or divides by zero; the design
 // itself judges everything else. Written as !(x > 0) so that NaN is refused too.
 std::string CheckConcreteConcreteInput(const TInput& in) {
-  if (!(in.bw > 0) || !(in.hp > 0))
-    return "Provjerite dimenzije predgotovljene grede (bw, hp).";
+  if (!(in.bw > 0) || !(in.hp > 0)) return "Provjerite dimenzije predgotovljene grede (bw, hp).";
   // Zero strengths divide by zero (As,min, stirrups) or give no concrete law.
   if (!(in.fckG > 0) || !(in.fckP > 0) || !(in.fyk > 0))
     return "Provjerite čvrstoće betona i armature (fck grede, fck ploče, fyk).";

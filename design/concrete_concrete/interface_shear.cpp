@@ -8,10 +8,10 @@
 
 #include "analysis/fem.h"
 #include "core/calc_error.h"
-#include "design/context.h"
 #include "core/report.h"
-#include "design/stations.h"
 #include "design/concrete_concrete/design_values.h"
+#include "design/context.h"
+#include "design/stations.h"
 #include "section/section.h"
 
 namespace kambrel {
@@ -27,12 +27,11 @@ const TJointRoughness& JointRoughnessOf(int hrap) { return JointRoughness[std::c
 
 namespace {
 
-
 // Joint strengths of the weaker of the two concretes.
 struct TJoint {
   TJointRoughness r;
-  double fctd = 0;     // fctk,0.05 / γc with αct = 1.0
-  double vLimit = 0;   // 0.5·ν·fcd, EN 1992-1-1, (6.25)
+  double fctd = 0;    // fctk,0.05 / γc with αct = 1.0
+  double vLimit = 0;  // 0.5·ν·fcd, EN 1992-1-1, (6.25)
 };
 
 TJoint JointOf(const TCcValues& v) {
@@ -63,8 +62,9 @@ void WriteJointHeader(const TCcValues& v, const TJoint& j) {
   RepLine("Površina spoja: " + std::string(j.r.Name) + " (c = " + FmtNum(j.r.c, 3) +
           ", {mu} = " + FmtNum(j.r.mu, 2) + "), širina spoja bi = " + FmtNum(in.bw, 0) +
           " mm, z = 0,9d = " + FmtNum(v.z, 0) + " mm, {beta} = 1,0, {sigma}n = 0");
-  RepLine("vEdi = {beta}·VEd/(z·bi);   vRdi = c·fctd + {rho}·fyd·({mu}·sin{alpha} + "
-          "cos{alpha}) {<=} 0,5{nu}fcd;  {alpha} = 90{deg}");
+  RepLine(
+      "vEdi = {beta}·VEd/(z·bi);   vRdi = c·fctd + {rho}·fyd·({mu}·sin{alpha} + "
+      "cos{alpha}) {<=} 0,5{nu}fcd;  {alpha} = 90{deg}");
   RepLine("fctd = " + FmtNum(j.fctd, 3) + " MPa,  0,5{nu}fcd = " + FmtNum(j.vLimit, 2) + " MPa");
   RepLine("Spojna armatura: " + std::to_string(in.nSpojLeg) + "-rezne spone/vilice {fi}" +
           FmtNum(in.dSpoj, 0) + " (B500)");
@@ -121,9 +121,10 @@ void WriteInterfaceShear(const TCcValues& v) {
   }
   RepEnd();
   RepCheck("Posmik na spoju - gornja granica", "vEdi,max", "0,5{nu}fcd", vMax, j.vLimit, "MPa", 3);
-  RepLine("Spone predgotovljenog elementa koje prolaze kroz spoj i sidre se u ploču mogu se "
-          "uračunati u spojnu armaturu; mjerodavna je veća od potrebne armature za poprečnu "
-          "silu i za spoj.");
+  RepLine(
+      "Spone predgotovljenog elementa koje prolaze kroz spoj i sidre se u ploču mogu se "
+      "uračunati u spojnu armaturu; mjerodavna je veća od potrebne armature za poprečnu "
+      "silu i za spoj.");
   c.Zones = std::move(zones);
 }
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "design/context.h"
 #include "core/report.h"
 #include "design/concrete_concrete/design_values.h"
+#include "design/context.h"
 #include "section/elastic.h"
 #include "section/section.h"
 
@@ -14,8 +14,8 @@ void WriteSectionProperties(const TCcValues& v) {
   const auto& c = Ctx();
   const TInput& in = c.Inp;
   RepH2("Karakteristike poprečnog presjeka");
-  RepLine("Predgotovljeni element: beton C" + FmtNum(in.fckG, 0) + ", Ecm = " +
-          FmtNum(ConcreteEcm(in.fckG), 0) + " MPa;  ploča (dobetonirani dio): C" +
+  RepLine("Predgotovljeni element: beton C" + FmtNum(in.fckG, 0) +
+          ", Ecm = " + FmtNum(ConcreteEcm(in.fckG), 0) + " MPa;  ploča (dobetonirani dio): C" +
           FmtNum(in.fckP, 0) + ", Ecm = " + FmtNum(ConcreteEcm(in.fckP), 0) + " MPa");
   RepLine("Donja armatura: " + std::to_string(in.nBar) + "{fi}" + FmtNum(in.dBar, 0) + " = " +
           FmtNum(v.As / 100, 2) + " cm{2};  statička visina d = " + FmtNum(v.d, 1) + " mm");
@@ -24,10 +24,9 @@ void WriteSectionProperties(const TCcValues& v) {
     TSecProps uncracked, cracked;
     ElasticProps(c.SpanSec[i], false, uncracked, 200000);
     ElasticProps(c.SpanSec[i], true, cracked, 200000, &Ctx().CrackedAxes);
-    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" +
-           FmtNum(uncracked.z, 1) + "|" + FmtNum(uncracked.I / 1e4, 0) + "|" +
-           FmtNum(cracked.z, 1) + "|" + FmtNum(cracked.I / 1e4, 0) + "|" +
-           FmtNum(c.SpanEI[i] / 1000, 1));
+    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" + FmtNum(uncracked.z, 1) +
+           "|" + FmtNum(uncracked.I / 1e4, 0) + "|" + FmtNum(cracked.z, 1) + "|" +
+           FmtNum(cracked.I / 1e4, 0) + "|" + FmtNum(c.SpanEI[i] / 1000, 1));
   }
   RepEnd();
   RepLine("(karakteristike svedene na Es = 200000 MPa)");

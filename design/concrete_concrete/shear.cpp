@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/check.h"
-#include "design/context.h"
 #include "core/report.h"
-#include "design/stations.h"
 #include "design/concrete_concrete/design_values.h"
+#include "design/context.h"
+#include "design/stations.h"
 
 namespace kambrel {
 
@@ -56,10 +56,9 @@ void WriteSpanShear(const TCcValues& v, const TConcreteShear& cs, int i) {
   const double s = (in.dSw * in.dSw * in.nLeg * std::numbers::pi / 4) / asw;
   // 9.2.2 (9.6N): sl,max = 0.75·d, and at most 300 mm
   const double sAdopted = std::min(std::floor(s / 25) * 25, std::min(0.75 * v.d, 300.0));
-  RepRow(n + "|" + FmtNum(VEd / 1000, 1) + "|" + FmtNum(cot, 2) + "|" +
-         FmtNum(VRdMax / 1000, 1) + "|" + FmtNum(asw * 1000 / 100, 2) + "|{fi}" +
-         FmtNum(in.dSw, 0) + "/" + FmtNum(sAdopted, 0) + " (" + std::to_string(in.nLeg) +
-         "-rezne)");
+  RepRow(n + "|" + FmtNum(VEd / 1000, 1) + "|" + FmtNum(cot, 2) + "|" + FmtNum(VRdMax / 1000, 1) +
+         "|" + FmtNum(asw * 1000 / 100, 2) + "|{fi}" + FmtNum(in.dSw, 0) + "/" +
+         FmtNum(sAdopted, 0) + " (" + std::to_string(in.nLeg) + "-rezne)");
   // Reported in the table, with its VEd and VRd,max; VEd is a largest absolute shear.
   AddTableCheck("Tlačna dijagonala raspon " + n, Utilisation(VEd, VRdMax),
                 TCheckValues{"VEd", "VRd,max", VEd / 1000, VRdMax / 1000, "kN", 1});

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/calc_error.h"
-#include "design/context.h"
 #include "core/report.h"
-#include "design/stations.h"
 #include "design/concrete_concrete/crack_width.h"
 #include "design/concrete_concrete/design_values.h"
+#include "design/context.h"
+#include "design/stations.h"
 #include "section/elastic.h"
 #include "section/section.h"
 
@@ -79,10 +79,10 @@ void WriteSpan(const TCcValues& v, int i) {
     sigmaC = std::max(sigmaC, SlabTopCompression(*cs, Mk));
   }
   // EN 1992-1-1, 7.2 (2), (3) and (5)
-  RepCheck("Tlak u betonu (karakt.) polje " + n, "{sigma}c", "0,6fck", sigmaC, 0.6 * in.fckP,
-           "MPa", 2);
-  RepCheck("Naprezanje armature (karakt.) polje " + n, "{sigma}s", "0,8fyk", sigmaS,
-           0.8 * in.fyk, "MPa", 1);
+  RepCheck("Tlak u betonu (karakt.) polje " + n, "{sigma}c", "0,6fck", sigmaC, 0.6 * in.fckP, "MPa",
+           2);
+  RepCheck("Naprezanje armature (karakt.) polje " + n, "{sigma}s", "0,8fyk", sigmaS, 0.8 * in.fyk,
+           "MPa", 1);
 
   const double sigmaCqp = SlabTopCompression(longTerm, Mqp);
   const double sigmaSqp = BottomBarTension(longTerm, Mqp);
@@ -91,8 +91,8 @@ void WriteSpan(const TCcValues& v, int i) {
 
   const double H = longTerm.s.H;
   const TCrackWidth w =
-      CheckedCrackWidth("u polju " + n, sigmaSqp, v.As, in.dBar, in.cBot + in.dSw, in.bw, H,
-                        v.d, H - longTerm.p.z, v.fctmG, ConcreteEcm(in.fckG));
+      CheckedCrackWidth("u polju " + n, sigmaSqp, v.As, in.dBar, in.cBot + in.dSw, in.bw, H, v.d,
+                        H - longTerm.p.z, v.fctmG, ConcreteEcm(in.fckG));
   RepLine("Polje " + n + ": {sigma}s,qp = " + FmtNum(sigmaSqp, 1) +
           " MPa, sr,max = " + FmtNum(w.srMax, 0) + " mm");
   RepCheck("Širina pukotina polje " + n, "wk", "wmax", std::max(0.0, w.wk), kWMax, "mm", 3);
@@ -115,15 +115,15 @@ void WriteSupport(int i) {
 
   const double sigmaS = TensionBarStress(cs, Mk);
   const double sigmaC = StressAt(cs.s, cs.p, 0, Mk, H);  // bottom face of the precast beam
-  RepCheck("Tlak u betonu (karakt.) ležaj " + n, "{sigma}c", "0,6fck", sigmaC, 0.6 * in.fckG,
-           "MPa", 2);
-  RepCheck("Naprezanje armature (karakt.) ležaj " + n, "{sigma}s", "0,8fyk", sigmaS,
-           0.8 * in.fyk, "MPa", 1);
+  RepCheck("Tlak u betonu (karakt.) ležaj " + n, "{sigma}c", "0,6fck", sigmaC, 0.6 * in.fckG, "MPa",
+           2);
+  RepCheck("Naprezanje armature (karakt.) ležaj " + n, "{sigma}s", "0,8fyk", sigmaS, 0.8 * in.fyk,
+           "MPa", 1);
 
   const double sigmaSqp = TensionBarStress(cs, Mqp);
-  const TCrackWidth w = CheckedCrackWidth(
-      "nad ležajem " + n, sigmaSqp, As, in.dsTop, in.cTop, c.SupBeff[i], H,
-      H - (in.dsTop / 2 + in.cTop), H - cs.p.z, ConcreteFctm(in.fckP), ConcreteEcm(in.fckP));
+  const TCrackWidth w = CheckedCrackWidth("nad ležajem " + n, sigmaSqp, As, in.dsTop, in.cTop,
+                                          c.SupBeff[i], H, H - (in.dsTop / 2 + in.cTop), H - cs.p.z,
+                                          ConcreteFctm(in.fckP), ConcreteEcm(in.fckP));
   RepCheck("Širina pukotina ležaj " + n, "wk", "wmax", std::max(0.0, w.wk), kWMax, "mm", 3);
 }
 
@@ -133,8 +133,9 @@ void WriteStressesAndCracks(const TCcValues& v) {
   const auto& c = Ctx();
   RepH2("Granično stanje uporabljivosti (GSU)");
   RepH3("Naprezanja i širina pukotina");
-  RepLine("Napuknuti presjek (stanje II); mjerodavna je nepovoljnija vrijednost za "
-          "kratkotrajne (Ecm) i dugotrajne (Ecm/(1+{phi})) module.");
+  RepLine(
+      "Napuknuti presjek (stanje II); mjerodavna je nepovoljnija vrijednost za "
+      "kratkotrajne (Ecm) i dugotrajne (Ecm/(1+{phi})) module.");
   for (int i = 0; i < c.nSpans; ++i) WriteSpan(v, i);
   for (int i = 0; i <= c.nSpans; ++i)
     if (SupportRestrained(i)) WriteSupport(i);

@@ -1,9 +1,8 @@
-#include "design/steel_concrete/steel_concrete.h"
-
 #include <cmath>
 
 #include "core/calc_error.h"
 #include "design/context.h"
+#include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/section.h"
 
@@ -15,8 +14,9 @@ TSteelDesign StartSteelDesign() {
   const TInput& in = Ctx().Inp;
   // A creep factor at or below zero would give an infinite or negative concrete modulus.
   if (!(LongTermCreepFactor() > 0))
-    throw CalcError("koeficijent puzanja φ daje faktor puzanja 1 + 1,1·φ koji nije veći od 0; "
-                    "provjerite koeficijent puzanja betona (phi)");
+    throw CalcError(
+        "koeficijent puzanja φ daje faktor puzanja 1 + 1,1·φ koji nije veći od 0; "
+        "provjerite koeficijent puzanja betona (phi)");
   TSteelDesign d;
   d.fcd = in.fckP / 1.5;
   d.fsd = in.fyk / 1.15;

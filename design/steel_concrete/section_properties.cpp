@@ -1,7 +1,7 @@
 #include <string>
 
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/elastic.h"
 #include "section/resistance.h"

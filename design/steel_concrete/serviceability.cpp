@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
@@ -16,14 +16,13 @@ namespace kambrel {
 
 namespace {
 
-
 // EN 1994-1-1, Table 7.1, wk = 0,3 mm: steel stress [MPa] and the largest bar diameter [mm].
 struct TCrackRow {
   double sigma;
   double ds;
 };
-constexpr std::array<TCrackRow, 8> kCrackTable = {{
-    {160, 32}, {200, 25}, {240, 16}, {280, 12}, {320, 10}, {360, 8}, {400, 6}, {450, 5}}};
+constexpr std::array<TCrackRow, 8> kCrackTable = {
+    {{160, 32}, {200, 25}, {240, 16}, {280, 12}, {320, 10}, {360, 8}, {400, 6}, {450, 5}}};
 
 constexpr double kEa = 210000;  // reference modulus of the structural steel [MPa]
 
@@ -66,11 +65,12 @@ void WriteSpanStresses(int i) {
   const double sigmaA = -(StressAt(shortTerm, P0, 0, Mq, 0) + StressAt(longTerm, PL, 0, Mg, 0));
   const double H = shortTerm.H;
   const double sigmaC = StressAt(shortTerm, P0, 1, Mq, H) + StressAt(longTerm, PL, 1, Mg, H);
-  RepLine("Polje " + std::to_string(i + 1) + ": Mg = " + FmtNum(Mg / 1e6, 1) + " kNm (nL), Mq = " +
-          FmtNum(Mq / 1e6, 1) + " kNm (n0)");
-  RepCheck("Naprezanje čelika polje " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy, "MPa", 1);
-  RepCheck("Naprezanje betona polje " + std::to_string(i + 1), "{sigma}c", "0,6fck", sigmaC, 0.6 * in.fckP,
-           "MPa", 2);
+  RepLine("Polje " + std::to_string(i + 1) + ": Mg = " + FmtNum(Mg / 1e6, 1) +
+          " kNm (nL), Mq = " + FmtNum(Mq / 1e6, 1) + " kNm (n0)");
+  RepCheck("Naprezanje čelika polje " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy,
+           "MPa", 1);
+  RepCheck("Naprezanje betona polje " + std::to_string(i + 1), "{sigma}c", "0,6fck", sigmaC,
+           0.6 * in.fckP, "MPa", 2);
 }
 
 void WriteSupportStresses(int i) {
@@ -81,9 +81,10 @@ void WriteSupportStresses(int i) {
   const double sigmaS = MaxBarTension(r, M);
   // The top of the mirrored section: the outer face of the bottom flange.
   const double sigmaA = StressAt(r.s, r.P, 0, M, r.s.H);
-  RepCheck("Naprezanje armature ležaj " + std::to_string(i + 1), "{sigma}s", "0,8fyk", sigmaS, 0.8 * in.fyk,
+  RepCheck("Naprezanje armature ležaj " + std::to_string(i + 1), "{sigma}s", "0,8fyk", sigmaS,
+           0.8 * in.fyk, "MPa", 1);
+  RepCheck("Naprezanje čelika ležaj " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy,
            "MPa", 1);
-  RepCheck("Naprezanje čelika ležaj " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy, "MPa", 1);
 }
 
 // Minimum reinforcement (EN 1994-1-1, 7.4.2) and the stress limit of the bars
@@ -101,15 +102,15 @@ void WriteSupportCrackControl(int i, double sigmaAllowed, double fctm) {
   const double Act = c.SupBeff[i] * in.hc;
   const double AsMin = kc * 0.9 * 0.8 * fctm * Act / sigmaAllowed;  // ks = 0,9, k = 0,8
   const double AsProv = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000;
-  RepLine("Ležaj " + std::to_string(i + 1) + ": kc = " + FmtNum(kc, 3) + ", Act = " + FmtNum(Act / 100, 0) +
-          " cm{2}, {sigma}s = " + FmtNum(sigmaAllowed, 0) + " MPa ({fi}" + FmtNum(in.dsTop, 0) +
-          ", wk = 0,3 mm)");
-  RepCheck("Minimalna armatura ploče ležaj " + std::to_string(i + 1), "As,min", "As,prov", AsMin / 100,
-           AsProv / 100, "cm{2}", 2);
+  RepLine("Ležaj " + std::to_string(i + 1) + ": kc = " + FmtNum(kc, 3) +
+          ", Act = " + FmtNum(Act / 100, 0) + " cm{2}, {sigma}s = " + FmtNum(sigmaAllowed, 0) +
+          " MPa ({fi}" + FmtNum(in.dsTop, 0) + ", wk = 0,3 mm)");
+  RepCheck("Minimalna armatura ploče ležaj " + std::to_string(i + 1), "As,min", "As,prov",
+           AsMin / 100, AsProv / 100, "cm{2}", 2);
   const TCrackedSupport r = CrackedSupport(i);
   const double sigmaS = MaxBarTension(r, -SupportMin(c.MqpMin, i) * 1e6);
-  RepCheck("Naprezanje armature (nazovistalno) ležaj " + std::to_string(i + 1), "{sigma}s", "{sigma}s,dop",
-           sigmaS, sigmaAllowed, "MPa", 1);
+  RepCheck("Naprezanje armature (nazovistalno) ležaj " + std::to_string(i + 1), "{sigma}s",
+           "{sigma}s,dop", sigmaS, sigmaAllowed, "MPa", 1);
 }
 
 }  // namespace

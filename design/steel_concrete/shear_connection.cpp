@@ -9,8 +9,8 @@
 
 #include "analysis/fem.h"
 #include "core/calc_error.h"
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/steel_concrete/steel_design.h"
 #include "design/steel_concrete/studs.h"
@@ -31,10 +31,10 @@ TStudLimits WriteStudResistance(const TSteelDesign& d) {
   RepH2("Sprezanje - moždanici s glavom (HRN EN 1994-1-1, 6.6)");
   const TStudResistance r = StudResistance(in.dStud, in.hStud, in.fuStud, in.fckP, d.Ecm);
   if (!(r.PRd > 0))
-    throw CalcError("otpornost moždanika PRd nije veća od 0; provjerite beton ploče (fck) i "
-                    "podatke moždanika");
-  if (in.nStud < 1)
-    throw CalcError("broj moždanika u poprečnom redu mora biti barem 1 (nStud)");
+    throw CalcError(
+        "otpornost moždanika PRd nije veća od 0; provjerite beton ploče (fck) i "
+        "podatke moždanika");
+  if (in.nStud < 1) throw CalcError("broj moždanika u poprečnom redu mora biti barem 1 (nStud)");
   RepLine("Moždanik {fi}" + FmtNum(in.dStud, 0) + " mm, hsc = " + FmtNum(in.hStud, 0) +
           " mm, fu = " + FmtNum(in.fuStud, 0) + " MPa, " + std::to_string(in.nStud) +
           " kom u poprečnom redu");
@@ -42,17 +42,17 @@ TStudLimits WriteStudResistance(const TSteelDesign& d) {
   RepLine("PRd,2 = 0,29·{alpha}·d{2}·{sqrt}(fck·Ecm)/{gamma}V = " + FmtNum(r.PRd2 / 1000, 2) +
           " kN  ({alpha} = " + FmtNum(r.alpha, 2) + ")");
   RepLine("PRd = " + FmtNum(r.PRd / 1000, 2) + " kN po moždaniku");
-  if (3 * in.dStud > in.hStud)
-    RepLine("UPOZORENJE: hsc < 3d - moždanik nije u skladu s 6.6.3.1!");
+  if (3 * in.dStud > in.hStud) RepLine("UPOZORENJE: hsc < 3d - moždanik nije u skladu s 6.6.3.1!");
   TStudLimits lim;
   lim.PRd = r.PRd;
   lim.smax = std::min(6 * in.hc, 800.0);  // EN 1994-1-1, 6.6.5.5(3)
-  lim.smin = 5 * in.dStud;                 // EN 1994-1-1, 6.6.5.7(4)
+  lim.smin = 5 * in.dStud;                // EN 1994-1-1, 6.6.5.7(4)
   RepLine("Razmak moždanika: smin = 5d = " + FmtNum(lim.smin, 0) +
           " mm, smax = min(6h; 800) = " + FmtNum(lim.smax, 0) + " mm");
-  RepLine("Posmični tok prema elastičnoj teoriji: vL,Ed = VEd·Sc/I0 (neraspucani presjek, n0), "
-          "uz kontrolu potpunog sprezanja (plastični uvjet: Nc,f = Fc + As·fsd između točke "
-          "nultog i maksimalnog momenta).");
+  RepLine(
+      "Posmični tok prema elastičnoj teoriji: vL,Ed = VEd·Sc/I0 (neraspucani presjek, n0), "
+      "uz kontrolu potpunog sprezanja (plastični uvjet: Nc,f = Fc + As·fsd između točke "
+      "nultog i maksimalnog momenta).");
   return lim;
 }
 
@@ -118,14 +118,16 @@ void WriteZoneTable(const TStudLimits& lim, std::vector<TZone>& zones) {
     const double sreq = z.s;
     // An adopted spacing of 0 mm would need infinitely many studs.
     if (!(std::min(lim.smax, sreq) >= 5))
-      throw CalcError("razmak moždanika bio bi manji od 5 mm u rasponu " + std::to_string(z.span + 1) +
+      throw CalcError("razmak moždanika bio bi manji od 5 mm u rasponu " +
+                      std::to_string(z.span + 1) +
                       "; potrebno je više ili većih moždanika u poprečnom redu");
     z.s = AdoptedStudSpacing(sreq, lim.smin, lim.smax);
     z.n = ZoneStudCount((z.x1 - z.x0) * 1000, z.s, in.nStud);
     total += z.n;
     sminProv = std::min(sminProv, z.s);
     RepRow(std::to_string(z.span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
-           FmtNum(z.v, 1) + "|" + FmtNum(sreq, 0) + "|" + FmtNum(z.s, 0) + "|" + std::to_string(z.n));
+           FmtNum(z.v, 1) + "|" + FmtNum(sreq, 0) + "|" + FmtNum(z.s, 0) + "|" +
+           std::to_string(z.n));
   }
   RepEnd();
   RepLine("Ukupno moždanika: " + std::to_string(total) + " kom {fi}" + FmtNum(in.dStud, 0) + "/" +
@@ -140,8 +142,9 @@ void WriteTransverseReinforcement(const TSteelDesign& d, const std::vector<TZone
   const TInput& in = c.Inp;
   RepH3("Poprečna armatura ploče (HRN EN 1994-1-1, 6.6.6)");
   if (!(d.fsd > 0))
-    throw CalcError("granica popuštanja armature fyk mora biti veća od 0 "
-                    "(poprečna armatura ploče)");
+    throw CalcError(
+        "granica popuštanja armature fyk mora biti veća od 0 "
+        "(poprečna armatura ploče)");
   const double cotTheta = 1.2;
   const double theta = std::atan(1 / cotTheta);
   const double nu = 0.6 * (1 - in.fckP / 250);  // EN 1992-1-1, 6.2.2(6)
@@ -161,8 +164,9 @@ void WriteTransverseReinforcement(const TSteelDesign& d, const std::vector<TZone
     RepCheck("Poprečna armatura ploče raspon " + std::to_string(i + 1), "Asf,potr", "Asf,prov", Asf,
              in.AsTop + in.AsBot, "mm{2}/m", 0);
   }
-  RepLine("(Asf,prov = gornja + donja armatura ploče okomito na gredu, pretpostavljeno jednaka "
-          "unesenoj.)");
+  RepLine(
+      "(Asf,prov = gornja + donja armatura ploče okomito na gredu, pretpostavljeno jednaka "
+      "unesenoj.)");
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ constexpr double kEa = 210000;  // [MPa] structural steel, the reference modulus
 std::string BeamInputLine(const TInput& in) {
   return "Čelični profil: ha = " + FmtNum(in.ha, 1) + ", gornja pojasnica " + FmtNum(in.bft, 1) +
          "×" + FmtNum(in.tft, 1) + ", donja pojasnica " + FmtNum(in.bfb, 1) + "×" +
-         FmtNum(in.tfb, 1) + ", hrbat tw = " + FmtNum(in.tw, 1) + " mm, fy = " +
-         FmtNum(in.fy, 0) + " MPa";
+         FmtNum(in.tfb, 1) + ", hrbat tw = " + FmtNum(in.tw, 1) + " mm, fy = " + FmtNum(in.fy, 0) +
+         " MPa";
 }
 
 // EN 1994-1-1, 5.4.1.2 with b0 = 0.

@@ -1,10 +1,10 @@
 #include "design/steel_concrete/studs.h"
 
-#include "core/calc_error.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "core/calc_error.h"
 
 namespace kambrel {
 

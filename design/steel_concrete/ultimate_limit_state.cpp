@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
@@ -15,10 +15,11 @@ namespace kambrel {
 
 namespace {
 
-
 // EN 1993-1-1, 6.2.8: the reduction of the web for shear, ρ = (2·VEd/Vpl,Rd − 1)²,
 // when VEd exceeds half of Vpl,Rd; 0 otherwise.
-bool ShearReducesMoment(const TSteelDesign& d, double VEdkN) { return VEdkN * 1000 > 0.5 * d.VplRd; }
+bool ShearReducesMoment(const TSteelDesign& d, double VEdkN) {
+  return VEdkN * 1000 > 0.5 * d.VplRd;
+}
 double ShearRho(const TSteelDesign& d, double VEdkN) {
   const double r = 2 * VEdkN * 1000 / d.VplRd - 1;
   return r * r;
@@ -42,12 +43,13 @@ double ReducedElasticMoment(double Mel, double rho) { return (1 - AppliedRho(rho
 void WriteShearResistance(const TSteelDesign& d) {
   const TInput& in = Ctx().Inp;
   RepLine("Plastična posmična otpornost: Vpl,Rd = hw·tw·fy/({sqrt}3·{gamma}M0) = " +
-          FmtNum(d.hw, 1) + "·" + FmtNum(in.tw, 1) + "·" + FmtNum(in.fy, 0) + "/{sqrt}3 = " +
-          FmtNum(d.VplRd / 1000, 1) + " kN");
+          FmtNum(d.hw, 1) + "·" + FmtNum(in.tw, 1) + "·" + FmtNum(in.fy, 0) +
+          "/{sqrt}3 = " + FmtNum(d.VplRd / 1000, 1) + " kN");
   // EN 1993-1-5, 5.1(2) with η = 1
   if (d.hw / in.tw > 72 * d.eps)
-    RepLine("UPOZORENJE: hw/tw = " + FmtNum(d.hw / in.tw, 1) + " > 72{eps} = " +
-            FmtNum(72 * d.eps, 1) + " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");
+    RepLine("UPOZORENJE: hw/tw = " + FmtNum(d.hw / in.tw, 1) +
+            " > 72{eps} = " + FmtNum(72 * d.eps, 1) +
+            " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");
 }
 
 void WriteSaggingBending(TSteelDesign& d) {
@@ -123,25 +125,26 @@ void WriteHoggingBending(TSteelDesign& d) {
       } else {
         MRd = ReducedElasticMoment(MRd, rho);
       }
-      RepLine("  M-V interakcija na ležaju " + std::to_string(i + 1) + ": VEd/Vpl,Rd = " +
-              FmtNum(VEd * 1000 / d.VplRd, 3) + ", {rho} = " + FmtNum(rho, 3));
+      RepLine("  M-V interakcija na ležaju " + std::to_string(i + 1) +
+              ": VEd/Vpl,Rd = " + FmtNum(VEd * 1000 / d.VplRd, 3) + ", {rho} = " + FmtNum(rho, 3));
     }
-    RepLine("Ležaj " + std::to_string(i + 1) + ": klasa pojasnice " + std::to_string(flangeClass) + " (c/t = " +
-            FmtNum(ct, 2) + "), klasa hrpta " + std::to_string(webClass) + " ({alpha} = " +
-            FmtNum(alpha, 3) + "), mjerodavna klasa " + std::to_string(cls));
+    RepLine("Ležaj " + std::to_string(i + 1) + ": klasa pojasnice " + std::to_string(flangeClass) +
+            " (c/t = " + FmtNum(ct, 2) + "), klasa hrpta " + std::to_string(webClass) +
+            " ({alpha} = " + FmtNum(alpha, 3) + "), mjerodavna klasa " + std::to_string(cls));
     RepCheck("Savijanje ležaj " + std::to_string(i + 1), "MEd", "M Rd", MEd, MRd / 1e6, "kNm", 1);
   }
   if (d.elasticResistanceUsed)
-    RepLine("NAPOMENA: za presjeke klase 3 i 4 korištena je elastična otpornost; za klasu 4 "
-            "potrebna je djelotvorna širina prema HRN EN 1993-1-5.");
+    RepLine(
+        "NAPOMENA: za presjeke klase 3 i 4 korištena je elastična otpornost; za klasu 4 "
+        "potrebna je djelotvorna širina prema HRN EN 1993-1-5.");
 }
 
 void WriteVerticalShear(const TSteelDesign& d) {
   const auto& c = Ctx();
   RepH3("Poprečna sila");
   for (int i = 0; i < c.nSpans; ++i)
-    RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd", ZoneMaxShear(i, 0, 1),
-             d.VplRd / 1000, "kN", 1);
+    RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd",
+             ZoneMaxShear(i, 0, 1), d.VplRd / 1000, "kN", 1);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/calc_error.h"
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
@@ -58,33 +58,35 @@ void WriteMaterialLines() {
           ", fc,0,k = " + FmtNum(in.fc0k, 1) + ", fv,k = " + FmtNum(in.fvk, 2) +
           ", E0,mean = " + FmtNum(in.E0mean, 0) + " MPa; kmod = " + FmtNum(in.kmod, 2) +
           ", {gamma}M = " + FmtNum(in.gMt, 2) + ", kdef = " + FmtNum(in.kdef, 2));
-  RepLine("Spajalo: Kser = " + FmtNum(in.Kser, 0) + " N/mm, Ku = 2/3·Kser, Fv,Rk = " +
-          FmtNum(in.FvRk / 1000.0, 2) + " kN, Fv,Rd = kmod·Fv,Rk/{gamma}M = " +
-          FmtNum(FastenerResistance() / 1000.0, 2) + " kN; " + std::to_string(in.nConn) +
-          " kom u poprečnom redu");
-  RepLine("Puzanje spoja: kdef,spoj = 2·kdef (2.3.2.2); beton: E = Ecm/(1+{phi}); duljina za "
-          "{gamma}: l = L (prosta greda) odnosno 0,8L (kontinuirani nosač)");
+  RepLine("Spajalo: Kser = " + FmtNum(in.Kser, 0) +
+          " N/mm, Ku = 2/3·Kser, Fv,Rk = " + FmtNum(in.FvRk / 1000.0, 2) +
+          " kN, Fv,Rd = kmod·Fv,Rk/{gamma}M = " + FmtNum(FastenerResistance() / 1000.0, 2) +
+          " kN; " + std::to_string(in.nConn) + " kom u poprečnom redu");
+  RepLine(
+      "Puzanje spoja: kdef,spoj = 2·kdef (2.3.2.2); beton: E = Ecm/(1+{phi}); duljina za "
+      "{gamma}: l = L (prosta greda) odnosno 0,8L (kontinuirani nosač)");
   if (in.sUser > 0)
-    RepLine("Razmak spajala zadan: smin = " + FmtNum(in.sUser, 0) + " mm, smax = " +
-            FmtNum(std::min(4.0, in.sRatio), 2) + "·smin.");
+    RepLine("Razmak spajala zadan: smin = " + FmtNum(in.sUser, 0) +
+            " mm, smax = " + FmtNum(std::min(4.0, in.sRatio), 2) + "·smin.");
   else
-    RepLine("Razmak spajala određen je tako da je sila u spajalu {<=} Fv,Rd u ležajnoj zoni "
-            "(smin, VEd,max) i u srednjoj polovini raspona (smax); sef = 0,75smin + 0,25smax.");
+    RepLine(
+        "Razmak spajala određen je tako da je sila u spajalu {<=} Fv,Rd u ležajnoj zoni "
+        "(smin, VEd,max) i u srednjoj polovini raspona (smax); sef = 0,75smin + 0,25smax.");
 }
 
 void WriteSpanTable() {
   const auto& c = Ctx();
-  RepRow("Raspon|beff [mm]|smin [mm]|smax [mm]|sef [mm]|{gamma}1 (t=0)|EIef,0 [kNm{2}]|"
-         "{gamma}1 (t={inf})|EIef,{inf} [kNm{2}]");
+  RepRow(
+      "Raspon|beff [mm]|smin [mm]|smax [mm]|sef [mm]|{gamma}1 (t=0)|EIef,0 [kNm{2}]|"
+      "{gamma}1 (t={inf})|EIef,{inf} [kNm{2}]");
   for (int i = 0; i < c.nSpans; ++i) {
     TGammaSec g0, g1;
     GammaSection(i, 0, g0, c.sEfSpan[i]);
     GammaSection(i, 1, g1, c.sEfSpan[i]);
-    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" +
-           FmtNum(c.sMinSpan[i], 0) + "|" + FmtNum(c.sMaxSpan[i], 0) + "|" +
-           FmtNum(c.sEfSpan[i], 0) + "|" + FmtNum(g0.gamma1, 3) + "|" +
-           FmtNum(g0.EIef * 1e-9, 0) + "|" + FmtNum(g1.gamma1, 3) + "|" +
-           FmtNum(g1.EIef * 1e-9, 0));
+    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" + FmtNum(c.sMinSpan[i], 0) +
+           "|" + FmtNum(c.sMaxSpan[i], 0) + "|" + FmtNum(c.sEfSpan[i], 0) + "|" +
+           FmtNum(g0.gamma1, 3) + "|" + FmtNum(g0.EIef * 1e-9, 0) + "|" + FmtNum(g1.gamma1, 3) +
+           "|" + FmtNum(g1.EIef * 1e-9, 0));
   }
   RepEnd();
 }

@@ -7,8 +7,8 @@
 #include "core/bisection.h"
 #include "core/calc_error.h"
 #include "core/check.h"
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
@@ -17,8 +17,8 @@ namespace kambrel {
 
 namespace {
 
-constexpr double kSpacingLow = 20.0;    // [mm]
-constexpr double kSpacingHigh = 1000.0; // [mm]
+constexpr double kSpacingLow = 20.0;     // [mm]
+constexpr double kSpacingHigh = 1000.0;  // [mm]
 constexpr int kBisections = 60;
 
 // smax ≤ 4·smin, EN 1995-1-1, B.1(3).

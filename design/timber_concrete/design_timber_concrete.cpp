@@ -15,9 +15,10 @@ void DesignTimberConcrete() {
 
   // The deflections follow under this heading (stiffness states 2, 3 and 4).
   RepH2("Granično stanje uporabljivosti (GSU)");
-  RepLine("Progibi su određeni s EIef za: trenutno stanje (Kser, Ecm, E0,mean), stalno "
-          "opterećenje t = {inf} (Ecm/(1+{phi}), E0,mean/(1+kdef), Kser/(1+2kdef)) i "
-          "promjenjivo opterećenje t = {inf} (s {psi}2).");
+  RepLine(
+      "Progibi su određeni s EIef za: trenutno stanje (Kser, Ecm, E0,mean), stalno "
+      "opterećenje t = {inf} (Ecm/(1+{phi}), E0,mean/(1+kdef), Kser/(1+2kdef)) i "
+      "promjenjivo opterećenje t = {inf} (s {psi}2).");
 }
 
 }  // namespace kambrel

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/calc_error.h"
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "section/section.h"
@@ -84,18 +84,12 @@ void GammaSection(int i, int state, TGammaSec& out, double s) {
   // Fasteners creep with 2·kdef (EN 1995-1-1, 2.3.2.2(3)); the ultimate state at t = ∞
   // (2.3.2.2(2)) and the variable load take the quasi-permanent share ψ2 of the creep.
   switch (state) {
-    case 0:
-      GammaProps(i, true, out, s, 1.0, 1.0, 1.0);
-      break;
+    case 0: GammaProps(i, true, out, s, 1.0, 1.0, 1.0); break;
     case 1:
       GammaProps(i, true, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
       break;
-    case 2:
-      GammaProps(i, false, out, s, 1.0, 1.0, 1.0);
-      break;
-    case 3:
-      GammaProps(i, false, out, s, 1.0 + phi, 1.0 + kdef, 1.0 + 2.0 * kdef);
-      break;
+    case 2: GammaProps(i, false, out, s, 1.0, 1.0, 1.0); break;
+    case 3: GammaProps(i, false, out, s, 1.0 + phi, 1.0 + kdef, 1.0 + 2.0 * kdef); break;
     default:
       GammaProps(i, false, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
       break;

@@ -13,8 +13,8 @@ constexpr double kEs = 200000;  // [MPa] slab reinforcement
 
 std::string BeamInputLine(const TInput& in) {
   return "Drvena greda: b×h = " + FmtNum(in.bt, 0) + "×" + FmtNum(in.ht, 0) +
-         " mm, međusloj t = " + FmtNum(in.tInter, 0) + " mm, {gamma}drvo = " +
-         FmtNum(in.gamDrvo, 1) + " kN/m{3}";
+         " mm, međusloj t = " + FmtNum(in.tInter, 0) +
+         " mm, {gamma}drvo = " + FmtNum(in.gamDrvo, 1) + " kN/m{3}";
 }
 
 // EN 1992-1-1, 5.3.2.1: T-beam with the timber beam as its web.
@@ -43,8 +43,8 @@ double SelfWeight(const TInput& in, const TSec&) {
 }
 
 std::string ConnectionText(const TInput& in) {
-  return "Spajala " + std::to_string(in.nConn) + " u redu, Fv,Rk = " +
-         FmtNum(in.FvRk / 1000, 1) + " kN";
+  return "Spajala " + std::to_string(in.nConn) + " u redu, Fv,Rk = " + FmtNum(in.FvRk / 1000, 1) +
+         " kN";
 }
 
 // Effective bending stiffness EI,ef of span i [kNm²] in a state of the gamma method.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/check.h"
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
@@ -56,9 +56,9 @@ void CheckSpan(int i, int state, const TTimberStrengths& f) {
   const double M = c.MEdMax[c.SpanMaxSt[i]] * 1e6;
   const TGammaStresses s = StressesOf(g, M);
 
-  RepLine("Polje " + n + " (MEd = " + FmtNum(M / 1e6, 1) + " kNm): {gamma}1 = " +
-          FmtNum(g.gamma1, 3) + ", a1 = " + FmtNum(g.a1, 1) + " mm, a2 = " + FmtNum(g.a2, 1) +
-          " mm, EIef = " + FmtNum(g.EIef * 1e-9, 0) + " kNm{2}");
+  RepLine("Polje " + n + " (MEd = " + FmtNum(M / 1e6, 1) +
+          " kNm): {gamma}1 = " + FmtNum(g.gamma1, 3) + ", a1 = " + FmtNum(g.a1, 1) +
+          " mm, a2 = " + FmtNum(g.a2, 1) + " mm, EIef = " + FmtNum(g.EIef * 1e-9, 0) + " kNm{2}");
   RepLine("  beton: {sigma}1 = " + FmtNum(s.s1, 2) + ", {sigma}m,1 = " + FmtNum(s.sm1, 2) +
           " MPa;  drvo: {sigma}t,2 = " + FmtNum(s.s2, 2) + ", {sigma}m,2 = " + FmtNum(s.sm2, 2) +
           " MPa");
@@ -121,8 +121,8 @@ void CheckShear(int i, int state, const TTimberStrengths& f) {
   // EN 1995-1-1, (B.9): largest shear stress at the neutral axis of the timber.
   const double h = in.ht / 2.0 + g.a2;
   const double tau = 0.5 * g.E2 * h * h * V / g.EIef;
-  RepCheck("Posmik drva raspon " + n + StateSuffix(state), "{tau}2/kcr", "fv,d", tau / kKcr,
-           f.fvd, "MPa", 2);
+  RepCheck("Posmik drva raspon " + n + StateSuffix(state), "{tau}2/kcr", "fv,d", tau / kKcr, f.fvd,
+           "MPa", 2);
 
   const double F1 = ConnectorForce(g, V, c.sMinSpan[i]);
   RepCheck("Spajalo ležajna zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd", F1 / 1000.0,

@@ -25,8 +25,8 @@ void PutChunk(std::string& out, const char* type, const std::string& data) {
   out.append(type, 4);
   out += data;
   const auto* bytes = reinterpret_cast<const Bytef*>(out.data() + start);
-  PutU32(out, static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), bytes,
-                                               static_cast<uInt>(out.size() - start))));
+  PutU32(out, static_cast<std::uint32_t>(
+                  crc32(crc32(0, nullptr, 0), bytes, static_cast<uInt>(out.size() - start))));
 }
 
 // The scanlines, each with filter byte 1 (Sub: a byte minus the same byte of

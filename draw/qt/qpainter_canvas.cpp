@@ -20,7 +20,9 @@ QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 // Arial's advance widths).
 QStringList FamiliesFor(const std::string& name) {
   QStringList families{QString::fromStdString(name)};
-  if (name == "Arial") families << "Liberation Sans" << "Arimo";
+  if (name == "Arial")
+    families << "Liberation Sans"
+             << "Arimo";
   return families;
 }
 
@@ -43,9 +45,7 @@ void TQPainterCanvas::SetPenStyle(TPenStyle style) { penStyle_ = style; }
 void TQPainterCanvas::SetBrushColor(TColor color) { brushColor_ = ToQColor(color); }
 void TQPainterCanvas::SetBrushStyle(TBrushStyle style) { brushStyle_ = style; }
 
-void TQPainterCanvas::SetFontName(const std::string& name) {
-  font_.setFamilies(FamiliesFor(name));
-}
+void TQPainterCanvas::SetFontName(const std::string& name) { font_.setFamilies(FamiliesFor(name)); }
 
 void TQPainterCanvas::SetFontHeight(int height) {
   // Qt's pixel size is the em height, which is the character height without

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "analysis/fem.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "analysis/fem.h"
 #include "core/calc_error.h"
 
 using namespace kambrel;
@@ -155,7 +155,8 @@ TEST(SolveBeam, FactoredCasesAreBitwiseEqualToFullSolves) {
   }
   // All cases side by side, in two groups (the second one half empty), give
   // each case's own digits.
-  const std::vector<TDoubleArr> all{cases[0], cases[1], cases[2], cases[3], {1, 2, 3, 4}, {0, 9, 0, 0}};
+  const std::vector<TDoubleArr> all{cases[0], cases[1],     cases[2],
+                                    cases[3], {1, 2, 3, 4}, {0, 9, 0, 0}};
   SolveCases(sys, all);
   for (int c = 0; c < static_cast<int>(all.size()); ++c) {
     TBeamResult together, alone;

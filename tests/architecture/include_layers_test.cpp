@@ -1,11 +1,10 @@
 // The layers of the program, read from the #include lines of its sources:
 // each folder includes only itself and the folders it is allowed to build on,
 // so no arrow points upwards and no two folders depend on each other.
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -30,8 +29,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"design/concrete_concrete", {"core", "section", "analysis", "design"}},
     {"design/timber_concrete", {"core", "section", "analysis", "design"}},
     {"calc",
-     {"core", "section", "analysis", "design", "design/steel_concrete",
-      "design/concrete_concrete", "design/timber_concrete"}},
+     {"core", "section", "analysis", "design", "design/steel_concrete", "design/concrete_concrete",
+      "design/timber_concrete"}},
     {"draw", {"core", "section", "design", "calc"}},
     {"draw/qt", {"core", "section", "design", "calc", "draw"}},
     {"document", {"core", "calc", "draw"}},
@@ -78,8 +77,7 @@ std::vector<TViolation> Violations(const fs::path& root) {
 
 TEST(IncludeLayers, NoFolderIncludesOneAboveIt) {
   const fs::path root = KAMBREL_SOURCE_DIR;
-  for (const auto& v : Violations(root))
-    ADD_FAILURE() << v.file << ": " << v.included;
+  for (const auto& v : Violations(root)) ADD_FAILURE() << v.file << ": " << v.included;
 }
 
 TEST(IncludeLayers, EverySourceFolderHasItsPlace) {

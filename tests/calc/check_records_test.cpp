@@ -1,7 +1,6 @@
 // The records of the checks against the report written from them.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -48,8 +47,8 @@ TEST(CheckRecords, AgreeWithTheReportOfEachDefaultBeam) {
     ASSERT_EQ(rows.size(), checks.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const TCheck& c = checks[k];
-      EXPECT_EQ(rows[k], "|" + c.Name + "|" + FmtNum(c.Eta, 3) + "|" +
-                             (c.Satisfied ? "{OK}" : "{NOK}"));
+      EXPECT_EQ(rows[k],
+                "|" + c.Name + "|" + FmtNum(c.Eta, 3) + "|" + (c.Satisfied ? "{OK}" : "{NOK}"));
       EXPECT_EQ(c.Satisfied, c.Eta <= kEtaLimit) << c.Name;
       // A check line's η is the ratio of the values it shows; the strut rows
       // divide the same forces in N, before they are turned into kN.

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "design/context.h"
 #include "calc/driver.h"
+#include "design/context.h"
 #include "support/check_records.h"
 #include "support/report_text.h"
 
@@ -66,12 +65,13 @@ TEST(Deflections, NoVariableLoadGivesNoVariableDeflection) {
 TEST(Deflections, LimitsOfAnEightMetreSpan) {
   const CalcRun run = Calculate(SingleSpan(0, 8));
   EXPECT_DOUBLE_EQ(ValuesOf(run.r.Checks, "Konačni progib raspon 1").Rd, 8000.0 / 250);
-  EXPECT_GE(FindLine(run.lines, "|Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|"
-                                 "winst [mm]|wfin [mm]|L/300 [mm]|L/250 [mm]"),
+  EXPECT_GE(FindLine(run.lines,
+                     "|Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|"
+                     "winst [mm]|wfin [mm]|L/300 [mm]|L/250 [mm]"),
             0);
-  const auto row = std::find_if(run.lines.begin(), run.lines.end(),
-                                [](const std::string& l) { return l.rfind("|1|", 0) == 0 &&
-                                                                  l.find("|26,7|32,0") != std::string::npos; });
+  const auto row = std::find_if(run.lines.begin(), run.lines.end(), [](const std::string& l) {
+    return l.rfind("|1|", 0) == 0 && l.find("|26,7|32,0") != std::string::npos;
+  });
   EXPECT_NE(row, run.lines.end());
   EXPECT_GE(FindLine(run.lines, "Konačni progib raspon 1: wfin = "), 0);
 }
@@ -106,8 +106,7 @@ TEST(Deflections, WithoutQuasiPermanentShareTheVariablePartIsShortTerm) {
     ASSERT_TRUE(run.r.Ok);
     const auto& c = Ctx();
     for (int k = 0; k < c.nStations; ++k)
-      EXPECT_NEAR(run.r.wFin[k] - 1000 * c.wGFin[k], run.r.wInst[k] - 1000 * c.wGInst[k],
-                  1e-9)
+      EXPECT_NEAR(run.r.wFin[k] - 1000 * c.wGFin[k], run.r.wInst[k] - 1000 * c.wGInst[k], 1e-9)
           << tip << " " << k;
   }
 }

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "calc/driver.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "design/context.h"
-#include "calc/driver.h"
 #include "core/report.h"
 #include "core/report_state.h"
+#include "design/context.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -30,9 +30,16 @@ TEST(Driver, InputMessagesInTheirOrder) {
   };
   const Case cases[] = {
       {"no spans", [](TInput& in) { in.Rasponi.clear(); }, "Nema raspona."},
-      {"short span", [](TInput& in) { in.Rasponi = {6, 0.05, 6}; },
+      {"short span",
+       [](TInput& in) {
+         in.Rasponi = {6, 0.05, 6};
+       },
        "Raspon 2 mora biti veći od 0,1 m."},
-      {"short span before slab", [](TInput& in) { in.Rasponi = {0.1}; in.hc = 0; },
+      {"short span before slab",
+       [](TInput& in) {
+         in.Rasponi = {0.1};
+         in.hc = 0;
+       },
        "Raspon 1 mora biti veći od 0,1 m."},
       {"no slab", [](TInput& in) { in.hc = 0; },
        "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
@@ -222,11 +229,11 @@ TEST(Driver, InternalForcesAndReactionsOfTheDefaultSteelBeam) {
     EXPECT_NEAR(run.r.REdMin[k], std::min(gG * Rg[k] + gQ * rNeg[k], Rg[k] + gQ * rNeg[k]), 0.01);
   }
   // The table rows print the same values.
-  EXPECT_TRUE(HasLine(run.lines, "|2|8,00|" + FmtNum(Rg[1], 1) + "|" + FmtNum(rPos[1], 1) + "|" +
-                               FmtNum(rNeg[1], 1) + "|" +
-                               FmtNum(std::max(gG * Rg[1] + gQ * rPos[1], Rg[1] + gQ * rPos[1]), 1) +
-                               "|" +
-                               FmtNum(std::min(gG * Rg[1] + gQ * rNeg[1], Rg[1] + gQ * rNeg[1]), 1)));
+  EXPECT_TRUE(HasLine(
+      run.lines, "|2|8,00|" + FmtNum(Rg[1], 1) + "|" + FmtNum(rPos[1], 1) + "|" +
+                     FmtNum(rNeg[1], 1) + "|" +
+                     FmtNum(std::max(gG * Rg[1] + gQ * rPos[1], Rg[1] + gQ * rPos[1]), 1) + "|" +
+                     FmtNum(std::min(gG * Rg[1] + gQ * rNeg[1], Rg[1] + gQ * rNeg[1]), 1)));
   EXPECT_EQ(run.r.Rgk.size(), 4u);
 }
 

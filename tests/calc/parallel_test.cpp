@@ -2,9 +2,8 @@
 // calculation context, report state and decimal separator, so a beam gives
 // on a busy thread exactly what it gives alone. tools/tsan.sh runs this
 // test under ThreadSanitizer.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,7 +61,10 @@ const std::vector<TCase>& Cases() {
          in.Rasponi = {8};
          in.q = 8;
        }},
-      {"refused: a span too short", 0, '.', [](TInput& in) { in.Rasponi = {6, 0.05, 6}; }},
+      {"refused: a span too short", 0, '.',
+       [](TInput& in) {
+         in.Rasponi = {6, 0.05, 6};
+       }},
       {"calculation error: negative creep", 0, ',', [](TInput& in) { in.phi = -1; }},
   };
   return cases;

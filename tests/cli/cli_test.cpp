@@ -1,19 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "cli/cli.h"
 
 #include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
 
-#include "cli/cli.h"
 #include "cli/croatian_date.h"
 #include "support/report_text.h"
 #include "support/temp_dir.h"
@@ -71,9 +70,8 @@ class JsonChecker {
   bool Number() {
     const std::size_t b = i_;
     if (s_[i_] == '-') ++i_;
-    while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) ||
-                              s_[i_] == '.' || s_[i_] == 'e' || s_[i_] == 'E' || s_[i_] == '+' ||
-                              s_[i_] == '-'))
+    while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.' ||
+                              s_[i_] == 'e' || s_[i_] == 'E' || s_[i_] == '+' || s_[i_] == '-'))
       ++i_;
     return i_ > b && std::isdigit(static_cast<unsigned char>(s_[i_ - 1]));
   }
@@ -121,8 +119,9 @@ TEST(Cli, MarkupOfTheDefaultSteelBeam) {
                         "podaci\n",
                         0),
             0u);
-  for (const char* l : {"\n%PRESJEK\n", "\n%SUSTAV\n", "\n#3 Reakcije\n", "\n%REAKCIJE\n",
-                        "\n#2 Pregled dokaza\n", "\n|Dokaz|{eta} = Ed/Rd|Ocjena\n", "\nZAKLJUČAK: "})
+  for (const char* l :
+       {"\n%PRESJEK\n", "\n%SUSTAV\n", "\n#3 Reakcije\n", "\n%REAKCIJE\n", "\n#2 Pregled dokaza\n",
+        "\n|Dokaz|{eta} = Ed/Rd|Ocjena\n", "\nZAKLJUČAK: "})
     EXPECT_NE(r.out.find(l), std::string::npos) << l;
   EXPECT_FALSE(HasNanOrInf(r.out));
 }
@@ -135,7 +134,10 @@ TEST(Cli, DecimalCommaByDefaultAndThePointOnRequest) {
   setenv("LC_ALL", "C", 1);
   const CliRun comma = Cli({"calc", "--format", "plain"});
   const CliRun point = Cli({"calc", "--decimal", ".", "--format", "plain"});
-  if (oldLang) setenv("LC_ALL", saved.c_str(), 1); else unsetenv("LC_ALL");
+  if (oldLang)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
   EXPECT_NE(comma.out.find("G = 1,35 (povoljno 1,00)"), std::string::npos) << comma.out;
   EXPECT_NE(point.out.find("G = 1.35 (povoljno 1,00)"), std::string::npos) << point.out;
 }
@@ -208,7 +210,8 @@ TEST(Cli, RefusedInput) {
   const Case cases[] = {
       {{"calc", "--set", "Rasponi="}, 2, "Nema raspona.\n"},
       {{"calc", "--set", "Rasponi=6; x; 7"}, 0, ""},  // the values before the fault are kept
-      {{"calc", "--set", "hc=0"}, 2,
+      {{"calc", "--set", "hc=0"},
+       2,
        "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).\n"},
       {{"calc", "--set", "fckP=abc"}, 2, "Neispravan broj: fckP\n"},
       {{"calc", "--set", "nStud=0"}, 2, "Neispravan cijeli broj: nStud\n"},
@@ -303,8 +306,8 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
   EXPECT_TRUE(satisfied.out.empty());
 
   const fs::path overloaded = dir / "preopterecen.pdf";
-  const CliRun failing =
-      Cli({"pdf", "--kind", "0", "--set", "Rasponi=16", "--set", "q=40", "-o", overloaded.string()});
+  const CliRun failing = Cli(
+      {"pdf", "--kind", "0", "--set", "Rasponi=16", "--set", "q=40", "-o", overloaded.string()});
   EXPECT_EQ(failing.code, 1) << failing.err;
   EXPECT_EQ(pdfStart(overloaded), "%PDF-");
 
@@ -316,7 +319,8 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
   const CliRun unwritable = Cli({"pdf", "-o", missing.string()});
   EXPECT_EQ(unwritable.code, 4);
   EXPECT_EQ(unwritable.err.rfind("Greška pri ispisu u PDF: Datoteka \"" + missing.string() +
-                                   "\" ne može se zapisati: datoteka ili mapa ne postoji.", 0),
+                                     "\" ne može se zapisati: datoteka ili mapa ne postoji.",
+                                 0),
             0u)
       << unwritable.err;
 

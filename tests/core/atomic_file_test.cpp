@@ -2,18 +2,18 @@
 // symbolic links, and the no-replace variant of the Word export.
 #include "core/atomic_file.h"
 
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -150,7 +150,7 @@ TEST_F(AtomicFile, WritesThroughSymbolicLinksToTheFileTheyPointTo) {
   ::chmod((dir_ / "pravi.kmb").c_str(), 0640);
   fs::create_symlink("pravi.kmb", dir_ / "veza.kmb");
   fs::create_symlink("../veza.kmb", dir_ / "mapa" / "veza.kmb");  // link to a link, one folder up
-  fs::create_symlink("novi.kmb", dir_ / "prazna_veza.kmb");      // to a file not there yet
+  fs::create_symlink("novi.kmb", dir_ / "prazna_veza.kmb");       // to a file not there yet
   const struct {
     fs::path link, target;
   } cases[] = {
@@ -158,8 +158,8 @@ TEST_F(AtomicFile, WritesThroughSymbolicLinksToTheFileTheyPointTo) {
       {dir_ / "mapa" / "veza.kmb", dir_ / "pravi.kmb"},
       {dir_ / "prazna_veza.kmb", dir_ / "novi.kmb"},
   };
-  const auto names = std::set<std::string>{"mapa", "mapa/veza.kmb", "pravi.kmb", "veza.kmb",
-                                           "prazna_veza.kmb", "novi.kmb"};
+  const auto names = std::set<std::string>{"mapa",     "mapa/veza.kmb",   "pravi.kmb",
+                                           "veza.kmb", "prazna_veza.kmb", "novi.kmb"};
   for (const auto& c : cases) {
     const std::string bytes = "kroz " + c.link.string();
     std::string error;

@@ -1,8 +1,7 @@
 #include "core/bisection.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace kambrel;
 

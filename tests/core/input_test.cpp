@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "core/input.h"
 
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
-#include "core/input.h"
 #include "core/params.h"
 
 using namespace kambrel;
@@ -51,7 +51,7 @@ TEST(SetDefaults, TimberColumnKeepsTheOtherKindsCommonValues) {
   EXPECT_EQ(in.AsBot, 0);
   EXPECT_EQ(in.dsTop, 6);
   EXPECT_EQ(in.cTop, 20);
-  EXPECT_EQ(in.ha, 400);   // steel and precast fields keep their common defaults
+  EXPECT_EQ(in.ha, 400);  // steel and precast fields keep their common defaults
   EXPECT_EQ(in.fckG, 40);
   EXPECT_EQ(in.Kser, 12000);
 }
@@ -95,13 +95,12 @@ TEST(BeamKinds, NumbersOfTheKeyTip) {
 TEST(ParamTable, FiftySixRowsInRegistrationOrder) {
   ASSERT_EQ(ParamTable.size(), 56u);
   const char* order[] = {
-      "g",     "q",     "gG",     "gQ",     "psi1",  "psi2",   "limTot", "limQ",    "B",
-      "hc",    "fckP",  "AsTop",  "AsBot",  "dsTop", "cTop",   "phi",    "fyk",     "ha",
-      "bft",   "tft",   "bfb",    "tfb",    "tw",    "fy",     "dStud",  "hStud",   "fuStud",
-      "nStud", "bw",    "hp",     "fckG",   "nBar",  "dBar",   "cBot",   "dSw",     "nLeg",
-      "dSpoj", "nSpojLeg", "bt",  "ht",     "fmk",   "ft0k",   "fc0k",   "fvk",     "E0mean",
-      "gamDrvo", "kmod", "gMt",   "kdef",   "Kser",  "FvRk",   "gMc",    "nConn",   "sRatio",
-      "tInter", "sUser"};
+      "g",    "q",     "gG",    "gQ",     "psi1",   "psi2",    "limTot", "limQ",     "B",    "hc",
+      "fckP", "AsTop", "AsBot", "dsTop",  "cTop",   "phi",     "fyk",    "ha",       "bft",  "tft",
+      "bfb",  "tfb",   "tw",    "fy",     "dStud",  "hStud",   "fuStud", "nStud",    "bw",   "hp",
+      "fckG", "nBar",  "dBar",  "cBot",   "dSw",    "nLeg",    "dSpoj",  "nSpojLeg", "bt",   "ht",
+      "fmk",  "ft0k",  "fc0k",  "fvk",    "E0mean", "gamDrvo", "kmod",   "gMt",      "kdef", "Kser",
+      "FvRk", "gMc",   "nConn", "sRatio", "tInter", "sUser"};
   std::set<std::string> ints;
   for (std::size_t i = 0; i < ParamTable.size(); ++i) {
     const auto& p = ParamTable[i];

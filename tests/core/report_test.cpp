@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include "core/calc_error.h"
-#include "core/decimal_separator.h"
 #include "core/report.h"
-#include "core/report_state.h"
-#include "core/spans_text.h"
 
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <random>
+
+#include "core/calc_error.h"
+#include "core/decimal_separator.h"
+#include "core/report_state.h"
+#include "core/spans_text.h"
 
 using namespace kambrel;
 
@@ -60,8 +60,7 @@ TEST_F(ReportTest, RepCheckLineSummaryAndEtaMax) {
   const double eta = RepCheck("Savijanje", "MEd", "MRd", -50, 100, "kNm", 1);
   EXPECT_DOUBLE_EQ(eta, 0.5);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0],
-            "Savijanje: MEd = 50,0 kNm {<=} MRd = 100,0 kNm   {eta} = 0,500  {OK}");
+  EXPECT_EQ(lines[0], "Savijanje: MEd = 50,0 kNm {<=} MRd = 100,0 kNm   {eta} = 0,500  {OK}");
   ASSERT_EQ(checks.size(), 1u);
   const TCheck& c = checks[0];
   EXPECT_EQ(c.Name, "Savijanje");

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <numeric>
-
 #include "document/column_widths.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
 
 namespace kambrel {
 namespace {

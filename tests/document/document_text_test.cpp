@@ -1,7 +1,8 @@
+#include "document/document_text.h"
+
 #include <gtest/gtest.h>
 
 #include "core/report.h"
-#include "document/document_text.h"
 #include "document/safe_file_name.h"
 
 namespace kambrel {
@@ -9,11 +10,11 @@ namespace {
 
 TEST(SymbolOf, EveryTokenNameHasItsCharacterAndVerdictsAreWords) {
   const std::pair<const char*, const char*> table[] = {
-      {"<=", "≤"}, {">=", "≥"}, {"eta", "η"}, {"gamma", "γ"}, {"sigma", "σ"}, {"tau", "τ"},
-      {"rho", "ρ"}, {"phi", "φ"}, {"psi", "ψ"}, {"beta", "β"}, {"mu", "μ"}, {"nu", "ν"},
-      {"eps", "ε"}, {"Delta", "Δ"}, {"theta", "θ"}, {"zeta", "ζ"}, {"pi", "π"}, {"Sigma", "Σ"},
-      {"alpha", "α"}, {"deg", "°"}, {"sqrt", "√"}, {"inf", "∞"}, {"2", "²"}, {"3", "³"},
-      {"fi", "Ø"}};
+      {"<=", "≤"},   {">=", "≥"},  {"eta", "η"},   {"gamma", "γ"}, {"sigma", "σ"},
+      {"tau", "τ"},  {"rho", "ρ"}, {"phi", "φ"},   {"psi", "ψ"},   {"beta", "β"},
+      {"mu", "μ"},   {"nu", "ν"},  {"eps", "ε"},   {"Delta", "Δ"}, {"theta", "θ"},
+      {"zeta", "ζ"}, {"pi", "π"},  {"Sigma", "Σ"}, {"alpha", "α"}, {"deg", "°"},
+      {"sqrt", "√"}, {"inf", "∞"}, {"2", "²"},     {"3", "³"},     {"fi", "Ø"}};
   for (const auto& [name, symbol] : table) EXPECT_EQ(SymbolOf(name), symbol) << name;
   // 25 symbols + the two verdicts are the whole token table.
   EXPECT_EQ(std::size(table) + 2, MarkupTokens.size());
@@ -46,11 +47,17 @@ TEST(ToDocumentText, TokensBecomeSymbolsAndWords) {
 
 TEST(PrintableText, DropsWhatNoDocumentCarriesAndMarksMalformedBytes) {
   const std::pair<std::string, std::string> cases[] = {
-      {"a\x01" "b\x1f" "c", "abc"},
+      {"a\x01"
+       "b\x1f"
+       "c",
+       "abc"},
       {"f\tg", "f\tg"},
       {"jedan\nred\r", "jedanred"},
-      {"d\xff" "e", "d\xEF\xBF\xBD" "e"},                 // U+FFFD
-      {"x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},            // U+FFFE, U+FFFF
+      {"d\xff"
+       "e",
+       "d\xEF\xBF\xBD"
+       "e"},                                   // U+FFFD
+      {"x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},  // U+FFFE, U+FFFF
       {"čćžšđ η ≤ ²", "čćžšđ η ≤ ²"},
   };
   for (const auto& [text, printable] : cases) EXPECT_EQ(PrintableText(text), printable) << text;
@@ -81,9 +88,9 @@ TEST(SafeFileName, NothingCanLeaveTheFolderOrHideInTheName) {
       {"a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h.docx"},
       {"-rf", "_rf.docx"},
       {" ime. ", "ime.docx"},
-      {"evil\xE2\x80\xAEgpj.docx", "evil_gpj.docx.docx"},   // right-to-left override
-      {"bad\xC3(utf", "bad_(utf.docx"},                         // malformed UTF-8
-      {"c1\xC2\x85x", "c1_x.docx"},                             // U+0085, a C1 control
+      {"evil\xE2\x80\xAEgpj.docx", "evil_gpj.docx.docx"},  // right-to-left override
+      {"bad\xC3(utf", "bad_(utf.docx"},                    // malformed UTF-8
+      {"c1\xC2\x85x", "c1_x.docx"},                        // U+0085, a C1 control
   };
   for (const auto& [naziv, name] : cases) EXPECT_EQ(SafeFileName(naziv, ".docx"), name) << naziv;
   EXPECT_EQ(SafeFileName("POS 2/3: strop", ".pdf"), "POS 2_3_ strop.pdf");

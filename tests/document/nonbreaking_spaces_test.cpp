@@ -1,6 +1,7 @@
+#include "document/nonbreaking_spaces.h"
+
 #include <gtest/gtest.h>
 
-#include "document/nonbreaking_spaces.h"
 #include "support/document_text.h"
 
 namespace kambrel {
@@ -18,14 +19,16 @@ TEST(WithNonBreakingSpaces, ANumberKeepsItsUnitAndACheckItsResult) {
       // A unit before punctuation or at a sentence's end; compound units.
       {"rasponi L = 8,00; 10,00; 8,00 m, ukupna duljina 26,00 m",
        "rasponi L = 8,00; 10,00; 8,00~m, ukupna duljina 26,00~m"},
-      {"Raspon 1, dio 0,00–3,20 m: Nc,f = 2864,1 kN.", "Raspon 1, dio 0,00–3,20~m: Nc,f = 2864,1~kN."},
+      {"Raspon 1, dio 0,00–3,20 m: Nc,f = 2864,1 kN.",
+       "Raspon 1, dio 0,00–3,20~m: Nc,f = 2864,1~kN."},
       {"armatura gore 565 mm²/m, Act = 1350 cm² (g = 25 kN/m³)",
        "armatura gore 565~mm²/m, Act = 1350~cm² (g = 25~kN/m³)"},
       {"Ukupno moždanika: 276 kom Ø19/100; Moždanik Ø19 mm, 2 kom u redu",
        "Ukupno moždanika: 276~kom Ø19/100; Moždanik Ø19~mm, 2~kom u redu"},
       {"EI = 146762 kNm², σ = 66,0 MPa)", "EI = 146762~kNm², σ = 66,0~MPa)"},
       // Words that merely begin like a unit, and numbers without a unit.
-      {"(40 elemenata po rasponu), 3 moždanika, 8 mm2, 2 kNx", "(40 elemenata po rasponu), 3 moždanika, 8 mm2, 2 kNx"},
+      {"(40 elemenata po rasponu), 3 moždanika, 8 mm2, 2 kNx",
+       "(40 elemenata po rasponu), 3 moždanika, 8 mm2, 2 kNx"},
       {"HRN EN 1994-1-1, 6.6.6 i C30 beton", "HRN EN 1994-1-1, 6.6.6 i C30 beton"},
       // Only an eta with a value and a verdict is a check's result.
       {"Dokaz η = Ed/Rd", "Dokaz η = Ed/Rd"},
@@ -36,7 +39,8 @@ TEST(WithNonBreakingSpaces, ANumberKeepsItsUnitAndACheckItsResult) {
       {"", ""},
       {"5 ", "5 "},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(WithNonBreakingSpaces(text), Nbsp(expected)) << text;
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(WithNonBreakingSpaces(text), Nbsp(expected)) << text;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The report lines read into the document every written format shows.
+#include "document/report_document.h"
+
 #include <gtest/gtest.h>
 
-#include "document/report_document.h"
 #include "support/document_text.h"
 
 namespace kambrel {
@@ -10,9 +11,17 @@ namespace {
 using testing_support::Nbsp;
 
 TEST(ReportDocument, LinesBecomeBlocksInOrderEndingWithTheClosingLine) {
-  const std::vector<std::string> lines = {
-      "#1 PRORAČUN", "", "Ploča: hc = 120 mm", "|Dokaz|{eta} = Ed/Rd", "|Savijanje|0,5|{OK}", "",
-      "%NEPOZNATO", "%SUSTAV", "#3 UPOZORENJE: {NOK}", "Posmik: {eta} = 1,2  {NOK}", "%PRESJEK"};
+  const std::vector<std::string> lines = {"#1 PRORAČUN",
+                                          "",
+                                          "Ploča: hc = 120 mm",
+                                          "|Dokaz|{eta} = Ed/Rd",
+                                          "|Savijanje|0,5|{OK}",
+                                          "",
+                                          "%NEPOZNATO",
+                                          "%SUSTAV",
+                                          "#3 UPOZORENJE: {NOK}",
+                                          "Posmik: {eta} = 1,2  {NOK}",
+                                          "%PRESJEK"};
   const std::vector<TDocBlock> blocks = ReportDocument(lines, "1. 2. 2025.");
   ASSERT_EQ(blocks.size(), 8u);
 
@@ -39,7 +48,8 @@ TEST(ReportDocument, LinesBecomeBlocksInOrderEndingWithTheClosingLine) {
   const auto& section = std::get<TDocFigure>(blocks[6]);
   EXPECT_EQ(section.Number, 2);
   EXPECT_EQ(section.Title, "Poprečni presjek");
-  EXPECT_EQ(std::get<TDocClosing>(blocks[7]).Text, "Proračun izrađen programom Kambrel, 1. 2. 2025.");
+  EXPECT_EQ(std::get<TDocClosing>(blocks[7]).Text,
+            "Proračun izrađen programom Kambrel, 1. 2. 2025.");
 }
 
 TEST(ReportDocument, ATableIsKeptOnOnePageUpToTwelveRows) {

@@ -1,9 +1,10 @@
 // Figure 6: the connection plan.
+#include "draw/connection_plan.h"
+
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
 #include "draw/canvas.h"
-#include "draw/connection_plan.h"
 #include "draw/diagrams.h"
 #include "draw/frame.h"
 #include "draw/recording_canvas.h"

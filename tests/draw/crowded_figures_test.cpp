@@ -3,9 +3,8 @@
 // support that lifts off, clamped ends. Every beam of the table runs through
 // the calculation; the figures are drawn on the document's pictures and on
 // the window's bands.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -2,8 +2,8 @@
 // Word report draw them.
 #include <gtest/gtest.h>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
 #include "core/report.h"
 #include "draw/canvas.h"
@@ -42,9 +42,9 @@ TEST(DefaultFigures, EveryKindDrawsAllSevenFigures) {
     TRecordingCanvas c;
     DrawFigure(c, FigurePictureRect(1), r, 1);
     for (std::size_t i = 0; i < in.Rasponi.size(); ++i)
-      EXPECT_EQ(c.Texts("L" + std::to_string(i + 1) + " = " + FmtNum(in.Rasponi[i], 2) + " m")
-                    .size(),
-                1u);
+      EXPECT_EQ(
+          c.Texts("L" + std::to_string(i + 1) + " = " + FmtNum(in.Rasponi[i], 2) + " m").size(),
+          1u);
   }
 }
 

@@ -1,12 +1,12 @@
 // Figures 1 to 5: system and loads, envelopes, deflections, reactions.
-#include <gtest/gtest.h>
+#include "draw/diagrams.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
 #include "draw/canvas.h"
 #include "draw/connection_plan.h"
-#include "draw/diagrams.h"
 #include "draw/frame.h"
 #include "draw/recording_canvas.h"
 #include "draw/section_figure.h"
@@ -36,11 +36,11 @@ TEST(SystemFigure, AboutTwoLoadArrowsPerMetreAndNeverFewerThanEleven) {
     std::vector<double> spans;
     int arrows;
   } cases[] = {
-      {{3}, 11},           // 2 * 3 = 6 < 10 parts
-      {{8, 10, 8}, 53},    // 52 parts
-      {{2.25, 2}, 11},     // 8.5 parts, still 10
-      {{5.25}, 11},        // 10.5 rounds to the even 10
-      {{5.75}, 13},        // 11.5 rounds to 12
+      {{3}, 11},         // 2 * 3 = 6 < 10 parts
+      {{8, 10, 8}, 53},  // 52 parts
+      {{2.25, 2}, 11},   // 8.5 parts, still 10
+      {{5.25}, 11},      // 10.5 rounds to the even 10
+      {{5.75}, 13},      // 11.5 rounds to 12
   };
   for (const auto& cs : cases) {
     TRecordingCanvas c;
@@ -99,8 +99,8 @@ TEST(SystemFigure, SpanLengthsThatWouldTouchTakeTwoLinesThenDropTheirNames) {
   // line at yD + 3 = 229, a second line 19 px lower.
   const struct {
     std::vector<double> spans;
-    std::string text;   // of span 1
-    bool alternate;     // every other label on the second line
+    std::string text;  // of span 1
+    bool alternate;    // every other label on the second line
   } cases[] = {
       {{8, 10, 8}, "L1 = 8,00 m", false},
       // 60 px apart: "L1 = 5,00 m" (88 px) meets its neighbours, not the one
@@ -411,7 +411,10 @@ TEST(ReactionFigure, CompactBlocksWhereASecondRowDoesNotFit) {
   const struct {
     const char* text;
     TColor color;
-  } block[] = {{"R2", kBlack}, {"56,8", kRed}, {"20,0", kBlue}, {"30,0", Rgb(64, 64, 64)},
+  } block[] = {{"R2", kBlack},
+               {"56,8", kRed},
+               {"20,0", kBlue},
+               {"30,0", Rgb(64, 64, 64)},
                {"10,0", Rgb(64, 64, 64)}};
   for (int k = 0; k < 5; ++k) {
     const auto t = c.Texts(block[k].text);

@@ -1,11 +1,12 @@
 // The drawing frame: figure table, text placement, title, scale, arrow, supports.
+#include "draw/frame.h"
+
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
 #include "draw/canvas.h"
 #include "draw/connection_plan.h"
 #include "draw/diagrams.h"
-#include "draw/frame.h"
 #include "draw/recording_canvas.h"
 #include "draw/section_figure.h"
 #include "draw_test_util.h"
@@ -20,10 +21,9 @@ TEST(FigureTable, IndexOfPlaceholderIsExactMatchOnly) {
     const char* line;
     int index;
   } cases[] = {
-      {"%PRESJEK", 0},  {"%SUSTAV", 1},    {"%MOMENT", 2},     {"%POPRECNA", 3},
-      {"%PROGIB", 4},   {"%REAKCIJE", 5},  {"%SPREZANJE", 6},  {"%moment", -1},
-      {" %MOMENT", -1}, {"%MOMENT ", -1},  {"MOMENT", -1},     {"", -1},
-      {"%", -1},        {"%MOMENTI", -1},
+      {"%PRESJEK", 0},  {"%SUSTAV", 1},    {"%MOMENT", 2},  {"%POPRECNA", 3}, {"%PROGIB", 4},
+      {"%REAKCIJE", 5}, {"%SPREZANJE", 6}, {"%moment", -1}, {" %MOMENT", -1}, {"%MOMENT ", -1},
+      {"MOMENT", -1},   {"", -1},          {"%", -1},       {"%MOMENTI", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(FigureIndex(c.line), c.index) << '"' << c.line << '"';
 }
@@ -84,8 +84,8 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const struct {
     double v;
     int r;
-  } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},  {3.5, 4},     {-0.5, 0},  {-1.5, -2},
-               {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7.0, 7}, {-7.0, -7}};
+  } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},   {-0.5, 0}, {-1.5, -2},
+               {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7.0, 7},  {-7.0, -7}};
   for (const auto& c : cases) EXPECT_EQ(RoundPx(c.v), c.r) << c.v;
   // Degenerate values cannot overflow an int.
   EXPECT_EQ(RoundPx(1e300), 1000000000);
@@ -142,9 +142,8 @@ TEST(Title, HeightFollowsTheRectangle) {
 }
 
 TEST(Text, PlacementRules) {
-  TRecordingCanvas c([](const std::string& text, const TRecFont&) {
-    return static_cast<int>(text.size());
-  });
+  TRecordingCanvas c(
+      [](const std::string& text, const TRecFont&) { return static_cast<int>(text.size()); });
   TextLeft(c, 50, 5, "abcdefg");
   TextCentered(c, 50, 5, "abcdefg");  // 7 div 2 = 3
   TextRight(c, 50, 5, "abcdefg");
@@ -158,14 +157,13 @@ TEST(Text, PlacementRules) {
 
 TEST(Text, ClampedKeepsTwoPixelsFromTheEdges) {
   const std::string hundred(100, 'x');
-  TRecordingCanvas c([](const std::string& text, const TRecFont&) {
-    return static_cast<int>(text.size());
-  });
+  TRecordingCanvas c(
+      [](const std::string& text, const TRecFont&) { return static_cast<int>(text.size()); });
   const TRect R{200, 0, 1200, 100};
-  TextClamped(c, R, R.Left + 10, 7, hundred);     // pushed right
-  TextClamped(c, R, R.Right - 10, 7, hundred);    // pushed left
-  TextClamped(c, R, 700, 7, hundred);             // centred
-  TextClamped(c, R, R.Left - 500, 7, hundred);    // far outside
+  TextClamped(c, R, R.Left + 10, 7, hundred);   // pushed right
+  TextClamped(c, R, R.Right - 10, 7, hundred);  // pushed left
+  TextClamped(c, R, 700, 7, hundred);           // centred
+  TextClamped(c, R, R.Left - 500, 7, hundred);  // far outside
   const auto t = c.Of(TRecOp::Text);
   ASSERT_EQ(t.size(), 4u);
   EXPECT_EQ(t[0].Pts[0], (TPoint{R.Left + 2, 7}));

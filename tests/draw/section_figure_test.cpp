@@ -1,19 +1,19 @@
 // Figure 0: the cross-section to scale.
-#include <gtest/gtest.h>
+#include "draw/section_figure.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
 #include "draw/canvas.h"
 #include "draw/connection_plan.h"
 #include "draw/diagrams.h"
 #include "draw/frame.h"
 #include "draw/recording_canvas.h"
-#include "draw/section_figure.h"
 #include "draw_test_util.h"
 
 namespace kambrel {
@@ -188,10 +188,10 @@ TEST(SectionFigure, BarRowsAsDots) {
     std::size_t dots;
     double outer;  // [mm] from the axis to the outer dots
   } cases[] = {
-      {one, 1, 0},       // a single bar is one dot, on the axis
-      {3 * one, 3, 485}, // as many as the area stands for
-      {1e6, 40, 485},    // never more than 40 ...
-      {0, 2, 485},       // an empty row as two
+      {one, 1, 0},        // a single bar is one dot, on the axis
+      {3 * one, 3, 485},  // as many as the area stands for
+      {1e6, 40, 485},     // never more than 40 ...
+      {0, 2, 485},        // an empty row as two
   };
   for (const auto& cs : cases) {
     TResults r = SteelSection(2);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/driver.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
-#include "calc/driver.h"
 #include "core/params.h"
 #include "tests/support/finite_text.h"
 

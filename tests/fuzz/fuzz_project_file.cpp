@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TInput back = in;
   SetDefaults(back, BeamKind::ConcreteConcrete);
   ReadProjectKeys(again, back);
-  if (KindNumber(back.Kind) < 0 || KindNumber(back.Kind) > 2 || back.Hrap < 0 || back.Hrap > 3) __builtin_trap();
+  if (KindNumber(back.Kind) < 0 || KindNumber(back.Kind) > 2 || back.Hrap < 0 || back.Hrap > 3)
+    __builtin_trap();
   return 0;
 }

@@ -1,8 +1,8 @@
 // Breaking the text column into pages, on hand-made pieces whose places can
 // be worked out by hand.
-#include <gtest/gtest.h>
-
 #include "pdf/pagination.h"
+
+#include <gtest/gtest.h>
 
 namespace kambrel {
 namespace {
@@ -43,8 +43,8 @@ TEST(Paginate, AHeadingNeverStaysAloneAtTheBottomOfAPage) {
   // The heading (10) would fit below 80, but not with the line it keeps with.
   ExpectPlaced({Piece(80), Piece(10, 0, true), Piece(15)}, 100, {{0, 0}, {1, 0}, {1, 10}});
   // Two headings in a row and the first line of a paragraph go together.
-  ExpectPlaced({Piece(70), Piece(10, 0, true), Piece(10, 0, true), Piece(12, 0, true), Piece(12)}, 100,
-               {{0, 0}, {1, 0}, {1, 10}, {1, 20}, {1, 32}});
+  ExpectPlaced({Piece(70), Piece(10, 0, true), Piece(10, 0, true), Piece(12, 0, true), Piece(12)},
+               100, {{0, 0}, {1, 0}, {1, 10}, {1, 20}, {1, 32}});
   // Where the whole run fits, nothing moves.
   ExpectPlaced({Piece(70), Piece(10, 0, true), Piece(20)}, 100, {{0, 0}, {0, 70}, {0, 80}});
 }
@@ -52,17 +52,19 @@ TEST(Paginate, AHeadingNeverStaysAloneAtTheBottomOfAPage) {
 TEST(Paginate, AShortTableMovesWholeALongOneRunsOnWithItsHeaderRepeated) {
   // Five rows of 10 kept together do not fit below 60: all move.
   std::vector<TFlowPiece> shortTable = {Piece(60)};
-  for (int r = 0; r < 5; ++r) shortTable.push_back(Piece(10, 0, r < 4, r > 0 ? 10 : 0));
+  for (int r = 0; r < 5; ++r) shortTable.push_back(Piece(10, 0, r<4, r> 0 ? 10 : 0));
   ExpectPlaced(shortTable, 100, {{0, 0}, {1, 0}, {1, 10}, {1, 20}, {1, 30}, {1, 40}});
 
   // A long table keeps only its header with the first row; the row that
   // opens the next page has the header drawn above it.
   std::vector<TFlowPiece> longTable = {Piece(60), Piece(10, 0, true)};
   for (int r = 1; r < 8; ++r) longTable.push_back(Piece(10, 0, false, 10));
-  ExpectPlaced(longTable, 100,
-               {{0, 0}, {0, 60}, {0, 70}, {0, 80}, {0, 90}, {1, 10, true}, {1, 20}, {1, 30}, {1, 40}});
+  ExpectPlaced(
+      longTable, 100,
+      {{0, 0}, {0, 60}, {0, 70}, {0, 80}, {0, 90}, {1, 10, true}, {1, 20}, {1, 30}, {1, 40}});
   // A header row that cannot take its first row along moves too, and draws itself.
-  ExpectPlaced({Piece(85), Piece(10, 0, true), Piece(10, 0, false, 10)}, 100, {{0, 0}, {1, 0}, {1, 10}});
+  ExpectPlaced({Piece(85), Piece(10, 0, true), Piece(10, 0, false, 10)}, 100,
+               {{0, 0}, {1, 0}, {1, 10}});
 }
 
 TEST(Paginate, ARunTallerThanAPageFlowsAndAPieceTallerThanAPageStandsAlone) {

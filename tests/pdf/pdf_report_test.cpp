@@ -1,20 +1,20 @@
 // The PDF of each kind's default report, read back with poppler's tools:
 // its text page by page, its page count and its images.
-#include <gtest/gtest.h>
+#include "pdf/pdf_report.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <utility>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
 #include "document/document_text.h"
 #include "document/page_layout.h"
 #include "document/utf8.h"
 #include "draw/frame.h"
-#include "pdf/pdf_report.h"
 #include "pdf_test_support.h"
 #include "support/document_text.h"
 
@@ -73,7 +73,9 @@ std::vector<TItem> Items(const std::vector<std::string>& lines) {
       items.insert(items.end(), rows.begin(), rows.end());
     } else if (IsHeading(line)) {
       const double size = headingSize[line[1] - '1'];
-      items.push_back({1.1 * size, maxLines(Characters(line), size) * 1.2 * size + headingSpace[line[1] - '1'], true});
+      items.push_back({1.1 * size,
+                       maxLines(Characters(line), size) * 1.2 * size + headingSpace[line[1] - '1'],
+                       true});
       ++i;
     } else if (line[0] == '%') {
       if (const int figure = FigureIndex(line); figure >= 0) {
@@ -145,7 +147,8 @@ TEST_P(PdfReport, TheDefaultReportReadsBackPageByPage) {
   test::TTempDir dir;
   const fs::path pdf = dir / "izvjestaj.pdf";
   std::string error;
-  ASSERT_TRUE(WriteReportPdf(pdf.string(), lines, results, ResultFigures(results), "1. 2. 2025.", error))
+  ASSERT_TRUE(
+      WriteReportPdf(pdf.string(), lines, results, ResultFigures(results), "1. 2. 2025.", error))
       << error;
   EXPECT_LT(fs::file_size(pdf), 500u * 1024u);
   // Every figure is drawn as vectors: the file holds no image at all.
@@ -166,7 +169,9 @@ TEST_P(PdfReport, TheDefaultReportReadsBackPageByPage) {
   for (int p = 0; p < pageCount; ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
     EXPECT_EQ(pages[p].find(input.Naziv + " Kambrel"), pages[p].find_first_not_of(' '));
-    EXPECT_EQ(CountOf(pages[p], "Stranica " + std::to_string(p + 1) + " od " + std::to_string(pageCount)), 1);
+    EXPECT_EQ(
+        CountOf(pages[p], "Stranica " + std::to_string(p + 1) + " od " + std::to_string(pageCount)),
+        1);
     // No heading is the last line of a page.
     const std::string last = LineAboveFooter(raw[p]);
     for (const std::string& line : lines)
@@ -191,18 +196,20 @@ TEST_P(PdfReport, TheDefaultReportReadsBackPageByPage) {
       if (figure > 0) {
         EXPECT_GE(CountOf(pages[page], title), 2) << caption;
       }
-    } else if (!line.empty() && line[0] == '|' && (i + 1 == lines.size() || lines[i + 1].empty() ||
-                                                    lines[i + 1][0] != '|')) {
+    } else if (!line.empty() && line[0] == '|' &&
+               (i + 1 == lines.size() || lines[i + 1].empty() || lines[i + 1][0] != '|')) {
       // The last row of every table, its cells in order on one line.
       std::string row;
-      for (const std::string& cell : SplitCells(line)) row += ToDocumentText(TrimBlanks(cell)) + " ";
+      for (const std::string& cell : SplitCells(line))
+        row += ToDocumentText(TrimBlanks(cell)) + " ";
       EXPECT_NE(all.find(Squeezed(row)), std::string::npos) << line;
     } else if (line.rfind("ZAKLJUČAK", 0) == 0) {
       EXPECT_NE(all.find(Squeezed(ToDocumentText(line))), std::string::npos) << line;
     }
   }
   EXPECT_EQ(figures, kFigureCount);
-  EXPECT_NE(pages.back().find("Proračun izrađen programom Kambrel, 1. 2. 2025."), std::string::npos);
+  EXPECT_NE(pages.back().find("Proračun izrađen programom Kambrel, 1. 2. 2025."),
+            std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PdfReport, ::testing::Values(0, 1, 2));

@@ -1,10 +1,9 @@
 // Writing the PDF: small documents with stand-in figures, what a failure
 // leaves on disk, and what the pages show.
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -41,13 +40,15 @@ class PdfWriting : public ::testing::Test {
   }
   std::vector<std::string> FilesIn(const fs::path& folder) const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+      names.push_back(e.path().filename().string());
     return names;
   }
   // The number of red pixels on page 1 rendered at 100 dpi (-1: not rendered).
   int RedPixelsOfFirstPage(const fs::path& pdf) const {
     const fs::path png = dir / "stranica";
-    test::Output("pdftoppm -png -r 100 -f 1 -l 1 -singlefile " + test::Quoted(pdf) + " " + test::Quoted(png));
+    test::Output("pdftoppm -png -r 100 -f 1 -l 1 -singlefile " + test::Quoted(pdf) + " " +
+                 test::Quoted(png));
     const QImage image(QString::fromStdString(png.string() + ".png"));
     if (image.isNull()) return -1;
     int red = 0;
@@ -75,13 +76,16 @@ TEST_F(PdfWriting, ASmallDocumentHasItsTitleItsPageNumberAndNoImage) {
   const auto pages = test::PageTexts(pdf);
   ASSERT_EQ(pages.size(), 1u);
   const std::string page = Squeezed(pages[0]);
-  EXPECT_EQ(page.find("Pozicija <101> & \"Krov\" Kambrel PRORAČUN tekst"), page.find_first_not_of(' ')) << page;
+  EXPECT_EQ(page.find("Pozicija <101> & \"Krov\" Kambrel PRORAČUN tekst"),
+            page.find_first_not_of(' '))
+      << page;
   for (const char* text : {"okvir 1", "Slika 1: Statički sustav i opterećenje", "a b", "1 2",
                            "Proračun izrađen programom Kambrel, 1.1.2025. Stranica 1 od 1"})
     EXPECT_NE(page.find(text), std::string::npos) << text << " in " << page;
   EXPECT_EQ(test::PdfImages(pdf), std::vector<std::string>{});
   // The document's properties carry the title too.
-  EXPECT_NE(test::Output("pdfinfo " + test::Quoted(pdf)).find("Pozicija <101> & \"Krov\""), std::string::npos);
+  EXPECT_NE(test::Output("pdfinfo " + test::Quoted(pdf)).find("Pozicija <101> & \"Krov\""),
+            std::string::npos);
 }
 
 TEST_F(PdfWriting, FailedChecksAndWarningsAreRedOtherLinesBlack) {
@@ -90,7 +94,9 @@ TEST_F(PdfWriting, FailedChecksAndWarningsAreRedOtherLinesBlack) {
   const std::string passed = "Posmik: VEd = 12,0 kN {<=} VRd = 250,0 kN   {eta} = 0,048  {OK}";
   const std::pair<std::vector<std::string>, bool> cases[] = {
       {{failed, failed, failed}, true},
-      {{"UPOZORENJE: razmak veznih sredstava je velik.", "UPOZORENJE: još jedno", "UPOZORENJE: i treće"}, true},
+      {{"UPOZORENJE: razmak veznih sredstava je velik.", "UPOZORENJE: još jedno",
+        "UPOZORENJE: i treće"},
+       true},
       {{passed, passed, passed, "NAPOMENA: samo napomena."}, false},
   };
   for (const auto& [text, red] : cases) {
@@ -133,7 +139,8 @@ TEST_F(PdfWriting, AFailureLeavesAnExistingFileAsItWas) {
   const FigureDrawFn failing = [](TCanvas&, int) { throw std::runtime_error("kvar crtanja"); };
   EXPECT_FALSE(Write(path, failing));
   // The figure by its number and title, and why.
-  EXPECT_NE(error.find("slika 1 (Statički sustav i opterećenje) nije nacrtana: kvar crtanja"), std::string::npos)
+  EXPECT_NE(error.find("slika 1 (Statički sustav i opterećenje) nije nacrtana: kvar crtanja"),
+            std::string::npos)
       << error;
   EXPECT_FALSE(Write(path, FigureDrawFn()));
   EXPECT_FALSE(error.empty());

@@ -1,11 +1,10 @@
 // The sample project files load and calculate.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/report.h"
 #include "ui/project/project_file.h"
 
@@ -78,8 +77,10 @@ TEST(Examples, TheClampedEndAndTheOverloadAreWhatTheirNamesSay) {
   SetDefaults(clamped, BeamKind::SteelConcrete);
   SetDefaults(overloaded, BeamKind::SteelConcrete);
   std::string error;
-  ASSERT_TRUE(LoadProjectFile((ExamplesDir() / "celik-beton-upeti-kraj.kmb").string(), clamped, error));
-  ASSERT_TRUE(LoadProjectFile((ExamplesDir() / "celik-beton-nezadovoljava.kmb").string(), overloaded, error));
+  ASSERT_TRUE(
+      LoadProjectFile((ExamplesDir() / "celik-beton-upeti-kraj.kmb").string(), clamped, error));
+  ASSERT_TRUE(LoadProjectFile((ExamplesDir() / "celik-beton-nezadovoljava.kmb").string(),
+                              overloaded, error));
   EXPECT_TRUE(clamped.ClampL);
   EXPECT_FALSE(clamped.ClampR);
   EXPECT_EQ(clamped.Rasponi, (TDoubleArr{10, 12}));

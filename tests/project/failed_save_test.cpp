@@ -1,17 +1,17 @@
 // A save that fails half way never damages the project file already on disk.
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "core/decimal_separator.h"
-#include "ui/project/project_file.h"
 #include "support/temp_dir.h"
+#include "ui/project/project_file.h"
 
 namespace kambrel {
 namespace {

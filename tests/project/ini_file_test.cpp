@@ -1,14 +1,14 @@
 // The profile-file module: name matching, what a write keeps, encodings and the atomic save.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "ui/project/ini_file.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 
-#include "ui/project/ini_file.h"
-#include "ui/project/text_encoding.h"
 #include "support/temp_dir.h"
+#include "ui/project/text_encoding.h"
 
 namespace kambrel {
 namespace {
@@ -28,8 +28,8 @@ class TempDir : public ::testing::Test {
 
 TEST(IniRead, NamesMatchWithoutCaseAndTheFirstOccurrenceCounts) {
   const TIniFile ini = Lines({"; Tip=9 in a comment", "[Drugo]", "Tip=8", "[ULAZ]", "  tip  =  1  ",
-                              "TIP=2", "Naziv=\"  razmaci  \"", "Q='navodnici'", "Prazno=",
-                              "[ulaz]", "Tip=3", "bez znaka jednakosti"});
+                              "TIP=2", "Naziv=\"  razmaci  \"", "Q='navodnici'",
+                              "Prazno=", "[ulaz]", "Tip=3", "bez znaka jednakosti"});
   EXPECT_EQ(IniRead(ini, "Ulaz", "Tip"), "1");
   EXPECT_EQ(IniRead(ini, "Drugo", "TIP"), "8");
   EXPECT_EQ(IniRead(ini, "Ulaz", "Naziv"), "  razmaci  ");
@@ -47,22 +47,38 @@ TEST(IniRead, NonAsciiNamesMatchThroughTheirUpperCase) {
 }
 
 TEST(IniWrite, ChangesOnlyItsKeyAndKeepsEveryOtherLineInOrder) {
-  TIniFile ini = Lines({"; program drugog autora", "[Drugo]", "Tip=8", "", "[ulaz]",
-                        "# komentar", "TIP = 0", "Strani=da", "", "", "[Zadnje]", "x=1"});
+  TIniFile ini = Lines({"; program drugog autora", "[Drugo]", "Tip=8", "", "[ulaz]", "# komentar",
+                        "TIP = 0", "Strani=da", "", "", "[Zadnje]", "x=1"});
   IniWrite(ini, "Ulaz", "Tip", "2");
   IniWrite(ini, "Ulaz", "Naziv", "POS 1");
   IniWrite(ini, "Novo", "a", "b");
-  const std::vector<std::string> expected = {
-      "; program drugog autora", "[Drugo]", "Tip=8", "", "[ulaz]", "# komentar", "TIP=2",
-      "Strani=da", "Naziv=POS 1", "", "", "[Zadnje]", "x=1", "", "[Novo]", "a=b"};
+  const std::vector<std::string> expected = {"; program drugog autora",
+                                             "[Drugo]",
+                                             "Tip=8",
+                                             "",
+                                             "[ulaz]",
+                                             "# komentar",
+                                             "TIP=2",
+                                             "Strani=da",
+                                             "Naziv=POS 1",
+                                             "",
+                                             "",
+                                             "[Zadnje]",
+                                             "x=1",
+                                             "",
+                                             "[Novo]",
+                                             "a=b"};
   EXPECT_EQ(ini.Lines, expected);
 }
 
 TEST(IniWrite, ValuesThatWouldReadBackDifferentlyAreQuotedAndLineBreaksBecomeBlanks) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"  POS 1 ", "  POS 1 "}, {"\"citat\"", "\"citat\""}, {"'a'", "'a'"},
-      {"a\"b", "a\"b"},         {"\"", "\""},               {"red1\r\nred2", "red1  red2"},
-      {"", ""}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"  POS 1 ", "  POS 1 "},
+                                                                  {"\"citat\"", "\"citat\""},
+                                                                  {"'a'", "'a'"},
+                                                                  {"a\"b", "a\"b"},
+                                                                  {"\"", "\""},
+                                                                  {"red1\r\nred2", "red1  red2"},
+                                                                  {"", ""}};
   for (const auto& [written, read] : cases) {
     TIniFile ini;
     IniWrite(ini, "Ulaz", "Naziv", written);
@@ -85,12 +101,14 @@ TEST(IniText, WritesCodePage1250UnlessATextDoesNotFitThenUtf8) {
             "Naziv=\xE8\xE6\xF0\x9A\x9E \xC8\xC6\xD0\x8A\x8E \x80\x96\r\n");
   // "→" and "η" have no place in code page 1250: the whole file is UTF-8,
   // marked as such.
-  EXPECT_EQ(IniFileBytes(Lines({"A=č", "B=→ η"})), "\xEF\xBB\xBF" "A=č\r\nB=→ η\r\n");
+  EXPECT_EQ(IniFileBytes(Lines({"A=č", "B=→ η"})),
+            "\xEF\xBB\xBF"
+            "A=č\r\nB=→ η\r\n");
 }
 
 TEST(IniText, ReadsUtf8AndTakesInvalidUtf8AsCodePage1250) {
-  EXPECT_EQ(ParseIniText("N=\xC4\x8D").Lines[0], "N=č");      // UTF-8
-  EXPECT_EQ(ParseIniText("N=\xE8").Lines[0], "N=č");          // code page 1250
+  EXPECT_EQ(ParseIniText("N=\xC4\x8D").Lines[0], "N=č");        // UTF-8
+  EXPECT_EQ(ParseIniText("N=\xE8").Lines[0], "N=č");            // code page 1250
   EXPECT_EQ(ParseIniText("N=\xC4\x8D\xE8").Lines[0], "N=ÄŤč");  // mixed: the whole file is 1250
   // Overlong forms and surrogates are no valid UTF-8.
   EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));
@@ -106,9 +124,11 @@ TEST(IniText, CodePage1250ThatLooksLikeUtf8IsReadAsCodePage1250) {
     const char* bytes;
     const char* meant;
   } cases[] = {
-      {"N=\xE8\x9A\x9E", "N=čšž"},        // UTF-8 would give U+869E, a CJK character
-      {"N=\xD0\x9E", "N=Đž"},              // UTF-8 would give U+041E, Cyrillic
-      {"Naziv=Greda \xC8\x96" "2", "Naziv=Greda Č–2"},  // U+0216 and "2"
+      {"N=\xE8\x9A\x9E", "N=čšž"},  // UTF-8 would give U+869E, a CJK character
+      {"N=\xD0\x9E", "N=Đž"},       // UTF-8 would give U+041E, Cyrillic
+      {"Naziv=Greda \xC8\x96"
+       "2",
+       "Naziv=Greda Č–2"},  // U+0216 and "2"
   };
   for (const auto& c : cases) EXPECT_EQ(ParseIniText(c.bytes).Lines[0], c.meant) << c.meant;
 }
@@ -129,7 +149,9 @@ TEST(IniText, TitlesSurviveWriteAndReadBack) {
   // Written a second time, the 1250 file stays 1250 (the damage does not spread).
   const std::string bytes = IniFileBytes(Lines({"Naziv=Greda Č–2"}));
   EXPECT_EQ(IniFileBytes(ParseIniText(bytes)), bytes);
-  EXPECT_EQ(bytes, "Naziv=Greda \xC8\x96" "2\r\n");
+  EXPECT_EQ(bytes,
+            "Naziv=Greda \xC8\x96"
+            "2\r\n");
 }
 
 TEST(TextEncoding, EveryByteOfCodePage1250SurvivesTheWayThroughUtf8) {

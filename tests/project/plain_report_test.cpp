@@ -1,8 +1,9 @@
 // The report as the report sheet shows it.
+#include "ui/project/plain_report.h"
+
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
-#include "ui/project/plain_report.h"
 #include "ui/project/text_encoding.h"
 
 namespace kambrel {
@@ -11,9 +12,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(PlainReport, HeadingsAreUnderlinedWithRulesAsLongAsTheirText) {
-  const Lines plain = ReportToPlainLines(
-      {"#1 Spregnuta greda POS 1 – čelik-beton", "#2 Reakcije ležajeva", "#3 Presjek u polju",
-       "#1 {eta} i {gamma}{2}", "#2 "});
+  const Lines plain =
+      ReportToPlainLines({"#1 Spregnuta greda POS 1 – čelik-beton", "#2 Reakcije ležajeva",
+                          "#3 Presjek u polju", "#1 {eta} i {gamma}{2}", "#2 "});
   const Lines expected = {"SPREGNUTA GREDA POS 1 – ČELIK-BETON",
                           std::string(35, '='),
                           "",
@@ -32,23 +33,17 @@ TEST(PlainReport, HeadingsAreUnderlinedWithRulesAsLongAsTheirText) {
 }
 
 TEST(PlainReport, TablesPlaceholdersTokensAndOtherLines) {
-  const Lines plain = ReportToPlainLines(
-      {"|Dokaz|{eta} = Ed/Rd|Ocjena", "|Savijanje|0,950|{OK}", "|", "%MOMENT", "%PRESJEK",
-       "%moment", "MEd {<=} MRd   {eta} = 1,200  {NOK}", "", "#1x", "#2", " #3 uvučeno",
-       "UPOZORENJE: {phi} > 3"});
+  const Lines plain =
+      ReportToPlainLines({"|Dokaz|{eta} = Ed/Rd|Ocjena", "|Savijanje|0,950|{OK}", "|", "%MOMENT",
+                          "%PRESJEK", "%moment", "MEd {<=} MRd   {eta} = 1,200  {NOK}", "", "#1x",
+                          "#2", " #3 uvučeno", "UPOZORENJE: {phi} > 3"});
   const Lines expected = {
-      "  Dokaz | eta = Ed/Rd | Ocjena",
-      "  Savijanje | 0,950 | ZADOVOLJAVA",
-      "  ",
+      "  Dokaz | eta = Ed/Rd | Ocjena", "  Savijanje | 0,950 | ZADOVOLJAVA", "  ",
       "  [slika: Anvelopa momenata savijanja MEd (GSN) - vidi karticu Presjek/Dijagrami]",
       "  [slika: Poprečni presjek - vidi karticu Presjek/Dijagrami]",
       // A placeholder that names no figure takes the title of index -1.
       "  [slika: Plan sprezanja - vidi karticu Presjek/Dijagrami]",
-      "MEd <= MRd   eta = 1,200  NE ZADOVOLJAVA",
-      "",
-      "#1x",
-      "#2",
-      " #3 uvučeno",
+      "MEd <= MRd   eta = 1,200  NE ZADOVOLJAVA", "", "#1x", "#2", " #3 uvučeno",
       "UPOZORENJE: fi > 3"};
   EXPECT_EQ(plain, expected);
 }

@@ -1,17 +1,18 @@
 // Project files: saving and loading the input, the loading rules, foreign
 // content of an existing file, encodings and damaged files.
-#include <gtest/gtest.h>
+#include "ui/project/project_file.h"
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <random>
 #include <sstream>
 
 #include "core/decimal_separator.h"
 #include "core/params.h"
-#include "ui/project/project_file.h"
 #include "support/temp_dir.h"
 
 namespace kambrel {
@@ -121,9 +122,13 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
   std::string error;
   ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, error)) << error;
   const std::string bytes = Read("a.kmb");
-  EXPECT_EQ(bytes.rfind("[Ulaz]\r\nTip=0\r\nNaziv=Greda \xE8\r\nRasponi=8,00; 10,00; 8,00\r\nClampL=0\r\n"
-            "ClampR=0\r\n", 0), 0u);
-  EXPECT_NE(bytes.find("\r\nVlTezina=1\r\nHrap=2\r\ng=5\r\nq=7,5\r\ngG=1,35\r\n"), std::string::npos);
+  EXPECT_EQ(
+      bytes.rfind("[Ulaz]\r\nTip=0\r\nNaziv=Greda \xE8\r\nRasponi=8,00; 10,00; 8,00\r\nClampL=0\r\n"
+                  "ClampR=0\r\n",
+                  0),
+      0u);
+  EXPECT_NE(bytes.find("\r\nVlTezina=1\r\nHrap=2\r\ng=5\r\nq=7,5\r\ngG=1,35\r\n"),
+            std::string::npos);
   EXPECT_NE(bytes.find("\r\nE0mean=11500\r\n"), std::string::npos);
   EXPECT_TRUE(bytes.ends_with("\r\nsUser=0\r\n")) << bytes;
   // 7 own keys, 56 parameters and the header.
@@ -169,8 +174,8 @@ TEST_F(ProjectFile, APointDecimalInACommaFileIsReadAndIntegersAreStrict) {
   EXPECT_DOUBLE_EQ(in.B, 1500);
   EXPECT_EQ(in.nStud, 3);
   EXPECT_EQ(in.nBar, 5);
-  EXPECT_EQ(in.nLeg, 2);  // "2,5" is no integer: the current value stays
-  EXPECT_EQ(in.nConn, 0); // read as written; the window refuses it before a calculation
+  EXPECT_EQ(in.nLeg, 2);         // "2,5" is no integer: the current value stays
+  EXPECT_EQ(in.nConn, 0);        // read as written; the window refuses it before a calculation
   EXPECT_DOUBLE_EQ(in.hc, 120);  // a thousands mark besides the decimal mark is no number
 }
 
@@ -183,10 +188,11 @@ TEST_F(ProjectFile, SavingOverAFileOfAnotherProgramKeepsItsOtherContent) {
   std::string error;
   ASSERT_TRUE(SaveProjectFile(Path("tudji.kmb"), in, error)) << error;
   const std::string bytes = Read("tudji.kmb");
-  EXPECT_EQ(bytes.rfind("; datoteka drugog programa\r\n[Postavke]\r\nJezik=hr\r\n\r\n[ULAZ]\r\nTIP=1\r\n"
-                        "Napomena=ostaje\r\nNaziv=",
-                        0),
-            0u);
+  EXPECT_EQ(
+      bytes.rfind("; datoteka drugog programa\r\n[Postavke]\r\nJezik=hr\r\n\r\n[ULAZ]\r\nTIP=1\r\n"
+                  "Napomena=ostaje\r\nNaziv=",
+                  0),
+      0u);
   EXPECT_TRUE(bytes.ends_with("\r\nsUser=0\r\n\r\n[Kraj]\r\nx=1\r\n")) << bytes;
   EXPECT_EQ(bytes.find("[Ulaz]"), std::string::npos);  // no second section
   EXPECT_EQ(Differences(LoadOnto("tudji.kmb"), in), "");
@@ -216,8 +222,11 @@ TEST_F(ProjectFile, TitlesSurviveSaveAndLoadInEitherEncoding) {
 
 TEST_F(ProjectFile, TipAndHrapOutsideTheirRangesKeepTheCurrentValue) {
   const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
-      {"Tip=3\nHrap=4", {0, 2}}, {"Tip=-1\nHrap=-1", {0, 2}}, {"Tip=2\nHrap=0", {2, 0}},
-      {"Tip=1x\nHrap=", {0, 2}}, {"Tip=99999999999\nHrap=3", {0, 3}}};
+      {"Tip=3\nHrap=4", {0, 2}},
+      {"Tip=-1\nHrap=-1", {0, 2}},
+      {"Tip=2\nHrap=0", {2, 0}},
+      {"Tip=1x\nHrap=", {0, 2}},
+      {"Tip=99999999999\nHrap=3", {0, 3}}};
   for (const auto& [keys, tipHrap] : cases) {
     Write("r.kmb", "[Ulaz]\n" + keys + "\n");
     const TInput in = LoadOnto("r.kmb");

@@ -38,7 +38,8 @@ std::string FirstDifference(const std::string& name, const std::string& expected
   std::size_t column = 0;
   const std::string expectedLine = LineAt(expected, at, column);
   const std::string actualLine = LineAt(actual, at, column);
-  std::string s = name + ": line " + std::to_string(line) + ", column " + std::to_string(column + 1);
+  std::string s =
+      name + ": line " + std::to_string(line) + ", column " + std::to_string(column + 1);
   if (e == expected.end()) s += " (the stored file ends here)";
   if (a == actual.end()) s += " (the output ends here)";
   return s + "\n  stored: " + Excerpt(expectedLine, column) +

@@ -2,10 +2,9 @@
 // entry point and each of its files must equal the stored one byte for byte.
 // With KAMBREL_REGENERATE=1 the cases write their files instead
 // (tools/regen_regression.sh), so the stored corpus is what this test compares.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <set>
 

@@ -3,20 +3,19 @@
 // refused with a message, a finished report, or a calculation error with a
 // Croatian text. Never a crash, a hang, or "nan"/"inf" in a report line, a
 // figure label or the JSON.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 
+#include "calc/driver.h"
 #include "cli/json_results.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
-#include "calc/driver.h"
 #include "core/params.h"
 #include "draw/frame.h"
 #include "draw/recording_canvas.h"
@@ -54,7 +53,9 @@ class RandomInput {
     return std::max(1, def + Int(-2, 6));
   }
   int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  double Uniform(double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng_);
+  }
 
   TInput Make(int tip) {
     TInput in;

@@ -1,10 +1,9 @@
 // Every input field alone at an edge value, through kambrel-cli's --set: the
 // input is refused with a message naming the key, the report finishes, or the
 // calculation stops with a Croatian error. Never "nan" or "inf" in the output.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "cli/cli.h"

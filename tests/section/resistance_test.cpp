@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "section/resistance.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 
 #include "section/elastic.h"
-#include "section/resistance.h"
 #include "section/section.h"
 
 using namespace kambrel;

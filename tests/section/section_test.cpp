@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "section/section.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <random>
 
 #include "calc/beam_kinds.h"
-#include "design/context.h"
 #include "core/input.h"
+#include "design/context.h"
 #include "section/elastic.h"
-#include "section/section.h"
 #include "support/random_section.h"
 
 using namespace kambrel;
@@ -18,7 +18,9 @@ TEST(Materials, ConcreteLawsAtFourStrengths) {
   EXPECT_NEAR(ConcreteFctm(30), 0.3 * std::pow(30.0, 2.0 / 3.0), 1e-12);
   EXPECT_NEAR(ConcreteFctm(60), 2.12 * std::log(7.8), 1e-12);
   EXPECT_NEAR(ConcreteFctk05(30), 0.7 * ConcreteFctm(30), 1e-12);
-  struct Case { double fck, epsC2, epsCu2, n; };
+  struct Case {
+    double fck, epsC2, epsCu2, n;
+  };
   const Case cases[] = {
       {30, 0.002, 0.0035, 2.0},
       {50, 0.002, 0.0035, 2.0},
@@ -224,7 +226,8 @@ TEST(Elastic, FirstMomentExcludesARowAtTheLevel) {
   const double withRow = FirstMomentAbove(s, p, false, 80 - 1e-9);
   const double atRow = FirstMomentAbove(s, p, false, 80);
   EXPECT_NEAR(withRow - atRow, 100 * (80 - p.z), 1e-3);
-  EXPECT_NEAR(FirstMomentAbove(s, p, false, 100), 0, 1e-12);  // a layer top at the level adds nothing
+  EXPECT_NEAR(FirstMomentAbove(s, p, false, 100), 0,
+              1e-12);  // a layer top at the level adds nothing
 }
 
 TEST_F(BuildSectionTest, LongTermAnalysisLowersTheAxisAndStiffness) {

@@ -1,10 +1,8 @@
 #include "section/strain_compat.h"
 
-#include <gtest/gtest.h>
-
-#include <random>
-
 #include <cmath>
+#include <gtest/gtest.h>
+#include <random>
 
 #include "core/decimal_separator.h"
 #include "support/random_section.h"
@@ -42,11 +40,10 @@ TEST(StrainCompat, ParabolaRectangleLaw) {
   struct Case {
     double eps, stress;
   } cases[] = {
-      {0.001, 15.0},   // 20·(1 − 0.5²)
-      {0.002, 20.0},   // plateau begins
-      {0.003, 20.0},
-      {0.0, 0.0},      // no strain, no stress
-      {-0.001, 0.0},   // no tension in concrete
+      {0.001, 15.0},              // 20·(1 − 0.5²)
+      {0.002, 20.0},              // plateau begins
+      {0.003, 20.0}, {0.0, 0.0},  // no strain, no stress
+      {-0.001, 0.0},              // no tension in concrete
   };
   for (const auto& k : cases) EXPECT_NEAR(ConcreteStressPR(c, k.eps), k.stress, 1e-12) << k.eps;
 }
@@ -80,9 +77,9 @@ TEST(StrainCompat, UltimateStrainComesFromTheTopConcrete) {
 }
 
 TEST(StrainCompat, RectangleMatchesTheParabolaRectangleBlock) {
-  // b = 300, h = 500, one row As = 1000 mm² at d = 450 mm; C30 (fcd = 20 MPa), B500 (fyd = 500/1.15).
-  // Hand calculation with the exact parabola-rectangle block, εcu = 3,5 ‰, εc2 = 2 ‰, n = 2,
-  // ρ = εc2/εcu = 4/7:
+  // b = 300, h = 500, one row As = 1000 mm² at d = 450 mm; C30 (fcd = 20 MPa), B500 (fyd =
+  // 500/1.15). Hand calculation with the exact parabola-rectangle block, εcu = 3,5 ‰, εc2 = 2 ‰, n
+  // = 2, ρ = εc2/εcu = 4/7:
   //   mean stress factor     α = 1 − ρ/3           = 17/21
   //   moment about the axis  ∫σu du = 1/2 − ρ²/12  = 139/294 (per fcd·x²·b)
   //   centroid from the top  β = 1 − (139/294)/(17/21) = 0.415966

@@ -2,7 +2,6 @@
 // The records of the checks of a calculation, read by name: the values a test
 // compares with a hand calculation, without parsing them back out of the report.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

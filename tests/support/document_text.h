@@ -41,7 +41,9 @@ inline std::string Squeezed(std::string_view text) {
 // How many times `what` occurs in the text, the occurrences not overlapping.
 inline int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
+  for (std::size_t p = text.find(what); p != std::string::npos;
+       p = text.find(what, p + what.size()))
+    ++n;
   return n;
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // Test helpers shared by the test executables: the report lines of a calculation.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "calc/driver.h"
 #include "core/decimal_separator.h"
 #include "design/context.h"
-#include "calc/driver.h"
 #include "support/finite_text.h"
 
 namespace kambrel::testing_support {
@@ -30,12 +29,13 @@ inline std::vector<std::string> LinesStartingWith(const std::vector<std::string>
 }
 
 inline int CountLines(const std::vector<std::string>& lines, const std::string& prefix) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return StartsWith(l, prefix); }));
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return StartsWith(l, prefix); }));
 }
 
 // Index of the first line at or after `from` that starts with the prefix; -1 if none.
-inline int FindLine(const std::vector<std::string>& lines, const std::string& prefix, int from = 0) {
+inline int FindLine(const std::vector<std::string>& lines, const std::string& prefix,
+                    int from = 0) {
   for (int k = std::max(from, 0); k < static_cast<int>(lines.size()); ++k)
     if (StartsWith(lines[k], prefix)) return k;
   return -1;

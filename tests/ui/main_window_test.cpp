@@ -1,11 +1,13 @@
 // The main window, offscreen: its controls, reading and writing the input,
 // the commands with their message boxes, the report sheet and the paint boxes.
+#include "ui/main_window.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +25,8 @@
 #include "core/decimal_separator.h"
 #include "core/params.h"
 #include "core/report.h"
-#include "ui/main_window.h"
-#include "ui/qt_texts.h"
 #include "ui/project/text_encoding.h"
+#include "ui/qt_texts.h"
 
 using namespace kambrel;
 
@@ -86,13 +87,12 @@ void Type(QWidget& w, const std::string& key, const QString& text) { Edit(w, key
 
 // The parameter keys in the window's registration order, as the input sheets list them.
 const QStringList kKeysInOrder = {
-    "g",     "q",     "gG",     "gQ",      "psi1",  "psi2",     "limTot", "limQ", "B",
-    "hc",    "fckP",  "AsTop",  "AsBot",   "dsTop", "cTop",     "phi",    "fyk",  "ha",
-    "bft",   "tft",   "bfb",    "tfb",     "tw",    "fy",       "dStud",  "hStud", "fuStud",
-    "nStud", "bw",    "hp",     "fckG",    "nBar",  "dBar",     "cBot",   "dSw",  "nLeg",
-    "dSpoj", "nSpojLeg", "bt",  "ht",      "fmk",   "ft0k",     "fc0k",   "fvk",  "E0mean",
-    "gamDrvo", "kmod", "gMt",   "kdef",    "Kser",  "FvRk",     "gMc",    "nConn", "sRatio",
-    "tInter", "sUser"};
+    "g",    "q",     "gG",    "gQ",     "psi1",   "psi2",    "limTot", "limQ",     "B",    "hc",
+    "fckP", "AsTop", "AsBot", "dsTop",  "cTop",   "phi",     "fyk",    "ha",       "bft",  "tft",
+    "bfb",  "tfb",   "tw",    "fy",     "dStud",  "hStud",   "fuStud", "nStud",    "bw",   "hp",
+    "fckG", "nBar",  "dBar",  "cBot",   "dSw",    "nLeg",    "dSpoj",  "nSpojLeg", "bt",   "ht",
+    "fmk",  "ft0k",  "fc0k",  "fvk",    "E0mean", "gamDrvo", "kmod",   "gMt",      "kdef", "Kser",
+    "FvRk", "gMc",   "nConn", "sRatio", "tInter", "sUser"};
 const QStringList kIntegerKeys = {"nStud", "nBar", "nLeg", "nSpojLeg", "nConn"};
 
 // The label's text as a reader sees it: no-break spaces read as blanks.
@@ -115,8 +115,12 @@ QStringList WrappedLines(const QLabel* l) {
   return lines;
 }
 
-bool IsGreen(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(0, 128, 0); }
-bool IsRed(const QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
+bool IsGreen(const QLabel* l) {
+  return l->palette().color(QPalette::WindowText) == QColor(0, 128, 0);
+}
+bool IsRed(const QLabel* l) {
+  return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+}
 
 // Share of pixels of an image that are not white.
 double InkShare(const QImage& img) {
@@ -203,8 +207,9 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
   TfrmMain w;
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
-  QCOMPARE(w.windowTitle(),
-           QString("Kambrel - spregnuti kontinuirani nosač (čelik-beton, beton-beton, drvo-beton)"));
+  QCOMPARE(
+      w.windowTitle(),
+      QString("Kambrel - spregnuti kontinuirani nosač (čelik-beton, beton-beton, drvo-beton)"));
   QCOMPARE(w.size(), QSize(1120, 780));
   const struct {
     const char* name;
@@ -237,8 +242,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
   QCOMPARE(Child<QWidget>(w, "pnlTop")->height(), 64);
 
   auto* tabs = Child<QTabWidget>(w, "pcMain");
-  const QStringList sheets = {"Sustav i opterećenje", "Ploča", "Nosač i sprezanje",
-                              "Presjek", "Dijagrami", "Izvještaj"};
+  const QStringList sheets = {
+      "Sustav i opterećenje", "Ploča", "Nosač i sprezanje", "Presjek", "Dijagrami", "Izvještaj"};
   QCOMPARE(tabs->count(), 6);
   for (int i = 0; i < 6; ++i) QCOMPARE(tabs->tabText(i), sheets[i]);
 
@@ -255,7 +260,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
            QString(" Predgotovljena AB greda i spojna armatura "));
   QCOMPARE(Child<QGroupBox>(w, "gbTimber")->title(), QString(" Drvena greda i spajala "));
 
-  // Each parameter row: its edit box 230 px right of its label's column, 80 wide, in its sheet or group.
+  // Each parameter row: its edit box 230 px right of its label's column, 80 wide, in its sheet or
+  // group.
   const char* parents[] = {"tsSystem", "tsSlab", "gbSteel", "gbPrecast", "gbTimber"};
   for (const TParamDesc& p : ParamTable) {
     QLineEdit* e = Edit(w, p.Key);
@@ -374,7 +380,7 @@ void TestMainWindow::FirstFaultInRegistrationOrderWinsAndLaterFieldsKeepTheirVal
   QCOMPARE(w.Input().g, 6.5);
   QCOMPARE(w.Input().hc, 120.0);
   QCOMPARE(w.Input().AsTop, 565.0);
-  QVERIFY(w.Input().ClampR);  // the own controls are read before the table
+  QVERIFY(w.Input().ClampR);          // the own controls are read before the table
   QCOMPARE(tabs->currentIndex(), 2);  // a parameter fault changes no sheet
 }
 
@@ -483,8 +489,9 @@ void TestMainWindow::KindClickNoWithAFaultStillChangesTheKind() {
   Type(w, "fyk", "600");
   answers_->Reply(QMessageBox::No);
   Child<QRadioButton>(w, "rbKind1")->click();
-  QCOMPARE(answers_->TakeTexts(), (QStringList{"Učitati zadane vrijednosti za odabranu vrstu presjeka?",
-                                               "Neispravan broj: fckP"}));
+  QCOMPARE(answers_->TakeTexts(),
+           (QStringList{"Učitati zadane vrijednosti za odabranu vrstu presjeka?",
+                        "Neispravan broj: fckP"}));
   QCOMPARE(w.Input().Kind, BeamKind::ConcreteConcrete);
   QCOMPARE(w.Input().g, 3.0);      // read before the fault
   QCOMPARE(w.Input().fyk, 500.0);  // after it: the previous value, shown again
@@ -505,7 +512,8 @@ void TestMainWindow::DefaultsClickResetsTheSelectedKind() {
   SetDefaults(defaults, BeamKind::TimberConcrete);
   QVERIFY(w.Input() == defaults);
   QCOMPARE(Edit(w, "q")->text(), QString("2,4"));
-  QCOMPARE(Shown(Child<QLabel>(w, "lblVerdict")), QString("Svi dokazi zadovoljeni, eta max = 0,500"));
+  QCOMPARE(Shown(Child<QLabel>(w, "lblVerdict")),
+           QString("Svi dokazi zadovoljeni, eta max = 0,500"));
 }
 
 void TestMainWindow::VerdictIsGreenUpToAnEtaMaxOfOne() {
@@ -815,8 +823,9 @@ void TestMainWindow::PdfClickCalculatesFirstAsksWhereWritesAndOpensTheDocument()
   QObject::connect(&answerer, &QTimer::timeout, [&] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!d || !d->isVisible()) return;
-    seen.append({d->acceptMode(), d->nameFilters(),
-                 d->selectedFiles().isEmpty() ? QString() : QFileInfo(d->selectedFiles()[0]).fileName()});
+    seen.append(
+        {d->acceptMode(), d->nameFilters(),
+         d->selectedFiles().isEmpty() ? QString() : QFileInfo(d->selectedFiles()[0]).fileName()});
     if (answer.isEmpty()) {
       d->reject();
       return;
@@ -845,7 +854,8 @@ void TestMainWindow::PdfClickCalculatesFirstAsksWhereWritesAndOpensTheDocument()
   QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
   QCOMPARE(answers_->TakeTexts(),
            QStringList{"Greška pri ispisu u PDF: nijedan program ne može otvoriti dokument. "
-                       "Dokument je spremljen u " + QDir::toNativeSeparators(file) + "."});
+                       "Dokument je spremljen u " +
+                       QDir::toNativeSeparators(file) + "."});
 
   // Opened by the desktop: nothing more to say.
   openerWorks = true;

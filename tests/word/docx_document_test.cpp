@@ -1,21 +1,20 @@
 // The body of the written document, read back out of the .docx.
+#include <cmath>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "core/decimal_separator.h"
+#include "document/page_layout.h"
+#include "document/report_document.h"
 #include "docx_test_support.h"
 #include "support/document_text.h"
 #include "word/docx_report.h"
-#include "document/page_layout.h"
-#include "document/report_document.h"
 
 namespace kambrel {
 namespace {
 
 using test::BodyParagraphs;
-using testing_support::Nbsp;
 using test::TParagraph;
+using testing_support::Nbsp;
 
 constexpr const char* kDate = "3. 5. 2025.";
 
@@ -66,8 +65,8 @@ TEST_F(DocxDocument, TableRowsAreTrimmedPaddedAndTheRunEndsAtTheFirstOtherLine) 
 }
 
 TEST_F(DocxDocument, TableFormatHeaderRowBordersAndWidth) {
-  const std::string xml = Write({"|Dokaz|{eta} = Ed/Rd|Ocjena", "|Savijanje|0,512|{OK}",
-                                 "|Posmik|1,204|{NOK}", ""});
+  const std::string xml =
+      Write({"|Dokaz|{eta} = Ed/Rd|Ocjena", "|Savijanje|0,512|{OK}", "|Posmik|1,204|{NOK}", ""});
   const auto tables = test::Tables(xml);
   ASSERT_EQ(tables.size(), 1u);
   const std::string& t = tables[0].Xml;
@@ -82,7 +81,8 @@ TEST_F(DocxDocument, TableFormatHeaderRowBordersAndWidth) {
   EXPECT_EQ(test::AttributeAfter(t, "<w:tblW ", "w:type"), "pct");
   EXPECT_EQ(test::AttributeAfter(t, "<w:tblW ", "w:w"), "5000");
   long grid = 0;
-  for (std::size_t p = t.find("<w:gridCol "); p != std::string::npos; p = t.find("<w:gridCol ", p + 1))
+  for (std::size_t p = t.find("<w:gridCol "); p != std::string::npos;
+       p = t.find("<w:gridCol ", p + 1))
     grid += std::stol(test::AttributeAfter(t, "<w:gridCol ", "w:w", p));
   EXPECT_EQ(grid, std::lround(17.0 / 2.54 * 1440));
   // Header row only: repeated on every page, bold, grey 217,217,217.
@@ -113,7 +113,8 @@ std::vector<std::string> RowsOf(const std::string& tableXml) {
   return rows;
 }
 
-TEST_F(DocxDocument, TablesOfUpToTwelveRowsStayOnOnePageLongerOnesKeepOnlyTheirHeaderWithTheNextRow) {
+TEST_F(DocxDocument,
+       TablesOfUpToTwelveRowsStayOnOnePageLongerOnesKeepOnlyTheirHeaderWithTheNextRow) {
   std::vector<std::string> lines;
   for (std::size_t rows : {kShortTableRows, kShortTableRows + 1}) {
     lines.push_back("#3 Tablica");
@@ -163,7 +164,8 @@ TEST_F(DocxDocument, FailedCheckIsOneRedParagraphAndTheNextIsNotColoured) {
   const auto body = BodyParagraphs(xml);
   ASSERT_EQ(body.size(), 3u);  // two lines and the closing line
   // The check's result and each number with its unit hold together.
-  EXPECT_EQ(body[0].Text, Nbsp("Posmik: VEd = 312,0~kN ≤ VRd = 250,0~kN   η~=~1,248~~NE~ZADOVOLJAVA"));
+  EXPECT_EQ(body[0].Text,
+            Nbsp("Posmik: VEd = 312,0~kN ≤ VRd = 250,0~kN   η~=~1,248~~NE~ZADOVOLJAVA"));
   EXPECT_TRUE(body[0].Red());
   EXPECT_EQ(test::CountOf(body[0].Xml, "<w:r>"), 1);
   EXPECT_EQ(body[1].Text, Nbsp("Savijanje: MEd = 1~kNm ≤ MRd = 2~kNm   η~=~0,500~~ZADOVOLJAVA"));
@@ -186,7 +188,8 @@ TEST_F(DocxDocument, WarningsAreRedNotesAndOtherLinesAreNot) {
 }
 
 TEST_F(DocxDocument, TokensBecomeSymbolsUnknownOnesStay) {
-  const std::string xml = Write({"{eta} = 0,5; As = 5 mm{2}", "{nepoznat} i { sam", "a < b & c > d \"x\""});
+  const std::string xml =
+      Write({"{eta} = 0,5; As = 5 mm{2}", "{nepoznat} i { sam", "a < b & c > d \"x\""});
   const auto body = BodyParagraphs(xml);
   ASSERT_EQ(body.size(), 4u);
   EXPECT_EQ(body[0].Text, Nbsp("η = 0,5; As = 5~mm²"));
@@ -196,13 +199,13 @@ TEST_F(DocxDocument, TokensBecomeSymbolsUnknownOnesStay) {
 }
 
 TEST_F(DocxDocument, HeadingsUseTheBuiltInStyles) {
-  const std::string xml = Write({"#1 PRORAČUN", "#2 Ulazni podaci", "#3 Presjek u polju", "#4 nije naslov",
-                                 "#1bez razmaka", "Tekst"});
+  const std::string xml = Write({"#1 PRORAČUN", "#2 Ulazni podaci", "#3 Presjek u polju",
+                                 "#4 nije naslov", "#1bez razmaka", "Tekst"});
   const auto body = BodyParagraphs(xml);
   ASSERT_EQ(body.size(), 7u);
   const std::pair<const char*, const char*> expected[] = {
       {"PRORAČUN", "Heading1"}, {"Ulazni podaci", "Heading2"}, {"Presjek u polju", "Heading3"},
-      {"#4 nije naslov", ""}, {"#1bez razmaka", ""}, {"Tekst", ""}};
+      {"#4 nije naslov", ""},   {"#1bez razmaka", ""},         {"Tekst", ""}};
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(body[i].Text, expected[i].first);
     EXPECT_EQ(body[i].Style, expected[i].second) << body[i].Text;
@@ -219,7 +222,8 @@ TEST_F(DocxDocument, EmptyLinesMakeNoEmptyParagraphs) {
 }
 
 TEST_F(DocxDocument, PicturesAreNumberedSkippingPlaceholdersThatNameNoFigure) {
-  const std::string xml = Write({"%PRESJEK", "%NEPOZNATO", "%moment", "%MOMENT ", "%MOMENT", "%SPREZANJE"});
+  const std::string xml =
+      Write({"%PRESJEK", "%NEPOZNATO", "%moment", "%MOMENT ", "%MOMENT", "%SPREZANJE"});
   EXPECT_EQ(figures.Requested, (std::vector<int>{0, 2, 6}));
   const auto body = BodyParagraphs(xml);
   std::vector<std::string> captions;
@@ -262,7 +266,8 @@ TEST_F(DocxDocument, EachPictureIsEmbeddedOnce) {
     EXPECT_NE(rels.find("Target=\"media/" + file + "\""), std::string::npos);
   }
   // Every r:embed names a relationship, and every picture id is unique.
-  for (std::size_t p = xml.find("r:embed=\""); p != std::string::npos; p = xml.find("r:embed=\"", p + 1)) {
+  for (std::size_t p = xml.find("r:embed=\""); p != std::string::npos;
+       p = xml.find("r:embed=\"", p + 1)) {
     const std::string id = xml.substr(p + 9, xml.find('"', p + 9) - p - 9);
     EXPECT_EQ(test::CountOf(rels, "Id=\"" + id + "\""), 1) << id;
   }
@@ -289,11 +294,18 @@ TEST_F(DocxDocument, ClosingLineIsTheLastParagraphIn8Pt) {
 
 TEST_F(DocxDocument, TextWordCannotCarryIsDroppedOrReplaced) {
   // A control character would make the XML unreadable; malformed UTF-8 too.
-  const std::string xml = Write({std::string("a\x01" "b\x1f" "c"), "d\xff" "e", "f\tg"});
+  const std::string xml = Write({std::string("a\x01"
+                                             "b\x1f"
+                                             "c"),
+                                 "d\xff"
+                                 "e",
+                                 "f\tg"});
   const auto body = BodyParagraphs(xml);
   ASSERT_EQ(body.size(), 4u);
   EXPECT_EQ(body[0].Text, "abc");
-  EXPECT_EQ(body[1].Text, "d\xEF\xBF\xBD" "e");  // U+FFFD
+  EXPECT_EQ(body[1].Text,
+            "d\xEF\xBF\xBD"
+            "e");  // U+FFFD
   EXPECT_EQ(body[2].Text, "f\tg");
   EXPECT_NE(body[2].Xml.find("<w:tab/>"), std::string::npos);
 }

@@ -1,17 +1,16 @@
 // The package around the body: styles, page set-up, properties, and how
 // failures leave the file system.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
 
 #include "core/decimal_separator.h"
+#include "document/file_replace.h"
 #include "docx_test_support.h"
 #include "word/docx_report.h"
-#include "document/file_replace.h"
 
 namespace kambrel {
 namespace {
@@ -30,7 +29,8 @@ class DocxPackage : public ::testing::Test {
   }
   std::vector<std::string> FilesIn(const fs::path& folder) const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+      names.push_back(e.path().filename().string());
     return names;
   }
 
@@ -58,7 +58,8 @@ TEST_F(DocxPackage, HoldsEveryPartWordNeeds) {
 }
 
 // The relationship of document.xml whose type ends in "/" + type: {Id, Target}.
-std::pair<std::string, std::string> RelationshipOfType(const std::string& rels, const std::string& type) {
+std::pair<std::string, std::string> RelationshipOfType(const std::string& rels,
+                                                       const std::string& type) {
   const std::size_t at = rels.find("relationships/" + type + "\"");
   if (at == std::string::npos) return {};
   const std::size_t start = rels.rfind("<Relationship ", at);
@@ -88,10 +89,12 @@ TEST_F(DocxPackage, EveryPageHasTheTitleHeaderAndANumberedFooter) {
     bool found = false;
     parts[k] = test::ReadZipEntry(path, "word/" + target, &found);
     EXPECT_TRUE(found);
-    EXPECT_NE(types.find("PartName=\"/word/" + target +
-                         "\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml." +
-                         kinds[k] + "+xml\""),
-              std::string::npos);
+    EXPECT_NE(
+        types.find(
+            "PartName=\"/word/" + target +
+            "\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml." +
+            kinds[k] + "+xml\""),
+        std::string::npos);
   }
   // The header: the title on the left, "Kambrel" at a right tab stop at the
   // text column's edge, 8 pt, ruled underneath.
@@ -101,7 +104,8 @@ TEST_F(DocxPackage, EveryPageHasTheTitleHeaderAndANumberedFooter) {
   EXPECT_EQ(header1[0].Text, "Pozicija <101> & \"Krov\"\tKambrel");
   EXPECT_EQ(header1[0].HalfPoints(), 16);
   EXPECT_EQ(test::AttributeAfter(header, "<w:tab ", "w:val"), "right");
-  EXPECT_EQ(test::AttributeAfter(header, "<w:tab ", "w:pos"), std::to_string(std::lround(17.0 / 2.54 * 1440)));
+  EXPECT_EQ(test::AttributeAfter(header, "<w:tab ", "w:pos"),
+            std::to_string(std::lround(17.0 / 2.54 * 1440)));
   EXPECT_EQ(test::AttributeAfter(header, "<w:bottom ", "w:val"), "single");
   // The footer: "Stranica {PAGE} od {NUMPAGES}", centred, 8 pt.
   const std::string& footer = parts[1];
@@ -110,7 +114,8 @@ TEST_F(DocxPackage, EveryPageHasTheTitleHeaderAndANumberedFooter) {
   EXPECT_TRUE(footer1[0].Centred());
   EXPECT_EQ(footer1[0].HalfPoints(), 16);
   const std::size_t page = footer.find("<w:instrText xml:space=\"preserve\"> PAGE </w:instrText>");
-  const std::size_t pages = footer.find("<w:instrText xml:space=\"preserve\"> NUMPAGES </w:instrText>");
+  const std::size_t pages =
+      footer.find("<w:instrText xml:space=\"preserve\"> NUMPAGES </w:instrText>");
   ASSERT_NE(page, std::string::npos);
   ASSERT_NE(pages, std::string::npos);
   EXPECT_LT(footer.find(">Stranica <"), page);
@@ -126,7 +131,8 @@ TEST_F(DocxPackage, TitlePropertyIsTheNaziv) {
   const fs::path path = dir / "r.docx";
   ASSERT_TRUE(Write(path, std::ref(figures))) << error;
   const std::string core = test::ReadZipEntry(path, "docProps/core.xml");
-  EXPECT_NE(core.find("<dc:title>Pozicija &lt;101&gt; &amp; &quot;Krov&quot;</dc:title>"), std::string::npos)
+  EXPECT_NE(core.find("<dc:title>Pozicija &lt;101&gt; &amp; &quot;Krov&quot;</dc:title>"),
+            std::string::npos)
       << core;
 }
 
@@ -147,15 +153,17 @@ TEST_F(DocxPackage, A4WithTheReportsMarginsAndNormalArial10) {
   ASSERT_NE(normal, std::string::npos);
   const std::string normalStyle = styles.substr(normal, styles.find("</w:style>", normal) - normal);
   EXPECT_EQ(test::AttributeAfter(normalStyle, "<w:rFonts ", "w:ascii"), "Arial");
-  EXPECT_EQ(test::AttributeAfter(normalStyle, "<w:sz ", "w:val"), "20");       // 10 pt
+  EXPECT_EQ(test::AttributeAfter(normalStyle, "<w:sz ", "w:val"), "20");         // 10 pt
   EXPECT_EQ(test::AttributeAfter(normalStyle, "<w:spacing ", "w:after"), "60");  // 3 pt
   for (int level : {1, 2, 3}) {
     const std::string id = "w:styleId=\"Heading" + std::to_string(level) + "\"";
     const std::size_t at = styles.find(id);
     ASSERT_NE(at, std::string::npos) << id;
     // The built-in name, which Word recognises in every language.
-    EXPECT_EQ(test::AttributeAfter(styles, "<w:name ", "w:val", at), "heading " + std::to_string(level));
-    EXPECT_EQ(test::AttributeAfter(styles, "<w:outlineLvl ", "w:val", at), std::to_string(level - 1));
+    EXPECT_EQ(test::AttributeAfter(styles, "<w:name ", "w:val", at),
+              "heading " + std::to_string(level));
+    EXPECT_EQ(test::AttributeAfter(styles, "<w:outlineLvl ", "w:val", at),
+              std::to_string(level - 1));
   }
 }
 
@@ -253,7 +261,8 @@ TEST(FileNames, NumberedNamesKeepTheExtension) {
 
 TEST_F(DocxPackage, InMemoryBytesAreTheSameDocument) {
   std::string bytes;
-  ASSERT_TRUE(BuildReportDocx(lines, results, std::ref(figures), "1.1.2025.", bytes, error)) << error;
+  ASSERT_TRUE(BuildReportDocx(lines, results, std::ref(figures), "1.1.2025.", bytes, error))
+      << error;
   EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
 }
 

@@ -169,7 +169,8 @@ int TParagraph::HalfPoints() const {
 
 std::vector<TParagraph> Paragraphs(const std::string& xml) {
   std::vector<TParagraph> list;
-  for (std::size_t p = ParagraphStart(xml, 0); p != std::string::npos; p = ParagraphStart(xml, p + 1)) {
+  for (std::size_t p = ParagraphStart(xml, 0); p != std::string::npos;
+       p = ParagraphStart(xml, p + 1)) {
     const std::size_t end = xml.find("</w:p>", p) + 6;
     TParagraph para;
     para.Xml = xml.substr(p, end - p);
@@ -178,7 +179,8 @@ std::vector<TParagraph> Paragraphs(const std::string& xml) {
     para.HasPicture = para.Xml.find("<w:drawing>") != std::string::npos;
     const std::size_t tblOpen = xml.rfind("<w:tbl>", p);
     const std::size_t tblClose = xml.rfind("</w:tbl>", p);
-    para.InTable = tblOpen != std::string::npos && (tblClose == std::string::npos || tblClose < tblOpen);
+    para.InTable =
+        tblOpen != std::string::npos && (tblClose == std::string::npos || tblClose < tblOpen);
     list.push_back(std::move(para));
   }
   return list;
@@ -193,11 +195,13 @@ std::vector<TParagraph> BodyParagraphs(const std::string& xml) {
 
 std::vector<TTable> Tables(const std::string& xml) {
   std::vector<TTable> tables;
-  for (std::size_t t = xml.find("<w:tbl>"); t != std::string::npos; t = xml.find("<w:tbl>", t + 1)) {
+  for (std::size_t t = xml.find("<w:tbl>"); t != std::string::npos;
+       t = xml.find("<w:tbl>", t + 1)) {
     const std::size_t end = xml.find("</w:tbl>", t) + 8;
     TTable table;
     table.Xml = xml.substr(t, end - t);
-    for (std::size_t r = table.Xml.find("<w:tr>"); r != std::string::npos; r = table.Xml.find("<w:tr>", r + 1)) {
+    for (std::size_t r = table.Xml.find("<w:tr>"); r != std::string::npos;
+         r = table.Xml.find("<w:tr>", r + 1)) {
       const std::size_t rowEnd = table.Xml.find("</w:tr>", r);
       std::vector<std::string> row;
       for (std::size_t c = table.Xml.find("<w:tc>", r); c != std::string::npos && c < rowEnd;

@@ -25,7 +25,8 @@ struct TFigureStub {
 };
 
 // The bytes of one part of the .docx at path; empty with `found` false if absent.
-std::string ReadZipEntry(const std::filesystem::path& docx, const std::string& name, bool* found = nullptr);
+std::string ReadZipEntry(const std::filesystem::path& docx, const std::string& name,
+                         bool* found = nullptr);
 std::vector<std::string> ZipEntryNames(const std::filesystem::path& docx);
 
 struct TParagraph {
@@ -34,7 +35,9 @@ struct TParagraph {
   std::string Style;  // pStyle value, empty for Normal
   bool InTable = false;
   bool HasPicture = false;
-  bool Red() const { return Xml.find("<w:color ") != std::string::npos && Xml.find("FF0000") != std::string::npos; }
+  bool Red() const {
+    return Xml.find("<w:color ") != std::string::npos && Xml.find("FF0000") != std::string::npos;
+  }
   bool HasColour() const { return Xml.find("<w:color ") != std::string::npos; }
   bool Italic() const { return Xml.find("<w:i/>") != std::string::npos; }
   bool Bold() const { return Xml.find("<w:b/>") != std::string::npos; }

@@ -1,21 +1,20 @@
 // The report of each beam kind, written as .docx, opens in LibreOffice: it
 // converts to PDF and the PDF holds the headings, the tables and the seven
 // numbered figures. Runs only where LibreOffice is installed.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
-#include "docx_test_support.h"
-#include "support/document_text.h"
-#include "draw/frame.h"
-#include "word/docx_report.h"
 #include "document/document_text.h"
+#include "docx_test_support.h"
+#include "draw/frame.h"
+#include "support/document_text.h"
+#include "word/docx_report.h"
 
 namespace kambrel {
 namespace {
@@ -51,7 +50,8 @@ TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
     const fs::path docx = dir / ("vrsta" + std::to_string(kind) + ".docx");
     test::TFigureStub figures;
     std::string error;
-    ASSERT_TRUE(WriteReportDocx(docx, lines, results, std::ref(figures), "1. 2. 2025.", error)) << error;
+    ASSERT_TRUE(WriteReportDocx(docx, lines, results, std::ref(figures), "1. 2. 2025.", error))
+        << error;
     std::sort(figures.Requested.begin(), figures.Requested.end());
     EXPECT_EQ(figures.Requested, (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "kind " << kind;
     files += " '" + docx.string() + "'";
@@ -61,10 +61,10 @@ TEST(LibreOffice, TheReportOfEveryKindConvertsToPdfWithItsFiguresAndTables) {
 
   // One run for the three files; a profile of its own so that no other
   // LibreOffice of the user is disturbed.
-  const std::string command = "cd '" + dir.Path().string() + "' && timeout 300 soffice --headless --norestore " +
-                              "-env:UserInstallation=file://" + (dir / "profil").string() +
-                              " --convert-to pdf --outdir '" + dir.Path().string() + "'" + files +
-                              " >lo.log 2>&1";
+  const std::string command =
+      "cd '" + dir.Path().string() + "' && timeout 300 soffice --headless --norestore " +
+      "-env:UserInstallation=file://" + (dir / "profil").string() + " --convert-to pdf --outdir '" +
+      dir.Path().string() + "'" + files + " >lo.log 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(dir / "lo.log");
 
   for (int kind = 0; kind < 3; ++kind) {

@@ -1,9 +1,8 @@
 #include "ui/project/ini_file.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "core/atomic_file.h"
 #include "core/errno_text.h"

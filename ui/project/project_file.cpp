@@ -63,8 +63,7 @@ void WriteProjectKeys(TIniFile& ini, const TInput& input) {
   Write(ini, "VlTezina", input.VlTezina ? "1" : "0");
   Write(ini, "Hrap", std::to_string(input.Hrap));
   for (const TParamDesc& p : ParamTable)
-    Write(ini, p.Key,
-          p.PDouble ? FormatGeneral(input.*p.PDouble) : std::to_string(input.*p.PInt));
+    Write(ini, p.Key, p.PDouble ? FormatGeneral(input.*p.PDouble) : std::to_string(input.*p.PInt));
 }
 
 bool LoadProjectFile(const std::string& path, TInput& input, std::string& error) {

@@ -13,7 +13,8 @@ namespace kambrel {
 inline constexpr const char* kProjectSection = "Ulaz";
 inline constexpr const char* kProjectExtension = "kmb";
 
-// Reads a project file onto `input` with the loading rules (missing or unreadable keys keep the current value).
+// Reads a project file onto `input` with the loading rules (missing or unreadable keys keep the
+// current value).
 bool LoadProjectFile(const std::string& path, TInput& input, std::string& error);
 bool SaveProjectFile(const std::string& path, const TInput& input, std::string& error);
 

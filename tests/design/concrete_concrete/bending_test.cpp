@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 #include "cc_run.h"
@@ -73,7 +72,9 @@ TEST(CcBending, SpanLinesAndChecksOfTheDefaults) {
   EXPECT_EQ(CountLines(run.lines, "  UPOZORENJE: x/d"), 0);
   EXPECT_EQ(CountLines(run.lines, "  NAPOMENA: tlačna zona"), 0);
   // The 7 m end span has its largest design moment 0,4·L from the pinned end.
-  EXPECT_EQ(FirstLine(run.lines, "Polje 1 (x = ").rfind("Polje 1 (x = 2,80 m): visina tlačne zone x = ", 0), 0u);
+  EXPECT_EQ(FirstLine(run.lines, "Polje 1 (x = ")
+                .rfind("Polje 1 (x = 2,80 m): visina tlačne zone x = ", 0),
+            0u);
 }
 
 TEST(CcBending, SpanResistanceByHand) {

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "calc/driver.h"
+#include "calc/results.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
-#include "design/context.h"
-#include "calc/driver.h"
 #include "core/input.h"
-#include "calc/results.h"
+#include "design/context.h"
 #include "support/report_text.h"
 
 namespace kambrel::test {

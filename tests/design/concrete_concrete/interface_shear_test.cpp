@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "design/concrete_concrete/interface_shear.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "analysis/fem.h"
 #include "cc_run.h"
 #include "support/calc_error_text.h"
-#include "design/concrete_concrete/interface_shear.h"
 
 using namespace kambrel;
 using namespace kambrel::testing_support;
@@ -36,8 +36,8 @@ TEST(CcInterface, RoughnessIsClampedToItsFourClasses) {
             "Površina spoja: nazubljena (c = 0,500, {mu} = 0,90), širina spoja bi = 300 mm, "
             "z = 0,9d = 497 mm, {beta} = 1,0, {sigma}n = 0");
   const auto smooth = RunCc([](TInput& in) { in.Hrap = -1; });
-  EXPECT_EQ(FirstLine(smooth.lines, "Površina spoja: ").rfind(
-                "Površina spoja: vrlo glatka (c = 0,025, {mu} = 0,50), ", 0),
+  EXPECT_EQ(FirstLine(smooth.lines, "Površina spoja: ")
+                .rfind("Površina spoja: vrlo glatka (c = 0,025, {mu} = 0,50), ", 0),
             0u);
 }
 
@@ -47,7 +47,8 @@ TEST(CcInterface, JointStrengthsOfTheDefaults) {
   // Largest vEdi next to the interior supports: 152,8 kN / (496,8·300) = 1,026 MPa.
   const auto run = RunCc();
   EXPECT_EQ(FirstLine(run.lines, "fctd = "), "fctd = 1,352 MPa,  0,5{nu}fcd = 5,28 MPa");
-  EXPECT_EQ(FirstLine(run.lines, "Spojna armatura: "), "Spojna armatura: 2-rezne spone/vilice {fi}8 (B500)");
+  EXPECT_EQ(FirstLine(run.lines, "Spojna armatura: "),
+            "Spojna armatura: 2-rezne spone/vilice {fi}8 (B500)");
   EXPECT_EQ(FirstLine(run.lines, "Posmik na spoju - gornja granica:"),
             "Posmik na spoju - gornja granica: vEdi,max = 1,026 MPa {<=} 0,5{nu}fcd = 5,280 MPa"
             "   {eta} = 0,194  {OK}");
@@ -71,7 +72,8 @@ TEST(CcInterface, TenZonesPerSpanInOrder) {
     }
   // First zone of span 1: the shear at the end support, REd,max = 100,4 kN.
   EXPECT_NEAR(zones[0].v, StressOf(Ctx().VEdAbs[0]), 1e-12);
-  EXPECT_EQ(run.lines[FindLine(run.lines, "|Raspon|Zona x [m]|") + 1], "|1|0,00 – 0,70|0,674|0,541|3,04|325");
+  EXPECT_EQ(run.lines[FindLine(run.lines, "|Raspon|Zona x [m]|") + 1],
+            "|1|0,00 – 0,70|0,674|0,541|3,04|325");
 }
 
 TEST(CcInterface, BorderStationsCountInBothZonesOfTheirSpan) {
@@ -131,8 +133,8 @@ TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
   EXPECT_EQ(CountLines(warned.lines, "UPOZORENJE: zona "), 10);
 
   // Without connection bars the adopted spacing is 0 mm: the zone count would divide by zero.
-  for (const auto& change : {+[](TInput& in) { in.dSpoj = 0; },
-                             +[](TInput& in) { in.nSpojLeg = 0; }}) {
+  for (const auto& change :
+       {+[](TInput& in) { in.dSpoj = 0; }, +[](TInput& in) { in.nSpojLeg = 0; }}) {
     SetDecimalSeparator(',');
     TInput in;
     SetDefaults(in, BeamKind::ConcreteConcrete);

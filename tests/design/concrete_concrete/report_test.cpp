@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "core/report.h"
 
 #include <algorithm>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "cc_run.h"
-#include "core/report.h"
 
 using namespace kambrel;
 using namespace kambrel::testing_support;

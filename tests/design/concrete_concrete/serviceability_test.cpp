@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 
@@ -49,10 +48,10 @@ TEST(CcCrackWidth, EffectiveTensionDepthBranches) {
   struct Case {
     double h, d, x, hcEff;
   } cases[] = {
-      {600, 560, 100, 100.0},      // 2,5·(h − d) for a shallow cover
-      {600, 450, 420, 60.0},       // (h − x)/3 for a deep compression zone
-      {600, 552, 300, 100.0},      // 2,5·48 = 120 against (600 − 300)/3 = 100
-      {600, 540, 150, 150.0},      // 2,5·60 = (600 − 150)/3 = 150: equal candidates
+      {600, 560, 100, 100.0},  // 2,5·(h − d) for a shallow cover
+      {600, 450, 420, 60.0},   // (h − x)/3 for a deep compression zone
+      {600, 552, 300, 100.0},  // 2,5·48 = 120 against (600 − 300)/3 = 100
+      {600, 540, 150, 150.0},  // 2,5·60 = (600 − 150)/3 = 150: equal candidates
   };
   for (const auto& k : cases) {
     const TCrackWidth w = CrackWidthCC(200, 1000, 20, 0, 300, k.h, k.d, k.x, 3, 33000);
@@ -84,8 +83,7 @@ TEST(CcServiceability, EachStressCheckTakesItsOwnWorseModulus) {
   const auto& checks = run.results.Checks;
   EXPECT_NEAR(ValuesOf(checks, "Naprezanje armature (karakt.) polje 1").Ed, sigmaS[1],
               1e-12 * sigmaS[1]);
-  EXPECT_NEAR(ValuesOf(checks, "Tlak u betonu (karakt.) polje 1").Ed, sigmaC[0],
-              1e-12 * sigmaC[0]);
+  EXPECT_NEAR(ValuesOf(checks, "Tlak u betonu (karakt.) polje 1").Ed, sigmaC[0], 1e-12 * sigmaC[0]);
 }
 
 TEST(CcServiceability, ChecksOfTheDefaultsInOrder) {

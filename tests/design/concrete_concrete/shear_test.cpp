@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "design/concrete_concrete/shear.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "cc_run.h"
-#include "design/concrete_concrete/shear.h"
 #include "support/check_records.h"
 
 using namespace kambrel;
@@ -14,11 +14,10 @@ TEST(CcShear, CotThetaBranches) {
   struct Case {
     double a, cot;
   } cases[] = {
-      {10.0, 2.5},
-      {2.9, 2.5},                                          // = 2,5 + 1/2,5: the limit itself
-      {2.5, 2.0},                                          // (2,5 + √(6,25 − 4))/2
-      {2.0, 1.0},                                          // (2 + 0)/2 through the formula
-      {1.999, 1.0},                                        // strut overloaded
+      {10.0, 2.5},  {2.9, 2.5},  // = 2,5 + 1/2,5: the limit itself
+      {2.5, 2.0},                // (2,5 + √(6,25 − 4))/2
+      {2.0, 1.0},                // (2 + 0)/2 through the formula
+      {1.999, 1.0},              // strut overloaded
       {0.0, 1.0},
   };
   for (const auto& k : cases) EXPECT_NEAR(StrutCotTheta(k.a), k.cot, 1e-12) << k.a;
@@ -36,8 +35,8 @@ TEST(CcShear, ConcreteResistanceAndTableOfTheDefaults) {
   // Span 1: VEd = 152,8 kN (the internal-force table), z = 496,8 mm, ν = 0,6·(1 − 40/250) = 0,504,
   //   a = 300·496,8·0,504·26,67/152 800 = 13,1 ≥ 2,9 → cot θ = 2,5,
   //   VRd,max = 2003,3 kN/(2,5 + 0,4) = 690,8 kN,
-  //   Asw/s = max(0,08·√40/500·300 = 0,3036; 152 800/(496,8·434,78·2,5) = 0,283) mm²/mm = 3,04 cm²/m,
-  //   s = 2·π·8²/4 / 0,3036 = 331 mm → 325, limited to min(0,75·552; 300) = 300.
+  //   Asw/s = max(0,08·√40/500·300 = 0,3036; 152 800/(496,8·434,78·2,5) = 0,283) mm²/mm = 3,04
+  //   cm²/m, s = 2·π·8²/4 / 0,3036 = 331 mm → 325, limited to min(0,75·552; 300) = 300.
   const auto run = RunCc();
   EXPECT_EQ(FirstLine(run.lines, "VRd,c = "), "VRd,c = 99,3 kN  (k = 1,602, {rho}l = 0,0076)");
   const int h = FindLine(run.lines, "|Raspon|VEd [kN]|cot{theta}|");

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "design/context.h"
 #include "design/steel_concrete/steel_concrete.h"
@@ -58,8 +57,8 @@ TEST(CrackStressLimit, TableAndInterpolation) {
   const struct {
     double ds, sigma;
   } cases[] = {
-      {4, 450}, {5, 450}, {12, 280}, {14, 260}, {16, 240},
-      {20, 200 + 40.0 * 5 / 9}, {25, 200}, {32, 160}, {40, 160},
+      {4, 450},  {5, 450},  {12, 280}, {14, 260}, {16, 240}, {20, 200 + 40.0 * 5 / 9},
+      {25, 200}, {32, 160}, {40, 160},
   };
   for (const auto& c : cases) EXPECT_NEAR(CrackStressLimit(c.ds), c.sigma, 1e-9) << "ds " << c.ds;
 }

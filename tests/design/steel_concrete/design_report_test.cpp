@@ -1,18 +1,17 @@
 // The steel-concrete design driven through the whole calculation.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "core/calc_error.h"
-#include "design/context.h"
 #include "calc/driver.h"
+#include "core/calc_error.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "section/section.h"
 #include "support/calc_error_text.h"
@@ -75,7 +74,12 @@ TEST(SteelConcreteInput, Refusals) {
       {"dStud 0", [](TInput& in) { in.dStud = 0; }, studs},
       {"hStud < 0", [](TInput& in) { in.hStud = -100; }, studs},
       {"fuStud 0", [](TInput& in) { in.fuStud = 0; }, studs},
-      {"steel before studs", [](TInput& in) { in.tw = 0; in.dStud = 0; }, steel},
+      {"steel before studs",
+       [](TInput& in) {
+         in.tw = 0;
+         in.dStud = 0;
+       },
+       steel},
   };
   for (const auto& c : cases) {
     const TRun r = Calc(c.change);
@@ -83,7 +87,12 @@ TEST(SteelConcreteInput, Refusals) {
     EXPECT_EQ(r.r.Msg, c.msg) << c.what;
     EXPECT_TRUE(r.lines.empty()) << c.what;
   }
-  EXPECT_EQ(CheckSteelConcreteInput([] { TInput in; SetDefaults(in, BeamKind::SteelConcrete); return in; }()), "");
+  EXPECT_EQ(CheckSteelConcreteInput([] {
+              TInput in;
+              SetDefaults(in, BeamKind::SteelConcrete);
+              return in;
+            }()),
+            "");
 }
 
 TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
@@ -121,9 +130,12 @@ TEST(SteelConcreteDesign, DefaultBeamReadsRight) {
   EXPECT_EQ(LinesStartingWith(r.lines, "Savijanje ležaj 2: MEd = ").size(), 1u);
   EXPECT_EQ(LinesStartingWith(r.lines, "Savijanje ležaj 3: MEd = ").size(), 1u);
   EXPECT_EQ(LinesStartingWith(r.lines, "Minimalna armatura ploče ležaj ").size(), 2u);
-  EXPECT_EQ(OnlyLine(r.lines, "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98"),
-            "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98  "
-            "({psi}L = 1,1; {phi}t = 2,50)");
+  EXPECT_EQ(
+      OnlyLine(
+          r.lines,
+          "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98"),
+      "Odnos modula: n0 = Ea/Ecm = 210000/32837 = 6,40;  nL = n0(1 + {psi}L{phi}t) = 23,98  "
+      "({psi}L = 1,1; {phi}t = 2,50)");
   // Vpl,Rd = 373·8,6·355/√3 N
   EXPECT_EQ(OnlyLine(r.lines, "Plastična posmična otpornost"),
             "Plastična posmična otpornost: Vpl,Rd = hw·tw·fy/({sqrt}3·{gamma}M0) = "
@@ -148,21 +160,24 @@ TEST(SteelConcreteDesign, SaggingPlasticMomentOfSpan1MatchesHandCalculation) {
   const auto cells = Cells(rows[0]);
   ASSERT_EQ(cells.size(), 8u);
   EXPECT_NEAR(CellNumber(cells[7]), Mpl, 1e-3 * Mpl);
-  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Polje 1 (x = "), "plastična neutralna os y = "), 520 - a, 0.06);
+  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Polje 1 (x = "), "plastična neutralna os y = "),
+              520 - a, 0.06);
   // The concrete force of the plastic analysis is the full connection force of
   // the part next to the pinned end.
   EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 0,00–"), "Nc,f = "), T / 1000, 0.06);
   // Next to the interior support the reinforcement force of the hogging section
   // joins it: both bar rows (565 + 393 mm²/m over 1125 mm) yield at fyk/1,15.
   const double Ns = (565 + 393) * 1.125 * 500 / 1.15;
-  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 3,20–"), "Nc,f = "), (T + Ns) / 1000, 0.06);
+  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 3,20–"), "Nc,f = "), (T + Ns) / 1000,
+              0.06);
 }
 
 TEST(SteelConcreteDesign, StudResistanceAndZones) {
   const TRun r = Calc();
   ASSERT_TRUE(r.r.Ok);
   const double PRd1 = 0.8 * 450 * std::numbers::pi * 19 * 19 / 4 / 1.25;
-  EXPECT_EQ(OnlyLine(r.lines, "Moždanik {fi}"), "Moždanik {fi}19 mm, hsc = 100 mm, fu = 450 MPa, 2 kom u poprečnom redu");
+  EXPECT_EQ(OnlyLine(r.lines, "Moždanik {fi}"),
+            "Moždanik {fi}19 mm, hsc = 100 mm, fu = 450 MPa, 2 kom u poprečnom redu");
   EXPECT_EQ(OnlyLine(r.lines, "PRd = "), "PRd = " + FmtNum(PRd1 / 1000, 2) + " kN po moždaniku");
   EXPECT_EQ(OnlyLine(r.lines, "Razmak moždanika: "),
             "Razmak moždanika: smin = 5d = 95 mm, smax = min(6h; 800) = 720 mm");
@@ -188,9 +203,11 @@ TEST(SteelConcreteDesign, StudResistanceAndZones) {
     total += z.n;
   }
   EXPECT_NEAR(x, 26, 1e-9);
-  EXPECT_EQ(OnlyLine(r.lines, "Ukupno moždanika: "), "Ukupno moždanika: " + std::to_string(total) + " kom {fi}19/100");
+  EXPECT_EQ(OnlyLine(r.lines, "Ukupno moždanika: "),
+            "Ukupno moždanika: " + std::to_string(total) + " kom {fi}19/100");
   // The zone table has a header and 30 rows.
-  const int header = IndexOfLine(r.lines, "|Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
+  const int header = IndexOfLine(
+      r.lines, "|Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
   ASSERT_GE(header, 0);
   EXPECT_EQ(r.lines[header + 1].rfind("|1|0,00 – 0,80|", 0), 0u);
   EXPECT_EQ(r.lines[header + 31], "");
@@ -240,7 +257,8 @@ TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
   const double fctm = 0.3 * std::pow(30, 2.0 / 3);
   const double AsMin = kc * 0.9 * 0.8 * fctm * 1125 * 120 / 280;  // σs,dop(Ø12) = 280 MPa
   EXPECT_EQ(OnlyLine(r.lines, "Ležaj 2: kc = "),
-            "Ležaj 2: kc = " + FmtNum(kc, 3) + ", Act = 1350 cm{2}, {sigma}s = 280 MPa ({fi}12, wk = 0,3 mm)");
+            "Ležaj 2: kc = " + FmtNum(kc, 3) +
+                ", Act = 1350 cm{2}, {sigma}s = 280 MPa ({fi}12, wk = 0,3 mm)");
   const TCheckValues m = ValuesOf(r.r.Checks, "Minimalna armatura ploče ležaj 2");
   EXPECT_NEAR(m.Ed, AsMin / 100, 1e-11 * AsMin);
   EXPECT_NEAR(m.Rd, 958 * 1.125 / 100, 1e-12);
@@ -254,7 +272,9 @@ TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
   EXPECT_TRUE(LinesStartingWith(r.lines, "Ležaj ").empty());
   EXPECT_TRUE(LinesStartingWith(r.lines, "Naprezanje armature").empty());
   EXPECT_TRUE(LinesStartingWith(r.lines, "Minimalna armatura").empty());
-  EXPECT_GE(IndexOfLine(r.lines, "#3 Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)"), 0);
+  EXPECT_GE(
+      IndexOfLine(r.lines, "#3 Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)"),
+      0);
   EXPECT_EQ(LinesStartingWith(r.lines, "Naprezanje čelika polje 1: ").size(), 1u);
   // No reinforcement force at the pinned ends: both parts need the concrete force alone.
   const auto parts = LinesStartingWith(r.lines, "Raspon 1, dio ");
@@ -286,7 +306,8 @@ TEST(SteelConcreteDesign, SlenderWebAndHighShear) {
   });
   ASSERT_TRUE(r.r.Ok);
   EXPECT_EQ(OnlyLine(r.lines, "UPOZORENJE: hw/tw"),
-            "UPOZORENJE: hw/tw = " + FmtNum(373 / 4.0, 1) + " > 72{eps} = " + FmtNum(72 * std::sqrt(235.0 / 355), 1) +
+            "UPOZORENJE: hw/tw = " + FmtNum(373 / 4.0, 1) +
+                " > 72{eps} = " + FmtNum(72 * std::sqrt(235.0 / 355), 1) +
                 " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");
   EXPECT_EQ(LinesStartingWith(r.lines, "NAPOMENA: za presjeke klase 3 i 4").size(), 1u);
   ASSERT_FALSE(LinesStartingWith(r.lines, "  M-V interakcija na ležaju 2: ").empty());
@@ -322,7 +343,8 @@ TEST(SteelConcreteDesign, DegenerateDataStopWithAClearError) {
     std::function<void(TInput&)> change;
     std::string text;
   } cases[] = {
-      {[](TInput& in) { in.nStud = 0; }, "broj moždanika u poprečnom redu mora biti barem 1 (nStud)"},
+      {[](TInput& in) { in.nStud = 0; },
+       "broj moždanika u poprečnom redu mora biti barem 1 (nStud)"},
       {[](TInput& in) { in.fckP = 0; }, "otpornost moždanika PRd nije veća od 0"},
       {[](TInput& in) { in.fyk = 0; }, "granica popuštanja armature fyk mora biti veća od 0"},
       {[](TInput& in) { in.phi = -1; }, "koeficijent puzanja"},

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "design/steel_concrete/studs.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
-#include "design/steel_concrete/studs.h"
 #include "section/section.h"
 
 using namespace kambrel;
@@ -33,11 +33,11 @@ TEST(StudSpacing, AdoptedInSteps) {
   const struct {
     double sreq, smin, smax, adopted;
   } cases[] = {
-      {212, 95, 720, 200},  // 25 mm steps
-      {98, 95, 720, 95},    // 75 would fall below smin: 5 mm steps
-      {200, 95, 720, 200},  // already a step
-      {1000, 95, 720, 700}, // limited by smax, then rounded
-      {92, 95, 720, 90},    // below smin even in 5 mm steps (the check shows it)
+      {212, 95, 720, 200},   // 25 mm steps
+      {98, 95, 720, 95},     // 75 would fall below smin: 5 mm steps
+      {200, 95, 720, 200},   // already a step
+      {1000, 95, 720, 700},  // limited by smax, then rounded
+      {92, 95, 720, 90},     // below smin even in 5 mm steps (the check shows it)
       {7, 95, 720, 5},
   };
   for (const auto& c : cases)
@@ -45,8 +45,8 @@ TEST(StudSpacing, AdoptedInSteps) {
 }
 
 TEST(StudSpacing, CountOfAZone) {
-  EXPECT_EQ(ZoneStudCount(600, 200, 2), 6);            // an exact multiple stays 3 rows
+  EXPECT_EQ(ZoneStudCount(600, 200, 2), 6);             // an exact multiple stays 3 rows
   EXPECT_EQ(ZoneStudCount(600.0000000001, 200, 2), 6);  // rounding noise of the abscissae
   EXPECT_EQ(ZoneStudCount(601, 200, 2), 8);
-  EXPECT_EQ(ZoneStudCount(800, 175, 3), 15);            // 4,57 → 5 rows
+  EXPECT_EQ(ZoneStudCount(800, 175, 3), 15);  // 4,57 → 5 rows
 }

@@ -1,8 +1,7 @@
 // Fastener spacing: bisection, rounding, the user's spacing, the ratio limit and the
 // errors of a connection that has no slip modulus or no largest spacing.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "calc/envelopes.h"

@@ -1,14 +1,13 @@
 // The timber-concrete design sections of the report: order, texts, zones, the support
 // blocks and the summary rows.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "design/context.h"
 #include "core/report.h"
+#include "design/context.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "support/check_records.h"
@@ -105,10 +104,10 @@ TEST(DesignTimberConcrete, DefaultBeamLinesAreFiniteAndConsistent) {
   const double M = c.MEdMax[c.SpanMaxSt[0]];
   const int k = FindLine(run.lines, "Polje 1 (MEd = ", FindLine(run.lines, "#3 Stanje t = {inf}"));
   ASSERT_GT(k, 0);
-  EXPECT_EQ(run.lines[k], "Polje 1 (MEd = " + FmtNum(M, 1) + " kNm): {gamma}1 = " +
-                              FmtNum(g.gamma1, 3) + ", a1 = " + FmtNum(g.a1, 1) + " mm, a2 = " +
-                              FmtNum(g.a2, 1) + " mm, EIef = " + FmtNum(g.EIef * 1e-9, 0) +
-                              " kNm{2}");
+  EXPECT_EQ(run.lines[k], "Polje 1 (MEd = " + FmtNum(M, 1) +
+                              " kNm): {gamma}1 = " + FmtNum(g.gamma1, 3) +
+                              ", a1 = " + FmtNum(g.a1, 1) + " mm, a2 = " + FmtNum(g.a2, 1) +
+                              " mm, EIef = " + FmtNum(g.EIef * 1e-9, 0) + " kNm{2}");
   // σm,2 = 0.5·E2·ht·M/EIef at the timber edge
   const double sm2 = 0.5 * g.E2 * 360 * M * 1e6 / g.EIef;
   EXPECT_NE(run.lines[k + 1].find("{sigma}m,2 = " + FmtNum(sm2, 2) + " MPa"), std::string::npos)
@@ -163,7 +162,8 @@ TEST(DesignTimberConcrete, ZonesAndFastenerCountsOfOneSpan) {
   EXPECT_EQ(run.lines[t + 1], "|1|0,00 – 1,00|100|30");
   EXPECT_EQ(run.lines[t + 2], "|1|1,00 – 3,00|200|30");
   EXPECT_EQ(run.lines[t + 3], "|1|3,00 – 4,00|100|30");
-  EXPECT_EQ(run.lines[t + 5], "Ukupno spajala: 90 kom.  Uvjet smax {<=} 4smin (B.1(3)) je ispunjen.");
+  EXPECT_EQ(run.lines[t + 5],
+            "Ukupno spajala: 90 kom.  Uvjet smax {<=} 4smin (B.1(3)) je ispunjen.");
   // One hinged span: no support block.
   EXPECT_EQ(FindLine(run.lines, "Ležaj "), -1);
   EXPECT_EQ(FindLine(run.lines, "Armatura ploče nad ležajem"), -1);
@@ -201,8 +201,8 @@ std::string SupportStressText(int support, int j, int state) {
   TGammaSec g;
   GammaSection(j, state, g, c.sEfSpan[j]);
   const double M = std::fabs(SupportMin(c.MEdMin, support)) * 1e6;
-  return "drvo u tlaku {sigma}c,2 = " + FmtNum(g.E2 * g.a2 * M / g.EIef, 2) + ", {sigma}m,2 = " +
-         FmtNum(0.5 * g.E2 * 360 * M / g.EIef, 2) + " MPa; ploča u vlaku";
+  return "drvo u tlaku {sigma}c,2 = " + FmtNum(g.E2 * g.a2 * M / g.EIef, 2) +
+         ", {sigma}m,2 = " + FmtNum(0.5 * g.E2 * 360 * M / g.EIef, 2) + " MPa; ploča u vlaku";
 }
 
 TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing) {
@@ -238,9 +238,9 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
         continue;
       }
       for (int state = 0; state <= 1; ++state) {
-        const int k = FindLine(run.lines, head,
-                               FindLine(run.lines, state == 0 ? "#3 Stanje t = 0"
-                                                              : "#3 Stanje t = {inf}"));
+        const int k =
+            FindLine(run.lines, head,
+                     FindLine(run.lines, state == 0 ? "#3 Stanje t = 0" : "#3 Stanje t = {inf}"));
         ASSERT_GE(k, 0) << c.what << " support " << i;
         EXPECT_NE(run.lines[k].find(SupportStressText(i, c.span[i], state)), std::string::npos)
             << c.what << " support " << i << ": " << run.lines[k];
@@ -320,7 +320,8 @@ TEST(DesignTimberConcrete, StrengthsOfZeroFailTheChecksWithoutBreakingTheReport)
   in.fmk = 0;
   auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
-  for (const char* name : {"Vlak+savijanje drva polje 1 st.0", "Tlak+savijanje drva ležaj 2 st.0"}) {
+  for (const char* name :
+       {"Vlak+savijanje drva polje 1 st.0", "Tlak+savijanje drva ležaj 2 st.0"}) {
     const TCheck check = CheckNamed(run.r.Checks, name);
     EXPECT_EQ(check.Eta, kEtaWithoutResistance) << name;
     EXPECT_FALSE(check.Satisfied) << name;

@@ -1,7 +1,6 @@
 // Gamma method of EN 1995-1-1, Annex B, against hand calculations.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
@@ -140,10 +139,10 @@ TEST(GammaSection, LongTermStatesAreSofterThanShortTermOnes) {
   }
   // The permanent load creeps with the whole φ and kdef, the variable load with ψ2 of them.
   EXPECT_LT(st[3].EIef, st[4].EIef);
-  EXPECT_NEAR(st[3].E1, st[0].E1 / 3.5, 1e-9);     // 1 + φ
-  EXPECT_NEAR(st[3].E2, 11500 / 1.6, 1e-9);        // 1 + kdef
-  EXPECT_NEAR(st[4].E1, st[0].E1 / 1.75, 1e-9);    // 1 + ψ2·φ
-  EXPECT_NEAR(st[4].E2, 11500 / 1.18, 1e-9);       // 1 + ψ2·kdef
+  EXPECT_NEAR(st[3].E1, st[0].E1 / 3.5, 1e-9);   // 1 + φ
+  EXPECT_NEAR(st[3].E2, 11500 / 1.6, 1e-9);      // 1 + kdef
+  EXPECT_NEAR(st[4].E1, st[0].E1 / 1.75, 1e-9);  // 1 + ψ2·φ
+  EXPECT_NEAR(st[4].E2, 11500 / 1.18, 1e-9);     // 1 + ψ2·kdef
   // Any state past 4 is the long-term variable-load state.
   EXPECT_DOUBLE_EQ(st[5].EIef, st[4].EIef);
 }

@@ -1,6 +1,5 @@
 // Input that the timber-concrete design refuses before any calculation.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "design/timber_concrete/timber_concrete.h"
@@ -13,9 +12,11 @@ using test::RunTimber;
 using test::TimberDefaults;
 
 TEST(CheckTimberConcreteInput, RefusesInputThatLeavesNothingToDesign) {
-  const std::string timber = "Provjerite dimenzije i modul elastičnosti drvene grede (bt, ht, E0mean).";
+  const std::string timber =
+      "Provjerite dimenzije i modul elastičnosti drvene grede (bt, ht, E0mean).";
   const std::string concrete = "Čvrstoća betona ploče mora biti veća od nule (fckP).";
-  const std::string factors = "Parcijalni faktori drva i spoja moraju biti veći od nule (gMt, gMc).";
+  const std::string factors =
+      "Parcijalni faktori drva i spoja moraju biti veći od nule (gMt, gMc).";
   const std::string creep =
       "Koeficijenti puzanja i faktor kombinacije ne smiju biti negativni (phi, kdef, psi2).";
   const std::string steel = "Granica popuštanja armature ploče mora biti veća od nule (fyk).";
@@ -35,12 +36,27 @@ TEST(CheckTimberConcreteInput, RefusesInputThatLeavesNothingToDesign) {
       {"phi < 0", [](TInput& in) { in.phi = -1; }, creep},
       {"kdef < 0", [](TInput& in) { in.kdef = -0.5; }, creep},
       {"psi2 < 0", [](TInput& in) { in.psi2 = -0.3; }, creep},
-      {"phi = kdef = 0", [](TInput& in) { in.phi = 0; in.kdef = 0; }, ""},
+      {"phi = kdef = 0",
+       [](TInput& in) {
+         in.phi = 0;
+         in.kdef = 0;
+       },
+       ""},
       {"fyk = 0 over a support", [](TInput& in) { in.fyk = 0; }, steel},
-      {"fyk = 0 clamped", [](TInput& in) { in.Rasponi = {5}; in.ClampR = true; in.fyk = 0; },
+      {"fyk = 0 clamped",
+       [](TInput& in) {
+         in.Rasponi = {5};
+         in.ClampR = true;
+         in.fyk = 0;
+       },
        steel},
       // A single hinged span has no reinforcement check.
-      {"fyk = 0 hinged", [](TInput& in) { in.Rasponi = {5}; in.fyk = 0; }, ""},
+      {"fyk = 0 hinged",
+       [](TInput& in) {
+         in.Rasponi = {5};
+         in.fyk = 0;
+       },
+       ""},
   };
   for (const Case& c : cases) {
     TInput in = TimberDefaults();

@@ -1,15 +1,14 @@
 #pragma once
 // Runs the whole calculation of a timber-concrete beam for the tests of this folder.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
-#include "design/context.h"
 #include "calc/driver.h"
-#include "core/input.h"
 #include "calc/results.h"
+#include "core/decimal_separator.h"
+#include "core/input.h"
+#include "design/context.h"
 #include "support/report_text.h"
 
 namespace kambrel::test {

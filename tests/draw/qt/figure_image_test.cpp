@@ -1,5 +1,5 @@
 // The figures as PNG and SVG files.
-#include <gtest/gtest.h>
+#include "draw/qt/figure_image.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
-#include "core/decimal_separator.h"
 #include "calc/driver.h"
+#include "core/decimal_separator.h"
 #include "core/input.h"
 #include "draw/frame.h"
-#include "draw/qt/figure_image.h"
 #include "draw/qt/png_encoder.h"
 
 namespace kambrel {

@@ -1,13 +1,13 @@
 // The QPainter canvas: bounds, fonts and text placement on real pixels.
-#include <gtest/gtest.h>
+#include "draw/qt/qpainter_canvas.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <gtest/gtest.h>
 
 #include "draw/frame.h"
 #include "draw/qt/gui_application.h"
-#include "draw/qt/qpainter_canvas.h"
 
 namespace kambrel {
 namespace {
