@@ -11,7 +11,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "document/file_replace.h"
+#include "core/atomic_file.h"
+#include "document/build_document.h"
 #include "document/page_layout.h"
 #include "document/report_document.h"
 #include "draw/frame.h"
@@ -86,39 +87,21 @@ FigureDrawFn ResultFigures(const TResults& results) {
 bool BuildReportPdf(const std::vector<std::string>& lines, const TResults& results,
                     const FigureDrawFn& drawFigure, const std::string& dateText, std::string& bytes,
                     std::string& error) {
-  error.clear();
-  if (!results.Ok) {
-    error = kNoResultsText;
-    return false;
-  }
-  if (!drawFigure) {
-    error = "nema načina da se nacrtaju slike";
-    return false;
-  }
-  try {
-    const QByteArray pdf = RenderPdf(lines, results, drawFigure, dateText);
-    bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    return true;
-  } catch (const std::bad_alloc&) {
-    error = "nema dovoljno memorije";
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  return false;
+  return BuildDocument(
+      results, static_cast<bool>(drawFigure),
+      [&] {
+        const QByteArray pdf = RenderPdf(lines, results, drawFigure, dateText);
+        bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+      },
+      error);
 }
 
 bool WriteReportPdf(const std::string& path, const std::vector<std::string>& lines,
                     const TResults& results, const FigureDrawFn& drawFigure,
                     const std::string& dateText, std::string& error) {
   std::string bytes;
-  if (!BuildReportPdf(lines, results, drawFigure, dateText, bytes, error)) return false;
-  try {
-    ReplaceFileContents(path, bytes);
-    return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  return false;
+  return BuildReportPdf(lines, results, drawFigure, dateText, bytes, error) &&
+         WriteFileAtomically(path, bytes, error);
 }
 
 }  // namespace kambrel

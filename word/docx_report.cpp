@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "core/atomic_file.h"
-#include "document/file_replace.h"
+#include "document/build_document.h"
+#include "document/numbered_file_name.h"
 #include "document/safe_file_name.h"
 #include "word/document_xml.h"
 #include "word/header_footer_xml.h"
@@ -42,38 +43,17 @@ std::string PackageBytes(const std::vector<std::string>& lines, const TResults& 
 bool BuildReportDocx(const std::vector<std::string>& lines, const TResults& results,
                      const FigurePngFn& figurePng, const std::string& dateText, std::string& bytes,
                      std::string& error) {
-  error.clear();
-  if (!results.Ok) {
-    error = kNoResultsText;
-    return false;
-  }
-  if (!figurePng) {
-    error = "nema načina da se nacrtaju slike";
-    return false;
-  }
-  try {
-    bytes = PackageBytes(lines, results, figurePng, dateText);
-    return true;
-  } catch (const std::bad_alloc&) {
-    error = "nema dovoljno memorije";
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  return false;
+  return BuildDocument(
+      results, static_cast<bool>(figurePng),
+      [&] { bytes = PackageBytes(lines, results, figurePng, dateText); }, error);
 }
 
 bool WriteReportDocx(const std::string& path, const std::vector<std::string>& lines,
                      const TResults& results, const FigurePngFn& figurePng,
                      const std::string& dateText, std::string& error) {
   std::string bytes;
-  if (!BuildReportDocx(lines, results, figurePng, dateText, bytes, error)) return false;
-  try {
-    ReplaceFileContents(path, bytes);
-    return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  return false;
+  return BuildReportDocx(lines, results, figurePng, dateText, bytes, error) &&
+         WriteFileAtomically(path, bytes, error);
 }
 
 bool WriteNewReportDocx(const std::string& folder, const std::string& naziv,

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "core/decimal_separator.h"
-#include "document/file_replace.h"
+#include "document/numbered_file_name.h"
 #include "docx_test_support.h"
 #include "word/docx_report.h"
 

@@ -1,15 +1,6 @@
-#include "document/file_replace.h"
-
-#include <stdexcept>
-
-#include "core/atomic_file.h"
+#include "document/numbered_file_name.h"
 
 namespace kambrel {
-
-void ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  std::string error;
-  if (!WriteFileAtomically(path, bytes, error)) throw std::runtime_error(error);
-}
 
 std::string NumberedFileName(const std::string& fileName, int n) {
   if (n < 2) return fileName;
