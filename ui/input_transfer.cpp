@@ -32,12 +32,13 @@ bool TfrmMain::WindowToInput() {
   FInput.ClampR = chkClampR->isChecked();
   FInput.VlTezina = chkVlTezina->isChecked();
   if (cmbHrap->currentIndex() >= 0) FInput.Hrap = cmbHrap->currentIndex();
-  for (const TParam& p : FParams) {
-    const std::string text = p.Edit->text().toStdString();
+  for (const TParam& param : FParams) {
+    const TParamDesc& p = *param.Desc;
+    const std::string text = param.Edit->text().toStdString();
     if (p.PDouble) {
       double value = 0;
       if (!ParseDecimal(text, value)) {
-        ErrorBox(QString::fromStdString("Neispravan broj: " + p.Key));
+        ErrorBox(QString("Neispravan broj: ") + p.Key);
         return false;
       }
       FInput.*p.PDouble = value;
@@ -45,7 +46,7 @@ bool TfrmMain::WindowToInput() {
       int value = -1;
       if (!ParseInteger(text, value)) value = -1;
       if (value < 1) {
-        ErrorBox(QString::fromStdString("Neispravan cijeli broj: " + p.Key));
+        ErrorBox(QString("Neispravan cijeli broj: ") + p.Key);
         return false;
       }
       FInput.*p.PInt = value;
@@ -66,11 +67,12 @@ void TfrmMain::InputToWindow() {
   chkClampR->setChecked(FInput.ClampR);
   chkVlTezina->setChecked(FInput.VlTezina);
   if (FInput.Hrap >= 0 && FInput.Hrap < cmbHrap->count()) cmbHrap->setCurrentIndex(FInput.Hrap);
-  for (const TParam& p : FParams) {
+  for (const TParam& param : FParams) {
+    const TParamDesc& p = *param.Desc;
     const std::string text =
         p.PDouble ? FormatGeneral(FInput.*p.PDouble) : std::to_string(FInput.*p.PInt);
-    p.Edit->setText(QString::fromStdString(text));
-    p.Edit->setCursorPosition(0);
+    param.Edit->setText(QString::fromStdString(text));
+    param.Edit->setCursorPosition(0);
   }
   edNaziv->setCursorPosition(0);
   edRasponi->setCursorPosition(0);

@@ -195,13 +195,13 @@ QLabel* TfrmMain::AddLabel(QWidget* parent, const QString& caption, int left, in
   return label;
 }
 
-QLineEdit* TfrmMain::AddParam(QWidget* parent, const QString& caption, const std::string& key,
-                              int left, int top, double TInput::*pDouble, int TInput::*pInt) {
-  AddLabel(parent, caption, left, top);
+QLineEdit* TfrmMain::AddParam(QWidget* parent, const TParamDesc& desc) {
+  AddLabel(parent, QString::fromUtf8(desc.Caption), desc.Left, desc.Top);
   auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromStdString("ed" + key));
-  edit->setGeometry(left + kParamEditOffset, top, kParamEditWidth, edit->sizeHint().height());
-  FParams.push_back(TParam{key, edit, pDouble, pInt});
+  edit->setObjectName(QString("ed") + desc.Key);
+  edit->setGeometry(desc.Left + kParamEditOffset, desc.Top, kParamEditWidth,
+                    edit->sizeHint().height());
+  FParams.push_back(TParam{&desc, edit});
   return edit;
 }
 
@@ -263,7 +263,7 @@ void TfrmMain::BuildParams() {
       cmbHrap->addItems({"vrlo glatka", "glatka", "hrapava", "nazubljena"});
       cmbHrap->setGeometry(596, 24, 120, 21);
     }
-    AddParam(parent, QString::fromUtf8(p.Caption), p.Key, p.Left, p.Top, p.PDouble, p.PInt);
+    AddParam(parent, p);
     if (p.Page == ParamPage::System && std::string_view(p.Key) == "limQ")
       AddLabel(tsSystem,
                "Opterećenja su linijska po gredi (kN/m). Promjenjivo opterećenje se automatski "

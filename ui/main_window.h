@@ -10,6 +10,7 @@
 
 #include "calc/results.h"
 #include "core/input.h"
+#include "core/params.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -29,12 +30,10 @@ class QWidget;
 
 namespace kambrel {
 
-// One row of the window's parameter table: an edit box and the TInput field it shows.
+// One row of the window's parameter table: a row of the one table and its edit box.
 struct TParam {
-  std::string Key;
+  const TParamDesc* Desc = nullptr;
   QLineEdit* Edit = nullptr;
-  double TInput::*PDouble = nullptr;  // set for a real parameter
-  int TInput::*PInt = nullptr;        // set for an integer parameter
 };
 
 class TfrmMain : public QMainWindow {
@@ -84,8 +83,7 @@ class TfrmMain : public QMainWindow {
   void BuildFigureSheets();
   void BuildParams();
   QLabel* AddLabel(QWidget* parent, const QString& caption, int left, int top);
-  QLineEdit* AddParam(QWidget* parent, const QString& caption, const std::string& key, int left,
-                      int top, double TInput::*pDouble, int TInput::*pInt);
+  QLineEdit* AddParam(QWidget* parent, const TParamDesc& desc);
 
   QFileDialog* FileDialog(bool save);
   QFileDialog* PdfDialog();

@@ -181,11 +181,12 @@ class TestMainWindow : public QObject {
 void TestMainWindow::ParameterRowsAreTheFiftySixKeysInOrder() {
   TfrmMain w;
   QStringList keys, ints;
-  for (const TParam& p : w.Params()) {
-    keys << QString::fromStdString(p.Key);
+  for (const TParam& param : w.Params()) {
+    const TParamDesc& p = *param.Desc;
+    keys << QString(p.Key);
     QVERIFY((p.PDouble != nullptr) != (p.PInt != nullptr));
-    if (p.PInt) ints << QString::fromStdString(p.Key);
-    QCOMPARE(p.Edit, Edit(w, p.Key));
+    if (p.PInt) ints << QString(p.Key);
+    QCOMPARE(param.Edit, Edit(w, p.Key));
   }
   QCOMPARE(keys, kKeysInOrder);
   QCOMPARE(ints, kIntegerKeys);
