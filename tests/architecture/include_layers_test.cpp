@@ -31,14 +31,20 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"calc",
      {"core", "section", "analysis", "design", "design/steel_concrete", "design/concrete_concrete",
       "design/timber_concrete"}},
+    {"catalog", {"core"}},
+    {"sizing", {"core", "calc", "catalog"}},
     {"draw", {"core", "section", "design", "calc"}},
     {"draw/qt", {"core", "section", "design", "calc", "draw"}},
     {"document", {"core", "calc", "draw"}},
     {"word", {"core", "calc", "draw", "document"}},
     {"pdf", {"core", "calc", "draw", "draw/qt", "document"}},
-    {"ui/project", {"core", "calc", "draw"}},
-    {"ui", {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project"}},
-    {"cli", {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project"}},
+    {"ui/project", {"core", "calc", "draw", "catalog"}},
+    {"ui",
+     {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project", "catalog",
+      "sizing"}},
+    {"cli",
+     {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project", "catalog",
+      "sizing"}},
 };
 
 // The folder part of `#include "folder/name.h"`, or "" for any other line.
