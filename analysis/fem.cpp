@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/calc_error.h"
+#include "core/lanes.h"
 
 namespace kambrel {
 
@@ -142,36 +142,14 @@ void AssembleLoads(const TBeamSystem& sys, const std::array<double, 4>* spanLoad
   if (sys.clampR) F[(N - 1) * stride] = 0;
 }
 
-// One row of the L cases of a group as one vector: every lane does the scalar
-// arithmetic of its own case (no fused operations), only side by side. A
-// single case is a plain number.
-template <int L>
-struct TRowOf {
-  typedef double Type __attribute__((vector_size(L * sizeof(double))));
-};
-template <>
-struct TRowOf<1> {
-  using Type = double;
-};
-
-// Rows pass by reference: a vector this wide passed by value would depend on
-// the instruction set the program is built for.
-template <typename Row>
-void Load(Row& r, const double* p) {
-  std::memcpy(&r, p, sizeof r);
-}
-template <typename Row>
-void Store(double* p, const Row& r) {
-  std::memcpy(p, &r, sizeof r);
-}
-
 // One group of L cases, row by row with the cases side by side: each case's
 // operations are those of a single solve, in the same order, and the
 // independent cases overlap in the processor. Lanes past the last case carry
 // no load.
 template <int L>
 void SolveGroup(TBeamSystem& sys, int group) {
-  using Row = typename TRowOf<L>::Type;
+  // One row of the L cases side by side.
+  using Row = TLanes<L>;
   const int N = sys.N;
   const double* K = sys.K.data();
   const double* mult = sys.mult.data();
@@ -197,16 +175,14 @@ void SolveGroup(TBeamSystem& sys, int group) {
   }
   for (int i = first; i < N; ++i) {
     const double* m = mult + i * (kBand - 1);
-    Row fi;
-    Load(fi, F + i * L);
+    Row fi = Row::Load(F + i * L);
     for (int j = 1; j < kBand && i + j < N; ++j) {
       const double mij = m[j - 1];
       if (mij == 0.0) continue;
       double* Fj = F + (i + j) * L;
-      Row fj;
-      Load(fj, Fj);
+      Row fj = Row::Load(Fj);
       fj -= mij * fi;
-      Store(Fj, fj);
+      fj.Store(Fj);
     }
   }
   // Back substitution; a non-finite displacement shows in the probe. The
@@ -216,39 +192,33 @@ void SolveGroup(TBeamSystem& sys, int group) {
   const int lastFull = N - kBand;  // rows with all three neighbours below
   for (int i = N - 1; i > lastFull && i >= 0; --i) {
     const double* k = K + i * kBand;
-    Row s, below;
-    Load(s, F + i * L);
+    Row s = Row::Load(F + i * L);
     for (int j = 1; i + j < N; ++j) {
-      Load(below, d + (i + j) * L);
-      s -= k[j] * below;
+      s -= k[j] * Row::Load(d + (i + j) * L);
     }
     const Row di = s / k[0];
-    Store(d + i * L, di);
+    di.Store(d + i * L);
     probe += di * 0.0;
   }
   if (lastFull >= 0) {
-    Row below1, below2, below3;
-    Load(below1, d + (lastFull + 1) * L);
-    Load(below2, d + (lastFull + 2) * L);
-    Load(below3, d + (lastFull + 3) * L);
+    Row below1 = Row::Load(d + (lastFull + 1) * L);
+    Row below2 = Row::Load(d + (lastFull + 2) * L);
+    Row below3 = Row::Load(d + (lastFull + 3) * L);
     for (int i = lastFull; i >= 0; --i) {
       const double* k = K + i * kBand;
-      Row s;
-      Load(s, F + i * L);
+      Row s = Row::Load(F + i * L);
       s -= k[1] * below1;
       s -= k[2] * below2;
       s -= k[3] * below3;
       const Row di = s / k[0];
-      Store(d + i * L, di);
+      di.Store(d + i * L);
       probe += di * 0.0;
       below3 = below2;
       below2 = below1;
       below1 = di;
     }
   }
-  double lanes[L];
-  std::memcpy(lanes, &probe, sizeof lanes);
-  for (double p : lanes)
+  for (double p : probe.v)
     if (p != 0.0 || std::isnan(p)) SingularSystem();
 }
 

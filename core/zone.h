@@ -12,4 +12,12 @@ struct TZone {
   int n = 0;      // connectors (or rows of joint reinforcement) in the zone
 };
 
+// Whole rows over a length [mm] at spacing s [mm]: the 10⁻⁶ keeps a length that
+// is an exact multiple of the spacing from gaining a row by rounding noise of
+// the abscissae. A double, so that the caller can refuse a count beyond int.
+double RowsOver(double lengthMm, double s);
+
+// Whole rows over the zone at its spacing.
+double ZoneRows(const TZone& zone);
+
 }  // namespace kambrel

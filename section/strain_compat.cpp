@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/bisection.h"
+#include "core/lanes.h"
 
 namespace kambrel {
 
@@ -12,7 +12,6 @@ namespace {
 
 // Fixed counts: the result must not depend on a tolerance.
 constexpr int kStrips = 60;  // even: the strips are worked out in pairs
-typedef double Pair __attribute__((vector_size(2 * sizeof(double))));
 constexpr int kBisections = 80;
 constexpr double kDefaultEpsCu = 0.0035;
 
@@ -59,16 +58,18 @@ TStrainForces StripSums(const TSec& sec, double x, double epsCu) {
         // without branches), then summed in order.
         alignas(16) double F[kStrips];
         const double e2 = m.epsC2, fd = m.fd, b = l.b;
+        const auto force = [&](double y) {
+          const double eps = curvature * (y - yn);
+          const double u = 1 - eps / e2;
+          const double parabola = fd * (1 - u * u);
+          const double rising = eps >= e2 ? fd : parabola;
+          const double sigma = eps <= 0 ? 0.0 : rising;
+          return sigma * w * b;
+        };
         for (int k = 0; k < kStrips; k += 2) {
           // Two strips side by side, each with the scalar arithmetic of its own.
-          const Pair y = {lower + (k + 0.5) * w, lower + (k + 1.5) * w};
-          const Pair eps = curvature * (y - yn);
-          const Pair u = 1 - eps / e2;
-          const Pair parabola = fd * (1 - u * u);
-          const Pair rising = eps >= e2 ? Pair{fd, fd} : parabola;
-          const Pair sigma = eps <= 0 ? Pair{0.0, 0.0} : rising;
-          const Pair force = sigma * w * b;
-          std::memcpy(F + k, &force, sizeof force);
+          const TLanes<2> y{{lower + (k + 0.5) * w, lower + (k + 1.5) * w}};
+          EachLane(y, force).Store(F + k);
         }
         for (int k = 0; k < kStrips; ++k) {
           f.N += F[k];

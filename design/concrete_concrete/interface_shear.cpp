@@ -9,6 +9,7 @@
 #include "analysis/fem.h"
 #include "core/calc_error.h"
 #include "core/report.h"
+#include "core/zone.h"
 #include "design/concrete_concrete/design_values.h"
 #include "design/context.h"
 #include "design/stations.h"
@@ -88,8 +89,8 @@ void SizeZone(const TCcValues& v, const TJoint& j, TZone& zone) {
                     " mm manji je od 25 mm); povećajte promjer ili reznost spojne armature.");
   zone.v = vEdi;
   zone.s = sAdopted;
-  zone.n = RequireCount(std::ceil((zone.x1 - zone.x0) * 1000 / sAdopted - 1e-6),
-                        "broj redova spojne armature u zoni je prevelik za proračun");
+  zone.n =
+      RequireCount(ZoneRows(zone), "broj redova spojne armature u zoni je prevelik za proračun");
   RepRow(span + "|" + range + "|" + FmtNum(vEdi, 3) + "|" + FmtNum(j.r.c * j.fctd, 3) + "|" +
          FmtNum(AsPerM / 100, 2) + "|" + FmtNum(sAdopted, 0));
   if (s < 50)

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/calc_error.h"
+#include "core/zone.h"
 
 namespace kambrel {
 
@@ -25,7 +26,7 @@ double AdoptedStudSpacing(double sreq, double smin, double smax) {
 }
 
 int ZoneStudCount(double lengthMm, double s, int nStud) {
-  return RequireCount(nStud * std::ceil(lengthMm / s - 1e-6),
+  return RequireCount(nStud * RowsOver(lengthMm, s),
                       "broj moždanika u zoni je prevelik za proračun; provjerite razmak i broj "
                       "moždanika u poprečnom redu (nStud)");
 }

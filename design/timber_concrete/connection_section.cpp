@@ -8,6 +8,7 @@
 
 #include "core/calc_error.h"
 #include "core/report.h"
+#include "core/zone.h"
 #include "design/context.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_concrete.h"
@@ -17,12 +18,9 @@ namespace kambrel {
 
 namespace {
 
-// Whole cross rows over the zone times the fasteners of a row; the 10⁻⁶ keeps a zone
-// that is an exact multiple of the spacing from gaining a row by rounding noise.
+// Whole cross rows over the zone times the fasteners of a row.
 int FastenerCount(const TZone& z, int span) {
-  const int nConn = Ctx().Inp.nConn;
-  const double rows = std::ceil((z.x1 - z.x0) * 1000.0 / z.s - 1e-6);
-  const double count = rows * nConn;
+  const double count = ZoneRows(z) * Ctx().Inp.nConn;
   if (!(count <= INT_MAX))
     throw CalcError("broj spajala u zoni raspona " + std::to_string(span + 1) +
                     " je prevelik (razmak " + FmtNum(z.s, 0) + " mm)");
