@@ -190,8 +190,8 @@ void RunCalculation(const TInput& input, TResults& results, std::vector<std::str
   const TReportLoan report(lines, results.Checks);
   c.Inp = input;
   c.AnalysisCount = 0;
-  c.CrackedAxes.Known.clear();
-  c.SlabEcm.Known = false;
+  c.CrackedAxes.Clear();
+  c.SlabEcm.Clear();
   results.Ok = false;
   results.Msg.clear();
   results.Inp = input;

@@ -7,6 +7,7 @@
 #include "analysis/fem.h"
 #include "core/decimal_separator.h"
 #include "core/input.h"
+#include "core/memo.h"
 #include "core/zone.h"
 #include "section/elastic.h"
 #include "section/section.h"
@@ -51,13 +52,9 @@ struct TCalcContext {
   // section recurs (mirrored spans, short-term deflection stiffness).
   TCrackedAxes CrackedAxes;
 
-  // Ecm of the slab concrete for the strength it was worked out for: the
-  // gamma method needs it at every trial fastener spacing.
-  struct TSlabEcm {
-    bool Known = false;
-    double fck = 0;  // [MPa]
-    double Ecm = 0;  // [MPa]
-  } SlabEcm;
+  // Ecm [MPa] of the slab concrete by its fck [MPa]: the gamma method needs
+  // it at every trial fastener spacing.
+  TMemo<double, double> SlabEcm{1};
 };
 
 TCalcContext& Ctx();

@@ -72,13 +72,10 @@ double BisectCrackedAxis(const TSec& s, double Eref) {
 // A section met before keeps its axis; a handful are kept.
 double CrackedNeutralAxis(const TSec& s, double Eref, TCrackedAxes* store) {
   if (!store) return BisectCrackedAxis(s, Eref);
-  auto& known = store->Known;
-  for (const auto& k : known)
-    if (SameBits(k.Eref, Eref) && SecIdentical(k.Sec, s)) return k.z;
-  const double z = BisectCrackedAxis(s, Eref);
-  constexpr std::size_t kKept = 16;
-  if (known.size() < kKept) known.push_back({s, Eref, z});
-  return z;
+  const auto same = [](const TCrackedAxisKey& a, const TCrackedAxisKey& b) {
+    return SameBits(a.Eref, b.Eref) && SecIdentical(a.Sec, b.Sec);
+  };
+  return store->Get({s, Eref}, same, [&] { return BisectCrackedAxis(s, Eref); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Elastic (transformed) section analysis.
 #include <vector>
 
+#include "core/memo.h"
 #include "section/section.h"
 
 namespace kambrel {
@@ -19,16 +20,14 @@ struct TElasticSums {
   double I = 0;
 };
 
-// Cracked neutral axes already found [mm], kept by a calculation because the
-// same section recurs (mirrored spans, the short-term deflection stiffness).
-struct TCrackedAxes {
-  struct TKnown {
-    TSec Sec;
-    double Eref = 0;
-    double z = 0;
-  };
-  std::vector<TKnown> Known;
+// The cracked neutral axes [mm] one calculation has found, by section and
+// reference modulus: the same section recurs (mirrored spans, the short-term
+// deflection stiffness).
+struct TCrackedAxisKey {
+  TSec Sec;
+  double Eref = 0;
 };
+using TCrackedAxes = TMemo<TCrackedAxisKey, double>;
 
 TElasticSums ElasticSums(const TSec& s, bool cracked, double level, double Eref);
 // `known`, where given, supplies and keeps the cracked axes.

@@ -206,12 +206,8 @@ TUltimateMoment UltimateMoment(const TSec& sec) {
   return r;
 }
 
-TUltimateMoment TUltimateMomentMemo::operator()(const TSec& sec) {
-  for (const auto& [known, result] : done_)
-    if (SecIdentical(known, sec)) return result;
-  const TUltimateMoment result = UltimateMoment(sec);
-  done_.emplace_back(sec, result);
-  return result;
+TUltimateMoment UltimateMoment(const TSec& sec, TUltimateMomentMemo& memo) {
+  return memo.Get(sec, SecIdentical, [&] { return UltimateMoment(sec); });
 }
 
 }  // namespace kambrel

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/memo.h"
 #include "section/section.h"
 
 namespace kambrel {
@@ -37,15 +38,10 @@ bool CompressionExceedsTension(const TSec& sec, double x, double epsCu);
 // Bending resistance with compression at the top: bisection on x for N = 0.
 TUltimateMoment UltimateMoment(const TSec& sec);
 
-// The bending resistances of one calculation: a section identical to one
-// already analysed (the mirrored spans and supports of a symmetric beam) is
-// not analysed again.
-class TUltimateMomentMemo {
- public:
-  TUltimateMoment operator()(const TSec& sec);
-
- private:
-  std::vector<std::pair<TSec, TUltimateMoment>> done_;
-};
+// The bending resistances of one calculation, by section.
+using TUltimateMomentMemo = TMemo<TSec, TUltimateMoment>;
+// UltimateMoment of a section identical to one already analysed (the mirrored
+// spans and supports of a symmetric beam) is taken from the memo.
+TUltimateMoment UltimateMoment(const TSec& sec, TUltimateMomentMemo& memo);
 
 }  // namespace kambrel

@@ -26,7 +26,7 @@ void WriteSpanBending(const TCcValues& v, int i, TUltimateMomentMemo& resistance
   const auto& c = Ctx();
   const std::string n = std::to_string(i + 1);
   const int st = c.SpanMaxSt[i];
-  const TUltimateMoment u = resistance(c.SpanSec[i]);
+  const TUltimateMoment u = UltimateMoment(c.SpanSec[i], resistance);
   const double xd = u.x / v.d;
   RepLine("Polje " + n + " (x = " + FmtNum(c.ResG.x[st], 2) +
           " m): visina tlačne zone x = " + FmtNum(u.x, 1) + " mm, x/d = " + FmtNum(xd, 3) +
@@ -43,7 +43,7 @@ void WriteSupportBending(int i, TUltimateMomentMemo& resistance) {
   const std::string n = std::to_string(i + 1);
   TSec flipped;
   SecFlip(c.SupSec[i], flipped);
-  const TUltimateMoment u = resistance(flipped);
+  const TUltimateMoment u = UltimateMoment(flipped, resistance);
   RepLine("Ležaj " + n + ": x = " + FmtNum(u.x, 1) +
           " mm (tlačna zona u predgotovljenom elementu)");
   const double ds = flipped.H - (in.dsTop / 2 + in.cTop);

@@ -26,14 +26,8 @@ void RequireSlipModulus(const TInput& in) {
 
 // Ecm of the slab concrete, EN 1992-1-1 Table 3.1, once per strength.
 double SlabEcm() {
-  auto& memo = Ctx().SlabEcm;
   const double fck = Ctx().Inp.fckP;
-  if (!memo.Known || !SameBits(memo.fck, fck)) {
-    memo.Ecm = ConcreteEcm(fck);
-    memo.fck = fck;
-    memo.Known = true;
-  }
-  return memo.Ecm;
+  return Ctx().SlabEcm.Get(fck, SameBits, [&] { return ConcreteEcm(fck); });
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// What one calculation has already worked out, kept for the rest of it: a
+// short list of keys and their values, searched in order. A calculation meets
+// the same section again (mirrored spans and supports, the short-term
+// stiffness after the long-term one), and these few keys are cheaper to
+// compare than to work out again. The list belongs to one calculation.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace kambrel {
+
+template <typename Key, typename Value>
+class TMemo {
+ public:
+  // `capacity` bounds the keys kept; a value beyond it is worked out each time.
+  explicit TMemo(std::size_t capacity = 16) : capacity_(capacity) {}
+
+  // The value of the first key kept that `same` finds equal to `key`, else
+  // compute() kept (while there is room) and returned.
+  template <typename Same, typename Compute>
+  Value Get(const Key& key, Same same, Compute compute) {
+    for (const auto& [known, value] : kept_)
+      if (same(known, key)) return value;
+    Value value = compute();
+    if (kept_.size() < capacity_) kept_.emplace_back(key, value);
+    return value;
+  }
+
+  void Clear() { kept_.clear(); }
+
+ private:
+  std::size_t capacity_;
+  std::vector<std::pair<Key, Value>> kept_;
+};
+
+}  // namespace kambrel
