@@ -55,12 +55,12 @@ class TStartedCalculations {
   std::vector<TStart> starts_;
 };
 
-// Holds the worker in its first calculation until released; released at the
-// latest when it dies, so that no window waits for it forever.
+// Holds the worker in each calculation until released. Declared before the
+// window it holds, it outlives the window's worker; a TGateOpener declared
+// after the window opens it before the window waits for its worker.
 class TWorkerGate {
  public:
   TWorkerGate() : released_(release_.get_future().share()) {}
-  ~TWorkerGate() { Release(); }
   void Hold(TfrmMain& w) {
     w.SetLiveObserver([this, gate = released_](std::uint64_t, const TInput& input) {
       {
@@ -87,6 +87,17 @@ class TWorkerGate {
   std::atomic<bool> entered_{false};
   std::mutex mutex_;
   std::vector<TDoubleArr> seen_;
+};
+
+class TGateOpener {
+ public:
+  explicit TGateOpener(TWorkerGate& gate) : gate_(gate) {}
+  ~TGateOpener() { gate_.Release(); }
+  TGateOpener(const TGateOpener&) = delete;
+  TGateOpener& operator=(const TGateOpener&) = delete;
+
+ private:
+  TWorkerGate& gate_;
 };
 
 QLineEdit* Edit(QWidget& w, const char* key) {
@@ -151,10 +162,10 @@ void TestLiveCalculation::TypingASpanShowsNewResultsWithoutAClick() {
   // The point on this thread, the worker's own default the comma: the live
   // report must still be written with the window's separator.
   SetDecimalSeparator('.');
+  TStartedCalculations started;
   TfrmMain w;
   w.show();
   LiveOn(w);
-  TStartedCalculations started;
   started.Watch(w);
   auto* tabs = Child<QTabWidget>(w, "pcMain");
   tabs->setCurrentIndex(0);
@@ -250,11 +261,14 @@ void TestLiveCalculation::ARefusedInputShowsItsMessageInTheVerdict() {
 }
 
 void TestLiveCalculation::OnlyTheNewestInputWaitsWhileACalculationRuns() {
+  TWorkerGate gate;
   TfrmMain w;
+  const TGateOpener opener(gate);
   w.show();
   LiveOn(w);
-  TWorkerGate gate;
   gate.Hold(w);
+  QList<TDoubleArr> shown;
+  connect(&w, &TfrmMain::LiveShown, this, [&] { shown << w.Results().Inp.Rasponi; });
   auto* spans = Child<QLineEdit>(w, "edRasponi");
   Retype(spans, "5");
   w.RecalculateNow();
@@ -268,14 +282,16 @@ void TestLiveCalculation::OnlyTheNewestInputWaitsWhileACalculationRuns() {
   QTRY_VERIFY(w.Results().Ok && w.Results().Inp.Rasponi == (TDoubleArr{5, 6, 7, 8}));
   QApplication::processEvents();
   QCOMPARE(gate.Seen(), (std::vector<TDoubleArr>{{5}, {5, 6, 7, 8}}));
+  // The outcome of the first, superseded before it ended, is never shown.
+  QCOMPARE(shown, (QList<TDoubleArr>{TDoubleArr{5, 6, 7, 8}}));
   QVERIFY(w.ResultsCurrent());
 }
 
 void TestLiveCalculation::RapidTypingShowsOnlyResultsOfTheLastInputRead() {
+  TStartedCalculations started;
   TfrmMain w;
   w.show();
   LiveOn(w);
-  TStartedCalculations started;
   started.Watch(w);
   // Each outcome shown must be of the input the window read last: results of
   // an older input never replace those of a newer one.

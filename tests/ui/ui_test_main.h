@@ -13,8 +13,8 @@ bool RegisterTestClass(TTestFactory factory);
 
 }  // namespace kambrel::uitest
 
-#define KAMBREL_UI_TEST(TestClass)                                               \
-  namespace {                                                                    \
-  const bool TestClass##Registered = kambrel::uitest::RegisterTestClass(         \
-      [] { return std::unique_ptr<QObject>(std::make_unique<TestClass>()); });  \
+#define KAMBREL_UI_TEST(TestClass)                                             \
+  namespace {                                                                  \
+  const bool TestClass##Registered = kambrel::uitest::RegisterTestClass(       \
+      [] { return std::unique_ptr<QObject>(std::make_unique<TestClass>()); }); \
   }
