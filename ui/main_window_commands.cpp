@@ -119,6 +119,7 @@ void TfrmMain::ShowVerdict(double etaMax) {
       std::string(satisfied ? "Svi dokazi zadovoljeni, " : "NISU zadovoljeni svi dokazi, ") +
       "eta" + nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
   lblVerdict->setText(QString::fromStdString(text));
+  lblVerdict->setToolTip(QString());
   LayoutVerdict();
   FLiveProblemShown = false;
 }

@@ -74,6 +74,7 @@ void TfrmMain::ForgetLiveState() {
   SetResultsStale(false);
   if (FLiveProblemShown) {
     lblVerdict->clear();
+    lblVerdict->setToolTip(QString());
     LayoutVerdict();
   }
   FLiveProblemShown = false;
@@ -136,6 +137,8 @@ void TfrmMain::ShowLiveProblem(const std::string& message) {
   lblVerdict->setPalette(pal);
   const std::string text = FResults.Ok ? message + " – " + kNotCurrent : message;
   lblVerdict->setText(QString::fromStdString(text));
+  // A long refusal may wrap beyond the panel's height; the tooltip keeps it whole.
+  lblVerdict->setToolTip(lblVerdict->text());
   LayoutVerdict();
   FLiveProblemShown = true;
 }
@@ -153,13 +156,15 @@ void TfrmMain::SetResultsStale(bool stale) {
 }
 
 // A light grey veil over a figure of results that no longer match the input,
-// with a note that says so in its top left corner.
+// with a note that says so at the middle of its top edge, between the
+// figure's title on the left and its legend on the right.
 void TfrmMain::PaintStaleVeil(QPainter& painter, const QRect& area) {
   painter.fillRect(area, QColor(128, 128, 128, 70));
   const QString note = "Rezultati nisu ažurni";
   painter.setFont(pbSection->font());
   const QFontMetrics metrics = painter.fontMetrics();
-  const QRect box(area.left() + 12, area.top() + 12, metrics.horizontalAdvance(note) + 16,
+  const int width = metrics.horizontalAdvance(note) + 16;
+  const QRect box(area.left() + (area.width() - width) / 2, area.top() + 6, width,
                   metrics.height() + 8);
   painter.setPen(QColor(120, 120, 120));
   painter.setBrush(QColor(255, 255, 255, 230));
