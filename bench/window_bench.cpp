@@ -1,8 +1,13 @@
 // The window: from a click on "Proračunaj" to the report, figures and verdict
-// shown, and painting the six diagrams. Runs offscreen.
+// shown, painting the six diagrams, and the live calculation. Runs offscreen.
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "core/input.h"
@@ -17,6 +22,14 @@ QApplication& App() {
   static char name[] = "window_bench";
   static char* argv[] = {name, nullptr};
   static QApplication app(argc, argv);
+  // The user's own settings stay untouched: the window's remembered choices
+  // live in a temporary folder for the run.
+  static const QTemporaryDir settings;
+  static const bool pathSet = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    return true;
+  }();
+  (void)pathSet;
   return app;
 }
 
@@ -64,3 +77,34 @@ static void BM_PaintSixDiagrams(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintSixDiagrams)->Unit(benchmark::kMillisecond);
+
+// "Računaj odmah": from the end of the pause after the last keystroke to the
+// new verdict, report and visible diagrams, for the default beam of each kind.
+// The calculation runs on the window's worker thread, so the time is wall time.
+static void BM_LivePauseToShown(benchmark::State& state) {
+  App();
+  TfrmMain w;
+  w.resize(1120, 780);
+  w.show();
+  w.findChild<QRadioButton*>(QString("rbKind%1").arg(state.range(0)))->setChecked(true);
+  w.DefaultsClick();
+  w.findChild<QCheckBox*>("chkLive")->setChecked(true);
+  w.findChild<QTabWidget*>("pcMain")->setCurrentIndex(4);
+  bool shown = false;
+  QObject::connect(&w, &TfrmMain::LiveShown, [&shown] { shown = true; });
+  QApplication::processEvents();
+  for (auto _ : state) {
+    shown = false;
+    w.RecalculateNow();
+    while (!shown) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();  // the verdict, the report and the visible diagrams paint
+  }
+  if (!w.Results().Ok || !w.ResultsCurrent()) state.SkipWithError("no live results");
+}
+BENCHMARK(BM_LivePauseToShown)
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

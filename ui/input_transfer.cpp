@@ -18,41 +18,44 @@ bool TfrmMain::SelectedKind(BeamKind& kind) const {
   return KindFromNumber(rgKindButtons->checkedId(), kind);
 }
 
-bool TfrmMain::WindowToInput() {
-  BeamKind kind = FInput.Kind;
-  if (SelectedKind(kind)) FInput.Kind = kind;
-  FInput.Naziv = edNaziv->text().toStdString();
-  if (!ParseSpans(edRasponi->text().toStdString(), FInput.Rasponi)) {
-    pcMain->setCurrentWidget(tsSystem);
-    edRasponi->setFocus();
-    ErrorBox("Neispravno zadani rasponi (npr. 6; 7,5; 6).");
-    return false;
-  }
-  FInput.ClampL = chkClampL->isChecked();
-  FInput.ClampR = chkClampR->isChecked();
-  FInput.VlTezina = chkVlTezina->isChecked();
-  if (cmbHrap->currentIndex() >= 0) FInput.Hrap = cmbHrap->currentIndex();
+// The one set of reading rules, shared by the commands (a message box at the
+// first fault) and the live calculation (a red frame).
+TWindowFault TfrmMain::ReadWindow(TInput& input) const {
+  BeamKind kind = input.Kind;
+  if (SelectedKind(kind)) input.Kind = kind;
+  input.Naziv = edNaziv->text().toStdString();
+  if (!ParseSpans(edRasponi->text().toStdString(), input.Rasponi))
+    return {edRasponi, "Neispravno zadani rasponi (npr. 6; 7,5; 6)."};
+  input.ClampL = chkClampL->isChecked();
+  input.ClampR = chkClampR->isChecked();
+  input.VlTezina = chkVlTezina->isChecked();
+  if (cmbHrap->currentIndex() >= 0) input.Hrap = cmbHrap->currentIndex();
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     const std::string text = param.Edit->text().toStdString();
     if (p.PDouble) {
       double value = 0;
-      if (!ParseDecimal(text, value)) {
-        ErrorBox(QString("Neispravan broj: ") + p.Key);
-        return false;
-      }
-      FInput.*p.PDouble = value;
+      if (!ParseDecimal(text, value)) return {param.Edit, QString("Neispravan broj: ") + p.Key};
+      input.*p.PDouble = value;
     } else {
       int value = -1;
       if (!ParseInteger(text, value)) value = -1;
-      if (value < 1) {
-        ErrorBox(QString("Neispravan cijeli broj: ") + p.Key);
-        return false;
-      }
-      FInput.*p.PInt = value;
+      if (value < 1) return {param.Edit, QString("Neispravan cijeli broj: ") + p.Key};
+      input.*p.PInt = value;
     }
   }
-  return true;
+  return {};
+}
+
+bool TfrmMain::WindowToInput() {
+  const TWindowFault fault = ReadWindow(FInput);
+  if (!fault) return true;
+  if (fault.Field == edRasponi) {
+    pcMain->setCurrentWidget(tsSystem);
+    edRasponi->setFocus();
+  }
+  ErrorBox(fault.Message);
+  return false;
 }
 
 void TfrmMain::InputToWindow() {

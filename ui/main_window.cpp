@@ -19,9 +19,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/params.h"
+#include "ui/user_settings.h"
 
 namespace kambrel {
 
@@ -78,9 +80,11 @@ TfrmMain::TfrmMain(QWidget* parent)
   SetDefaults(FInput, BeamKind::SteelConcrete);
   BuildControls();
   InputToWindow();
+  SetUpLiveCalculation();
 }
 
-TfrmMain::~TfrmMain() = default;
+// The worker stops first: an outcome it posts meanwhile dies with the window.
+TfrmMain::~TfrmMain() { FLive.reset(); }
 
 void TfrmMain::SetDocumentOpener(std::function<bool(const QUrl&)> opener) {
   FOpenDocument = std::move(opener);
@@ -170,8 +174,20 @@ void TfrmMain::BuildTopPanel(QWidget* parent) {
     btn->setGeometry(geometry);
     connect(btn, &QPushButton::clicked, this, click);
   };
-  button(btnCalc, "btnCalc", "Proračunaj", {420, 14, 110, 32}, &TfrmMain::CalcClick);
+  button(btnCalc, "btnCalc", "Proračunaj", {420, 3, 110, 30}, &TfrmMain::CalcClick);
   btnCalc->setFont(Bold(font()));
+  chkLive = new QCheckBox("Računaj odmah", parent);
+  chkLive->setObjectName("chkLive");
+  chkLive->setGeometry(422, 36, 112, 22);
+  chkLive->setChecked(LiveCalculationSetting());
+  connect(chkLive, &QCheckBox::toggled, this, &TfrmMain::LiveToggled);
+  // 120 ms: longer than the gap between keystrokes of steady typing, short
+  // enough that the results seem to follow the last one at once.
+  tmrLive = new QTimer(this);
+  tmrLive->setObjectName("tmrLive");
+  tmrLive->setSingleShot(true);
+  tmrLive->setInterval(120);
+  connect(tmrLive, &QTimer::timeout, this, &TfrmMain::RecalculateNow);
   // The two exports one above the other in the place of one button, centred
   // on the row of the others, so that the verdict keeps its room on the right.
   button(btnWord, "btnWord", "Ispis u Word", {536, 3, 110, 26}, &TfrmMain::WordClick);

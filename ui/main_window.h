@@ -4,13 +4,17 @@
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/results.h"
 #include "core/input.h"
 #include "core/params.h"
+#include "ui/live_calculator.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,6 +30,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
+class QTimer;
 class QWidget;
 
 namespace kambrel {
@@ -34,6 +39,13 @@ namespace kambrel {
 struct TParam {
   const TParamDesc* Desc = nullptr;
   QLineEdit* Edit = nullptr;
+};
+
+// The first field of the window that cannot be read, with the message that names it.
+struct TWindowFault {
+  QLineEdit* Field = nullptr;
+  QString Message;
+  explicit operator bool() const { return Field != nullptr; }
 };
 
 class TfrmMain : public QMainWindow {
@@ -55,6 +67,9 @@ class TfrmMain : public QMainWindow {
   // Transfer between the controls and FInput. WindowToInput stops at the
   // first fault with its message box and returns false.
   bool WindowToInput();
+  // Reads the window into `input` up to its first fault, without a message;
+  // the fields before the fault are written, those after it are not.
+  TWindowFault ReadWindow(TInput& input) const;
   void InputToWindow();
   void ShowReport();
   // The verdict label for the largest utilisation of a finished calculation.
@@ -71,6 +86,22 @@ class TfrmMain : public QMainWindow {
 
   // How the written Word or PDF document is handed to the desktop; tests replace it.
   void SetDocumentOpener(std::function<bool(const QUrl&)> opener);
+
+  // "Računaj odmah": every change of the input by the engineer restarts a
+  // short pause; at its end RecalculateNow reads the window without message
+  // boxes and calculates on a worker thread. Any control that changes the
+  // input connects to InputEdited.
+  void InputEdited();
+  void RecalculateNow();
+  bool LiveCalculationOn() const;
+  // False while the results shown are older than the window's input as last read.
+  bool ResultsCurrent() const { return !FResultsStale; }
+  // Sees each live calculation start, on the worker thread; for tests.
+  void SetLiveObserver(TLiveCalculator::TObserver observer);
+
+ signals:
+  // A live reading or calculation has been shown: a fault, a refusal, an error or new results.
+  void LiveShown();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +128,17 @@ class TfrmMain : public QMainWindow {
   void ErrorBox(const QString& text);
   bool SelectedKind(BeamKind& kind) const;
 
+  void SetUpLiveCalculation();
+  void LiveToggled(bool on);
+  void ApplyLiveOutcome(TLiveOutcome outcome);
+  void DropLiveCalculation();
+  void ForgetLiveState();
+  bool LiveBehind() const;
+  void MarkFaultyField(const TWindowFault& fault);
+  void ShowLiveProblem(const std::string& message);
+  void SetResultsStale(bool stale);
+  void PaintStaleVeil(QPainter& painter, const QRect& area);
+
   TInput FInput;
   TResults FResults;
   std::vector<std::string> FReport;
@@ -108,6 +150,8 @@ class TfrmMain : public QMainWindow {
   QButtonGroup* rgKindButtons = nullptr;
   QRadioButton* rbKind[3] = {nullptr, nullptr, nullptr};
   QPushButton* btnCalc = nullptr;
+  QCheckBox* chkLive = nullptr;
+  QTimer* tmrLive = nullptr;
   QPushButton* btnWord = nullptr;
   QPushButton* btnPdf = nullptr;
   QPushButton* btnSave = nullptr;
@@ -137,6 +181,15 @@ class TfrmMain : public QMainWindow {
   QFileDialog* dlgSave = nullptr;
   QFileDialog* dlgOpen = nullptr;
   QFileDialog* dlgPdf = nullptr;
+
+  // The number of the live calculation whose outcome the window waits for;
+  // every other outcome is of a superseded input.
+  std::optional<std::uint64_t> FLiveAwaited;
+  bool FResultsStale = false;
+  bool FLiveProblemShown = false;
+  QLineEdit* FFaultyField = nullptr;
+  // Last: its worker stops before anything it reports to is destroyed.
+  std::unique_ptr<TLiveCalculator> FLive;
 };
 
 }  // namespace kambrel

@@ -68,6 +68,8 @@ void TfrmMain::RepaintFigures() {
 }
 
 void TfrmMain::CalcClick() {
+  // The click's own calculation supersedes a live one of the same window.
+  DropLiveCalculation();
   if (!WindowToInput()) return;
   bool failed = false;
   std::string error;
@@ -85,16 +87,20 @@ void TfrmMain::CalcClick() {
   }
   if (failed) {
     FResults.Ok = false;
+    SetResultsStale(false);
     RepaintFigures();
     ErrorBox(QString::fromStdString("Greška u proračunu: " + error));
     return;
   }
   if (FResults.Ok) {
+    MarkFaultyField({});
+    SetResultsStale(false);
     ShowReport();
     ShowVerdict(FResults.EtaMax);
     RepaintFigures();
     pcMain->setCurrentWidget(tsDiagrams);
   } else {
+    SetResultsStale(false);
     RepaintFigures();
     if (!FResults.Msg.empty()) ErrorBox(QString::fromStdString(FResults.Msg));
   }
@@ -113,7 +119,9 @@ void TfrmMain::ShowVerdict(double etaMax) {
       std::string(satisfied ? "Svi dokazi zadovoljeni, " : "NISU zadovoljeni svi dokazi, ") +
       "eta" + nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
   lblVerdict->setText(QString::fromStdString(text));
+  lblVerdict->setToolTip(QString());
   LayoutVerdict();
+  FLiveProblemShown = false;
 }
 
 // The label stands at 950, 22 in its natural size. Where the panel leaves it
@@ -150,6 +158,7 @@ void TfrmMain::DefaultsClick() {
   SelectedKind(kind);
   SetDefaults(FInput, kind);
   FResults.Ok = false;
+  ForgetLiveState();
   InputToWindow();
   RepaintFigures();
 }
@@ -166,6 +175,7 @@ void TfrmMain::KindClick() {
     FInput.Kind = kind;
   }
   FResults.Ok = false;
+  ForgetLiveState();
   lblVerdict->clear();
   LayoutVerdict();
   InputToWindow();
@@ -173,7 +183,7 @@ void TfrmMain::KindClick() {
 }
 
 void TfrmMain::WordClick() {
-  if (!FResults.Ok) CalcClick();
+  if (!FResults.Ok || LiveBehind()) CalcClick();
   if (!FResults.Ok) return;
   bool written = false;
   std::string path;
@@ -203,7 +213,7 @@ void TfrmMain::WordClick() {
 }
 
 void TfrmMain::PdfClick() {
-  if (!FResults.Ok) CalcClick();
+  if (!FResults.Ok || LiveBehind()) CalcClick();
   if (!FResults.Ok) return;
   QFileDialog* dlg = PdfDialog();
   dlg->selectFile(QString::fromStdString(SafeFileName(FResults.Inp.Naziv, ".pdf")));
@@ -263,6 +273,7 @@ bool TfrmMain::OpenProject(const QString& path) {
     return false;
   }
   FResults.Ok = false;
+  ForgetLiveState();
   InputToWindow();
   RepaintFigures();
   return true;

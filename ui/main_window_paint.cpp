@@ -69,6 +69,7 @@ void TfrmMain::SectionPaint() {
     return;
   }
   DrawOrSay(painter, TRect{0, 0, pbSection->width(), pbSection->height()}, FResults, 0);
+  if (FResultsStale) PaintStaleVeil(painter, pbSection->rect());
 }
 
 void TfrmMain::DiagramsPaint(const QRect& exposed) {
@@ -82,6 +83,8 @@ void TfrmMain::DiagramsPaint(const QRect& exposed) {
     // Scrolling exposes a strip at a time; bands outside it keep their pixels.
     if (band.Bottom <= exposed.top() || band.Top > exposed.bottom()) continue;
     DrawOrSay(painter, band, FResults, i + 1);
+    if (FResultsStale)
+      PaintStaleVeil(painter, QRect(band.Left, band.Top, band.Width(), band.Height()));
   }
 }
 

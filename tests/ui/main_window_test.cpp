@@ -27,57 +27,13 @@
 #include "core/report.h"
 #include "ui/project/text_encoding.h"
 #include "ui/qt_texts.h"
+#include "ui_test_main.h"
+#include "ui_test_support.h"
 
 using namespace kambrel;
+using namespace kambrel::uitest;
 
 namespace {
-
-// Answers every modal message box while it lives: records its icon and text
-// and presses the chosen button.
-class TBoxAnswerer {
- public:
-  struct TBox {
-    QMessageBox::Icon icon;
-    QString text;
-    QStringList buttons;
-  };
-
-  TBoxAnswerer() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-    timer_.start();
-  }
-  void Reply(QMessageBox::StandardButton button) { reply_ = button; }
-  QList<TBox> Take() { return std::exchange(boxes_, {}); }
-  QStringList TakeTexts() {
-    QStringList texts;
-    for (const auto& b : Take()) texts << b.text;
-    return texts;
-  }
-
- private:
-  void Answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    QStringList buttons;
-    for (const QAbstractButton* b : box->buttons()) buttons << b->text();
-    boxes_.append({box->icon(), box->text(), buttons});
-    QAbstractButton* button = box->button(reply_);
-    if (!button) button = box->button(QMessageBox::Ok);
-    button->click();
-  }
-
-  QTimer timer_;
-  QMessageBox::StandardButton reply_ = QMessageBox::Ok;
-  QList<TBox> boxes_;
-};
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  if (!c) qFatal("no control %s", name);
-  return c;
-}
 
 QLineEdit* Edit(QWidget& w, const std::string& key) {
   return Child<QLineEdit>(w, ("ed" + key).c_str());
@@ -95,9 +51,6 @@ const QStringList kKeysInOrder = {
     "FvRk", "gMc",   "nConn", "sRatio", "tInter", "sUser"};
 const QStringList kIntegerKeys = {"nStud", "nBar", "nLeg", "nSpojLeg", "nConn"};
 
-// The label's text as a reader sees it: no-break spaces read as blanks.
-QString Shown(const QLabel* l) { return l->text().replace(QChar(0xA0), ' '); }
-
 // The lines into which a word-wrapping label breaks its text.
 QStringList WrappedLines(const QLabel* l) {
   if (!l->wordWrap()) return {l->text()};
@@ -113,13 +66,6 @@ QStringList WrappedLines(const QLabel* l) {
   }
   layout.endLayout();
   return lines;
-}
-
-bool IsGreen(const QLabel* l) {
-  return l->palette().color(QPalette::WindowText) == QColor(0, 128, 0);
-}
-bool IsRed(const QLabel* l) {
-  return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
 }
 
 // Share of pixels of an image that are not white.
@@ -218,7 +164,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
     const char* caption;
   } fixed[] = {
       {"rgKind", {8, 4, 400, 52}, " Vrsta spregnutog presjeka "},
-      {"btnCalc", {420, 14, 110, 32}, "Proračunaj"},
+      {"btnCalc", {420, 3, 110, 30}, "Proračunaj"},
+      {"chkLive", {422, 36, 112, 22}, "Računaj odmah"},
       {"btnWord", {536, 3, 110, 26}, "Ispis u Word"},
       {"btnPdf", {536, 31, 110, 26}, "Ispis u PDF"},
       {"btnSave", {652, 14, 80, 32}, "Spremi..."},
@@ -930,5 +877,5 @@ void TestMainWindow::SaveAndOpenDialogsOfferProjectFiles() {
   QCOMPARE(seen.size(), 2);
 }
 
-QTEST_MAIN(TestMainWindow)
+KAMBREL_UI_TEST(TestMainWindow)
 #include "main_window_test.moc"

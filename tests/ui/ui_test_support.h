@@ -1,0 +1,73 @@
+#pragma once
+// What the window's tests share: finding controls, answering message boxes,
+// reading the verdict label.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+namespace kambrel::uitest {
+
+// Answers every modal message box while it lives: records its icon and text
+// and presses the chosen button.
+class TBoxAnswerer {
+ public:
+  struct TBox {
+    QMessageBox::Icon icon;
+    QString text;
+    QStringList buttons;
+  };
+
+  TBoxAnswerer() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start();
+  }
+  void Reply(QMessageBox::StandardButton button) { reply_ = button; }
+  QList<TBox> Take() { return std::exchange(boxes_, {}); }
+  QStringList TakeTexts() {
+    QStringList texts;
+    for (const auto& b : Take()) texts << b.text;
+    return texts;
+  }
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    QStringList buttons;
+    for (const QAbstractButton* b : box->buttons()) buttons << b->text();
+    boxes_.append({box->icon(), box->text(), buttons});
+    QAbstractButton* button = box->button(reply_);
+    if (!button) button = box->button(QMessageBox::Ok);
+    button->click();
+  }
+
+  QTimer timer_;
+  QMessageBox::StandardButton reply_ = QMessageBox::Ok;
+  QList<TBox> boxes_;
+};
+
+template <typename T>
+T* Child(QWidget& w, const char* name) {
+  T* c = w.findChild<T*>(name);
+  if (!c) qFatal("no control %s", name);
+  return c;
+}
+
+// The label's text as a reader sees it: no-break spaces read as blanks.
+inline QString Shown(const QLabel* l) { return l->text().replace(QChar(0xA0), ' '); }
+
+inline bool IsGreen(const QLabel* l) {
+  return l->palette().color(QPalette::WindowText) == QColor(0, 128, 0);
+}
+inline bool IsRed(const QLabel* l) {
+  return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+}
+
+}  // namespace kambrel::uitest

@@ -1,0 +1,11 @@
+#pragma once
+// The engineer's own choices kept between runs in the user's settings, not in
+// the project file: they belong to the person at the desk, not to the beam.
+
+namespace kambrel {
+
+// "Računaj odmah": on unless the engineer turned it off.
+bool LiveCalculationSetting();
+void SetLiveCalculationSetting(bool on);
+
+}  // namespace kambrel
