@@ -101,6 +101,10 @@ const char* MeasureCaption(BeamKind kind) {
   return kind == BeamKind::SteelConcrete ? "Masa [kg/m]" : "Površina [cm²]";
 }
 
+std::string MeasureText(BeamKind kind, double measure) {
+  return FmtNum(measure, kind == BeamKind::SteelConcrete ? 1 : 0);
+}
+
 std::string CandidateVerdict(const TSizingCandidate& c) {
   switch (c.State) {
     case TCandidateState::Passes: return "zadovoljava";

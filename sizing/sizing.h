@@ -58,6 +58,9 @@ TSizingResult SizeBeam(const TSizingRequest& request);
 // The column heading of TSizingCandidate::Measure: "Masa [kg/m]" or "Površina [cm²]".
 const char* MeasureCaption(BeamKind kind);
 
+// A candidate's measure as the tables show it: kg/m with one decimal, cm² whole.
+std::string MeasureText(BeamKind kind, double measure);
+
 // The verdict column of a candidate: "zadovoljava", "ne zadovoljava" or its message.
 std::string CandidateVerdict(const TSizingCandidate& candidate);
 

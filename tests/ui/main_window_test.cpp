@@ -27,6 +27,7 @@
 #include "core/report.h"
 #include "ui/project/text_encoding.h"
 #include "ui/qt_texts.h"
+#include "ui_tests.h"
 
 using namespace kambrel;
 
@@ -223,7 +224,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
       {"btnPdf", {536, 31, 110, 26}, "Ispis u PDF"},
       {"btnSave", {652, 14, 80, 32}, "Spremi..."},
       {"btnLoad", {736, 14, 80, 32}, "Učitaj..."},
-      {"btnDefaults", {820, 14, 120, 32}, "Zadane vrijednosti"},
+      {"btnDefaults", {820, 3, 120, 26}, "Zadane vrijednosti"},
+      {"btnSizing", {820, 31, 120, 26}, "Dimenzioniraj..."},
       {"edNaziv", {246, 16, 300, 21}, ""},
       {"edRasponi", {246, 46, 300, 21}, ""},
       {"chkClampL", {16, 76, 200, 20}, "Lijevi kraj upet"},
@@ -930,5 +932,9 @@ void TestMainWindow::SaveAndOpenDialogsOfferProjectFiles() {
   QCOMPARE(seen.size(), 2);
 }
 
-QTEST_MAIN(TestMainWindow)
+int RunMainWindowTests(int argc, char** argv) {
+  TestMainWindow tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
 #include "main_window_test.moc"
