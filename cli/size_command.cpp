@@ -32,10 +32,6 @@ constexpr int kColumns = 5;
 using TRow = std::array<std::string, kColumns>;
 constexpr std::array<bool, kColumns> kRightAligned = {false, true, true, false, false};
 
-std::string MeasureText(BeamKind kind, double measure) {
-  return FmtNum(measure, kind == BeamKind::SteelConcrete ? 1 : 0);
-}
-
 TRow RowOf(BeamKind kind, const TSizingCandidate& c) {
   const bool calculated = c.State == TCandidateState::Passes || c.State == TCandidateState::Fails;
   return {c.Name, MeasureText(kind, c.Measure), calculated ? FmtNum(c.EtaMax, 3) : "",
