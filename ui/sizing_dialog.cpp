@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "core/report.h"
 
@@ -94,7 +95,16 @@ void TSizingDialog::SearchAgain() {
   request.Input = FInput;
   request.Series = TickedSeries();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  FResult = SizeBeam(request);
+  try {
+    FResult = SizeBeam(request);
+  } catch (const std::exception& e) {
+    // Anything but a calculation error of one candidate ends the search, as
+    // it ends "Proračunaj".
+    FResult = TSizingResult{};
+    FResult.Kind = FInput.Kind;
+    FResult.Outcome = TSizingOutcome::CalcError;
+    FResult.Message = std::string("Greška u proračunu: ") + e.what();
+  }
   QApplication::restoreOverrideCursor();
   ShowResult();
 }
