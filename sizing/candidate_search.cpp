@@ -17,30 +17,40 @@ namespace kambrel {
 
 namespace {
 
-// One thread's calculations: the results and the report lines are kept
-// between candidates, so that a calculation reuses what the last one allocated.
+// What a calculation tells of one candidate; the name and the whole input
+// are only made for the candidates the result keeps.
+struct TOutcome {
+  TCandidateState State = TCandidateState::Refused;
+  double EtaMax = 0;
+  std::string Governing;
+  std::string Message;
+};
+
+// One thread's calculations: the input, the results and the report lines are
+// kept between candidates, so that a calculation reuses what the last one allocated.
 struct TWorkspace {
+  TInput Input;
   TResults Results;
   std::vector<std::string> Lines;
 };
 
-void Calculate(TSizingCandidate& c, TWorkspace& w) {
+void Calculate(TWorkspace& w, TOutcome& o) {
   try {
-    RunCalculation(c.Input, w.Results, w.Lines);
+    RunCalculation(w.Input, w.Results, w.Lines);
   } catch (const CalcError& e) {
-    c.State = TCandidateState::CalcError;
-    c.Message = std::string("Greška u proračunu: ") + e.what();
+    o.State = TCandidateState::CalcError;
+    o.Message = std::string("Greška u proračunu: ") + e.what();
     return;
   }
   if (!w.Results.Ok) {
-    c.State = TCandidateState::Refused;
-    c.Message = w.Results.Msg;
+    o.State = TCandidateState::Refused;
+    o.Message = w.Results.Msg;
     return;
   }
-  c.EtaMax = w.Results.EtaMax;
+  o.EtaMax = w.Results.EtaMax;
   const int governing = GoverningCheck(w.Results.Checks);
-  if (governing >= 0) c.Governing = MarkupToPlain(w.Results.Checks[governing].Name);
-  c.State = Satisfied(c.EtaMax) ? TCandidateState::Passes : TCandidateState::Fails;
+  if (governing >= 0) o.Governing = MarkupToPlain(w.Results.Checks[governing].Name);
+  o.State = Satisfied(o.EtaMax) ? TCandidateState::Passes : TCandidateState::Fails;
 }
 
 // The threads take the candidates in order from a shared counter. Once a
@@ -48,26 +58,50 @@ void Calculate(TSizingCandidate& c, TWorkspace& w) {
 // has been taken already and is finished before the join.
 class TSearch {
  public:
-  TSearch(std::vector<TSizingCandidate>& candidates, bool stopAtFirstPass)
-      : candidates_(candidates), stopAtFirstPass_(stopAtFirstPass), firstPass_(candidates.size()) {}
+  TSearch(const TInput& input, const std::vector<TCandidateSize>& sizes, bool stopAtFirstPass)
+      : input_(input),
+        sizes_(sizes),
+        outcomes_(sizes.size()),
+        stopAtFirstPass_(stopAtFirstPass),
+        firstPass_(sizes.size()) {}
 
   void Work(char decimalSeparator, std::exception_ptr& failure) {
     SetDecimalSeparator(decimalSeparator);
-    TWorkspace workspace;
+    TWorkspace w;
+    w.Input = input_;
     try {
       for (;;) {
         const std::size_t i = next_.fetch_add(1);
-        if (i >= candidates_.size() || (stopAtFirstPass_ && i > firstPass_.load())) return;
-        Calculate(candidates_[i], workspace);
-        if (candidates_[i].State == TCandidateState::Passes) LowerFirstPass(i);
+        if (i >= sizes_.size() || (stopAtFirstPass_ && i > firstPass_.load())) return;
+        ApplySize(sizes_[i], w.Input);
+        Calculate(w, outcomes_[i]);
+        if (outcomes_[i].State == TCandidateState::Passes) LowerFirstPass(i);
       }
     } catch (...) {
       failure = std::current_exception();
-      next_.store(candidates_.size());
+      next_.store(sizes_.size());
     }
   }
 
-  std::size_t FirstPass() const { return firstPass_.load(); }
+  // The candidates the search keeps, in order.
+  std::vector<TSizingCandidate> Candidates() {
+    std::size_t count = sizes_.size();
+    if (stopAtFirstPass_ && firstPass_.load() < count) count = firstPass_.load() + 1;
+    std::vector<TSizingCandidate> candidates(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      TSizingCandidate& c = candidates[i];
+      TOutcome& o = outcomes_[i];
+      c.Name = SizeName(sizes_[i], input_);
+      c.Measure = sizes_[i].Measure;
+      c.State = o.State;
+      c.EtaMax = o.EtaMax;
+      c.Governing = std::move(o.Governing);
+      c.Message = std::move(o.Message);
+      c.Input = input_;
+      ApplySize(sizes_[i], c.Input);
+    }
+    return candidates;
+  }
 
  private:
   void LowerFirstPass(std::size_t i) {
@@ -76,7 +110,9 @@ class TSearch {
     }
   }
 
-  std::vector<TSizingCandidate>& candidates_;
+  const TInput& input_;
+  const std::vector<TCandidateSize>& sizes_;
+  std::vector<TOutcome> outcomes_;  // each written by the one thread that took its candidate
   const bool stopAtFirstPass_;
   std::atomic<std::size_t> next_{0};
   std::atomic<std::size_t> firstPass_;
@@ -84,16 +120,11 @@ class TSearch {
 
 }  // namespace
 
-std::vector<TSizingCandidate> CalculateCandidates(std::vector<TCandidateSize> sizes,
+std::vector<TSizingCandidate> CalculateCandidates(const TInput& input,
+                                                  const std::vector<TCandidateSize>& sizes,
                                                   bool stopAtFirstPass, int threads) {
-  std::vector<TSizingCandidate> candidates(sizes.size());
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    candidates[i].Name = std::move(sizes[i].Name);
-    candidates[i].Measure = sizes[i].Measure;
-    candidates[i].Input = std::move(sizes[i].Input);
-  }
-  TSearch search(candidates, stopAtFirstPass);
-  const int count = std::clamp(threads, 1, std::max<int>(1, static_cast<int>(candidates.size())));
+  TSearch search(input, sizes, stopAtFirstPass);
+  const int count = std::clamp(threads, 1, std::max<int>(1, static_cast<int>(sizes.size())));
   const char separator = DecimalSeparator();
   std::vector<std::exception_ptr> failures(count);
   {
@@ -104,9 +135,7 @@ std::vector<TSizingCandidate> CalculateCandidates(std::vector<TCandidateSize> si
   }
   for (const auto& f : failures)
     if (f) std::rethrow_exception(f);
-  if (stopAtFirstPass && search.FirstPass() < candidates.size())
-    candidates.resize(search.FirstPass() + 1);
-  return candidates;
+  return search.Candidates();
 }
 
 }  // namespace kambrel

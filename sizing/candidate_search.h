@@ -7,10 +7,11 @@
 
 namespace kambrel {
 
-// Calculates the candidates in their order on `threads` threads (at least
+// Calculates the input with each size in turn on `threads` threads (at least
 // one). With stopAtFirstPass the result ends with the first passing candidate;
 // the candidates before it are all there, whatever the number of threads.
-std::vector<TSizingCandidate> CalculateCandidates(std::vector<TCandidateSize> sizes,
+std::vector<TSizingCandidate> CalculateCandidates(const TInput& input,
+                                                  const std::vector<TCandidateSize>& sizes,
                                                   bool stopAtFirstPass, int threads);
 
 }  // namespace kambrel

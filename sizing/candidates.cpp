@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalog/steel_profiles.h"
 #include "core/report.h"
 
 namespace kambrel {
@@ -40,17 +39,37 @@ std::string BarCountText(int n) {
   return std::to_string(n) + " " + noun;
 }
 
-std::vector<TCandidateSize> SteelCandidates(const TInput& input,
-                                            const std::vector<std::string>& series) {
-  std::vector<TCandidateSize> found;
-  for (const TSteelProfile& p : SteelProfiles()) {
-    if (std::find(series.begin(), series.end(), p.Series) == series.end()) continue;
-    TCandidateSize& c = found.emplace_back();
-    c.Name = std::string(p.Name);
-    c.Measure = p.Mass;
-    c.Input = input;
-    ApplySteelProfile(p, c.Input);
+void ApplySize(const TCandidateSize& size, TInput& input) {
+  switch (size.Kind) {
+    case BeamKind::SteelConcrete: ApplySteelProfile(*size.Profile, input); break;
+    case BeamKind::ConcreteConcrete:
+      input.hp = size.hp;
+      input.nBar = size.nBar;
+      break;
+    case BeamKind::TimberConcrete:
+      input.bt = size.bt;
+      input.ht = size.ht;
+      break;
   }
+}
+
+std::string SizeName(const TCandidateSize& size, const TInput& input) {
+  switch (size.Kind) {
+    case BeamKind::SteelConcrete: return std::string(size.Profile->Name);
+    case BeamKind::ConcreteConcrete:
+      return "hp = " + std::to_string(size.hp) + " mm, " + BarCountText(size.nBar) + " Ø" +
+             Diameter(input.dBar);
+    case BeamKind::TimberConcrete:
+      return "b × h = " + std::to_string(size.bt) + " × " + std::to_string(size.ht) + " mm";
+  }
+  return {};
+}
+
+std::vector<TCandidateSize> SteelCandidates(const std::vector<std::string>& series) {
+  std::vector<TCandidateSize> found;
+  for (const TSteelProfile& p : SteelProfiles())
+    if (std::find(series.begin(), series.end(), p.Series) != series.end())
+      found.push_back({.Kind = BeamKind::SteelConcrete, .Profile = &p, .Measure = p.Mass});
   std::stable_sort(
       found.begin(), found.end(),
       [](const TCandidateSize& a, const TCandidateSize& b) { return a.Measure < b.Measure; });
@@ -71,36 +90,27 @@ std::vector<TCandidateSize> PrecastCandidates(const TInput& input) {
   std::vector<TCandidateSize> found;
   const int most = MaxBarsInOneRow(input);
   for (int hp = kMinHp; hp <= kMaxHp; hp += kHpStep)
-    for (int n = 2; n <= most; ++n) {
-      TCandidateSize& c = found.emplace_back();
-      c.Name =
-          "hp = " + std::to_string(hp) + " mm, " + BarCountText(n) + " Ø" + Diameter(input.dBar);
-      c.Input = input;
-      c.Input.hp = hp;
-      c.Input.nBar = n;
-      c.Measure = input.bw * hp / 100;
-    }
+    for (int n = 2; n <= most; ++n)
+      found.push_back({.Kind = BeamKind::ConcreteConcrete,
+                       .hp = hp,
+                       .nBar = n,
+                       .Measure = input.bw * hp / 100});
   return found;
 }
 
-std::vector<TCandidateSize> TimberCandidates(const TInput& input) {
+std::vector<TCandidateSize> TimberCandidates() {
   std::vector<TCandidateSize> found;
   for (const int b : kTimberWidths)
-    for (int h = kMinHt; h <= kMaxHt; h += kLamella) {
-      TCandidateSize& c = found.emplace_back();
-      c.Name = "b × h = " + std::to_string(b) + " × " + std::to_string(h) + " mm";
-      c.Input = input;
-      c.Input.bt = b;
-      c.Input.ht = h;
-      c.Measure = b * h / 100.0;
-    }
+    for (int h = kMinHt; h <= kMaxHt; h += kLamella)
+      found.push_back(
+          {.Kind = BeamKind::TimberConcrete, .bt = b, .ht = h, .Measure = b * h / 100.0});
   // On equal area (equal timber and self-weight) the deeper section first:
   // its stiffness grows with h³ and its section modulus with h², so it is the
   // one that carries and deflects better for the same timber.
   std::stable_sort(found.begin(), found.end(),
                    [](const TCandidateSize& a, const TCandidateSize& b) {
                      if (a.Measure != b.Measure) return a.Measure < b.Measure;
-                     return a.Input.ht > b.Input.ht;
+                     return a.ht > b.ht;
                    });
   return found;
 }

@@ -80,19 +80,18 @@ TSizingResult SizeBeam(const TSizingRequest& request) {
       return Refusal(in.Kind, "Odaberite barem jednu seriju profila (IPE, HEA, HEB, HEM).");
     for (const auto& s : request.Series)
       if (!IsSteelSeries(s)) return Refusal(in.Kind, "Nepoznata serija profila: " + s);
-    sizes = SteelCandidates(in, request.Series);
+    sizes = SteelCandidates(request.Series);
     if (sizes.empty()) return Refusal(in.Kind, "U katalogu nema profila odabranih serija.");
     // The whole range is shown, so that the engineer sees the neighbours of the choice.
     stopAtFirstPass = false;
   } else if (in.Kind == BeamKind::ConcreteConcrete) {
     sizes = PrecastCandidates(in);
   } else {
-    sizes = TimberCandidates(in);
+    sizes = TimberCandidates();
   }
   TSizingResult r;
   r.Kind = in.Kind;
-  r.Candidates =
-      CalculateCandidates(std::move(sizes), stopAtFirstPass, ThreadCount(request.Threads));
+  r.Candidates = CalculateCandidates(in, sizes, stopAtFirstPass, ThreadCount(request.Threads));
   Conclude(r);
   return r;
 }
