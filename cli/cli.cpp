@@ -6,8 +6,10 @@
 
 #include "calc/driver.h"
 #include "cli/croatian_date.h"
+#include "cli/exit_codes.h"
 #include "cli/input_args.h"
 #include "cli/json_results.h"
+#include "cli/size_command.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
 #include "core/report.h"
@@ -21,14 +23,6 @@ namespace kambrel::cli {
 
 namespace {
 
-enum ExitCode {
-  kAllSatisfied = 0,
-  kSomeCheckFails = 1,
-  kInputRefused = 2,
-  kCalcError = 3,
-  kFileError = 4
-};
-
 struct Options {
   std::string command;
   std::string project;
@@ -38,6 +32,8 @@ struct Options {
   std::string format = "plain";
   std::string out;
   std::string image = "png";
+  std::vector<std::string> series;
+  bool seriesGiven = false;
 };
 
 const char* kUsage =
@@ -50,7 +46,9 @@ const char* kUsage =
     "-o IZLAZ.pdf\n"
     "  kambrel-cli figures [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
     "-o MAPA [--image png|svg]\n"
-    "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... -o PROJEKT.kmb\n";
+    "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... -o PROJEKT.kmb\n"
+    "  kambrel-cli size    [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
+    "[--series IPE,HEA,HEB,HEM] [--format plain|json] [-o PROJEKT.kmb]\n";
 
 // Parses the arguments; false with the message in `error`.
 bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -60,7 +58,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
   }
   o.command = args[0];
   if (o.command != "calc" && o.command != "docx" && o.command != "pdf" && o.command != "figures" &&
-      o.command != "save") {
+      o.command != "save" && o.command != "size") {
     error = "Nepoznata naredba: " + o.command + "\n" + kUsage;
     return false;
   }
@@ -99,7 +97,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
       o.decimal = v[0];
     } else if (a == "--format") {
       if (!next(v)) return false;
-      if (v != "plain" && v != "markup" && v != "json") {
+      if (v != "plain" && v != "json" && (v != "markup" || o.command == "size")) {
         error = "Nepoznat format: " + v;
         return false;
       }
@@ -111,6 +109,9 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
         return false;
       }
       o.image = v;
+    } else if (a == "--series" && o.command == "size") {
+      if (!next(v) || !ParseSeries(v, o.series, error)) return false;
+      o.seriesGiven = true;
     } else if (a == "-o" || a == "--output") {
       if (!next(o.out)) return false;
     } else if (!a.empty() && a[0] == '-') {
@@ -123,7 +124,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
       return false;
     }
   }
-  if (o.command != "calc" && o.out.empty()) {
+  if (o.command != "calc" && o.command != "size" && o.out.empty()) {
     error = "Nedostaje -o za naredbu " + o.command;
     return false;
   }
@@ -181,6 +182,20 @@ int WriteFigures(const Options& o, const TResults& r, std::ostream& err) {
   return Verdict(r);
 }
 
+int RunSizeCommand(const Options& o, const TInput& input, std::ostream& out, std::ostream& err) {
+  TSizeCommand command;
+  command.Series = o.series;
+  command.SeriesGiven = o.seriesGiven;
+  command.Format = o.format;
+  command.Out = o.out;
+  try {
+    return RunSize(input, command, out, err);
+  } catch (const CalcError& e) {
+    err << "Greška u proračunu: " << e.what() << '\n';
+    return kCalcError;
+  }
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -215,6 +230,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     return kAllSatisfied;
   }
+
+  if (o.command == "size") return RunSizeCommand(o, input, out, err);
 
   TResults results;
   std::vector<std::string> lines;

@@ -1,101 +1,12 @@
 #include "cli/json_results.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "cli/json_writer.h"
 #include "core/check.h"
 #include "core/params.h"
 
 namespace kambrel::cli {
 
-namespace {
-
-class JsonWriter {
- public:
-  std::string Take() { return std::move(out_); }
-
-  void Open(char c) {
-    Sep();
-    out_ += c;
-    first_ = true;
-  }
-  void Close(char c) {
-    out_ += c;
-    first_ = false;
-  }
-  void Key(const char* k) {
-    Sep();
-    Str(k);
-    out_ += ':';
-    first_ = true;  // the value follows without a separator
-  }
-  void Value(double v) {
-    Sep();
-    if (!std::isfinite(v)) {
-      out_ += "null";  // JSON has no inf or NaN
-      return;
-    }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    out_ += buf;
-  }
-  void Value(int v) {
-    Sep();
-    out_ += std::to_string(v);
-  }
-  void Value(bool v) {
-    Sep();
-    out_ += v ? "true" : "false";
-  }
-  void Value(const std::string& s) {
-    Sep();
-    Str(s);
-  }
-  template <class T>
-  void Field(const char* k, const T& v) {
-    Key(k);
-    Value(v);
-  }
-  template <class T>
-  void Array(const char* k, const std::vector<T>& a) {
-    Key(k);
-    Open('[');
-    for (const auto& v : a) Value(v);
-    Close(']');
-  }
-
- private:
-  void Sep() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  void Str(const std::string& s) {
-    out_ += '"';
-    for (unsigned char c : s) {
-      switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        default:
-          if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out_ += buf;
-          } else {
-            out_ += static_cast<char>(c);
-          }
-      }
-    }
-    out_ += '"';
-  }
-
-  std::string out_;
-  bool first_ = true;
-};
-
-void WriteInput(JsonWriter& w, const TInput& in) {
+void WriteInputJson(JsonWriter& w, const TInput& in) {
   w.Key("Inp");
   w.Open('{');
   w.Field("Tip", KindNumber(in.Kind));
@@ -113,6 +24,8 @@ void WriteInput(JsonWriter& w, const TInput& in) {
   }
   w.Close('}');
 }
+
+namespace {
 
 void WriteSection(JsonWriter& w, const TSec& s) {
   w.Key("Sec");
@@ -196,7 +109,7 @@ std::string ResultsToJson(const TResults& r, const std::vector<std::string>& rep
   w.Open('{');
   w.Field("Ok", r.Ok);
   w.Field("Msg", r.Msg);
-  WriteInput(w, r.Inp);
+  WriteInputJson(w, r.Inp);
   w.Field("nSpans", r.nSpans);
   w.Field("Ltot", r.Ltot);
   w.Field("g0", r.g0);

@@ -8,6 +8,11 @@
 
 namespace kambrel::cli {
 
+class JsonWriter;
+
+// The input as the object "Inp", each field under its project-file key.
+void WriteInputJson(JsonWriter& w, const TInput& in);
+
 std::string ResultsToJson(const TResults& r, const std::vector<std::string>& reportLines);
 
 }  // namespace kambrel::cli

@@ -194,8 +194,9 @@ void TfrmMain::BuildTopPanel(QWidget* parent) {
   button(btnPdf, "btnPdf", "Ispis u PDF", {536, 31, 110, 26}, &TfrmMain::PdfClick);
   button(btnSave, "btnSave", "Spremi...", {652, 14, 80, 32}, &TfrmMain::SaveClick);
   button(btnLoad, "btnLoad", "Učitaj...", {736, 14, 80, 32}, &TfrmMain::LoadClick);
-  button(btnDefaults, "btnDefaults", "Zadane vrijednosti", {820, 14, 120, 32},
+  button(btnDefaults, "btnDefaults", "Zadane vrijednosti", {820, 3, 120, 26},
          &TfrmMain::DefaultsClick);
+  button(btnSizing, "btnSizing", "Dimenzioniraj...", {820, 31, 120, 26}, &TfrmMain::SizingClick);
 
   lblVerdict = new QLabel(parent);
   lblVerdict->setObjectName("lblVerdict");

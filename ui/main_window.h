@@ -1,6 +1,6 @@
 #pragma once
 // The program's one window: the input on four sheets, the cross-section, the
-// diagrams and the report, and the six commands.
+// diagrams and the report, and the commands.
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
@@ -35,6 +35,8 @@ class QWidget;
 
 namespace kambrel {
 
+class TSizingDialog;
+
 // One row of the window's parameter table: a row of the one table and its edit box.
 struct TParam {
   const TParamDesc* Desc = nullptr;
@@ -62,6 +64,7 @@ class TfrmMain : public QMainWindow {
   void SaveClick();
   void LoadClick();
   void DefaultsClick();
+  void SizingClick();
   void KindClick();
 
   // Transfer between the controls and FInput. WindowToInput stops at the
@@ -157,6 +160,7 @@ class TfrmMain : public QMainWindow {
   QPushButton* btnSave = nullptr;
   QPushButton* btnLoad = nullptr;
   QPushButton* btnDefaults = nullptr;
+  QPushButton* btnSizing = nullptr;
   QLabel* lblVerdict = nullptr;
   QTabWidget* pcMain = nullptr;
   QWidget* tsSystem = nullptr;
@@ -181,6 +185,7 @@ class TfrmMain : public QMainWindow {
   QFileDialog* dlgSave = nullptr;
   QFileDialog* dlgOpen = nullptr;
   QFileDialog* dlgPdf = nullptr;
+  TSizingDialog* dlgSizing = nullptr;  // kept for the session: it remembers the ticked series
 
   // The number of the live calculation whose outcome the window waits for;
   // every other outcome is of a superseded input.

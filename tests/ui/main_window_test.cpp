@@ -170,7 +170,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
       {"btnPdf", {536, 31, 110, 26}, "Ispis u PDF"},
       {"btnSave", {652, 14, 80, 32}, "Spremi..."},
       {"btnLoad", {736, 14, 80, 32}, "Učitaj..."},
-      {"btnDefaults", {820, 14, 120, 32}, "Zadane vrijednosti"},
+      {"btnDefaults", {820, 3, 120, 26}, "Zadane vrijednosti"},
+      {"btnSizing", {820, 31, 120, 26}, "Dimenzioniraj..."},
       {"edNaziv", {246, 16, 300, 21}, ""},
       {"edRasponi", {246, 46, 300, 21}, ""},
       {"chkClampL", {16, 76, 200, 20}, "Lijevi kraj upet"},
@@ -878,4 +879,5 @@ void TestMainWindow::SaveAndOpenDialogsOfferProjectFiles() {
 }
 
 KAMBREL_UI_TEST(TestMainWindow)
+
 #include "main_window_test.moc"

@@ -1,0 +1,287 @@
+// The search against calculations run here one by one: the chosen size must
+// pass, and every size the search tried before it must fail.
+#include "sizing/sizing.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "calc/driver.h"
+#include "catalog/steel_profiles.h"
+#include "core/calc_error.h"
+#include "core/check.h"
+#include "core/decimal_separator.h"
+#include "core/report.h"
+#include "sizing/candidates.h"
+
+namespace kambrel {
+namespace {
+
+TInput Defaults(BeamKind kind) {
+  TInput in;
+  SetDefaults(in, kind);
+  return in;
+}
+
+TSizingResult Size(const TInput& in, std::vector<std::string> series = {"IPE"}, int threads = 0) {
+  TSizingRequest request;
+  request.Input = in;
+  request.Series = std::move(series);
+  request.Threads = threads;
+  return SizeBeam(request);
+}
+
+// η max of the input by a calculation of its own; -1 when it is refused or stops.
+double EtaOf(const TInput& in) {
+  TResults r;
+  std::vector<std::string> lines;
+  try {
+    RunCalculation(in, r, lines);
+  } catch (const CalcError&) {
+    return -1;
+  }
+  return r.Ok ? r.EtaMax : -1;
+}
+
+bool Passes(const TInput& in) {
+  const double eta = EtaOf(in);
+  return eta >= 0 && Satisfied(eta);
+}
+
+class SizingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator(','); }
+};
+
+TEST_F(SizingTest, SteelTakesTheLightestPassingProfileAndListsTheWholeSeries) {
+  const TInput in = Defaults(BeamKind::SteelConcrete);
+  const TSizingResult r = Size(in);
+  ASSERT_EQ(r.Outcome, TSizingOutcome::Found) << SizingConclusion(r);
+
+  // Every IPE of the catalogue, lightest first.
+  std::vector<TSteelProfile> ipe;
+  for (const auto& p : SteelProfiles())
+    if (p.Series == "IPE") ipe.push_back(p);
+  std::stable_sort(ipe.begin(), ipe.end(),
+                   [](const auto& a, const auto& b) { return a.Mass < b.Mass; });
+  ASSERT_EQ(r.Candidates.size(), ipe.size());
+  for (std::size_t i = 0; i < ipe.size(); ++i) {
+    EXPECT_EQ(r.Candidates[i].Name, ipe[i].Name);
+    EXPECT_EQ(r.Candidates[i].Measure, ipe[i].Mass);
+  }
+
+  const TSizingCandidate& chosen = r.Candidates[r.Chosen];
+  EXPECT_TRUE(MatchesSteelProfile(ipe[r.Chosen], chosen.Input));
+  EXPECT_TRUE(Passes(chosen.Input));
+  for (int i = 0; i < r.Chosen; ++i) {
+    TInput lighter = in;
+    ApplySteelProfile(ipe[i], lighter);
+    EXPECT_FALSE(Passes(lighter)) << ipe[i].Name;
+  }
+  // Nothing but the profile changes.
+  TInput expected = in;
+  ApplySteelProfile(ipe[r.Chosen], expected);
+  EXPECT_EQ(chosen.Input, expected);
+  EXPECT_EQ(SizingConclusion(r).rfind("Odabrano: " + chosen.Name + ", η max = ", 0), 0u)
+      << SizingConclusion(r);
+}
+
+// Each row's η max and governing check are those of its own calculation.
+TEST_F(SizingTest, RowsCarryTheirOwnCalculation) {
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  in.Rasponi = {9, 12, 9};
+  const TSizingResult r = Size(in);
+  ASSERT_FALSE(r.Candidates.empty());
+  for (const auto& c : r.Candidates) {
+    TResults res;
+    std::vector<std::string> lines;
+    RunCalculation(c.Input, res, lines);
+    ASSERT_TRUE(res.Ok) << c.Name;
+    EXPECT_EQ(c.EtaMax, res.EtaMax) << c.Name;
+    EXPECT_EQ(c.Governing, MarkupToPlain(res.Checks[GoverningCheck(res.Checks)].Name)) << c.Name;
+    EXPECT_EQ(c.State == TCandidateState::Passes, Satisfied(res.EtaMax)) << c.Name;
+  }
+}
+
+TEST_F(SizingTest, NonePassesNamesTheCandidateClosestToPassing) {
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  in.q = 400;
+  const TSizingResult r = Size(in);
+  ASSERT_EQ(r.Outcome, TSizingOutcome::NonePasses);
+  EXPECT_EQ(r.Chosen, -1);
+  ASSERT_GE(r.Closest, 0);
+  for (const auto& c : r.Candidates) {
+    EXPECT_EQ(c.State, TCandidateState::Fails) << c.Name;
+    EXPECT_GE(c.EtaMax, r.Candidates[r.Closest].EtaMax) << c.Name;
+  }
+  const TSizingCandidate& closest = r.Candidates[r.Closest];
+  EXPECT_EQ(SizingConclusion(r), "Nijedan kandidat ne zadovoljava. Najmanju iskoristivost ima " +
+                                     closest.Name + ": η max = " + FmtNum(closest.EtaMax, 3) +
+                                     ", mjerodavan dokaz: " + closest.Governing + ".");
+}
+
+// The depths whose bars would lie above the section are refused by the input
+// check: cBot + dSw + dBar/2 = 260 + 8 + 10 = 278 mm is not below hp + hc =
+// 200 + 50 mm, but below 250 + 50 mm. Their rows stay, the search goes on.
+TEST_F(SizingTest, RefusedCandidatesAreRowsAndTheSearchGoesOn) {
+  TInput in = Defaults(BeamKind::ConcreteConcrete);
+  in.hc = 50;
+  in.cBot = 260;
+  in.bw = 400;
+  const TSizingResult r = Size(in, {});
+  ASSERT_FALSE(r.Candidates.empty());
+  int refused = 0;
+  for (const auto& c : r.Candidates) {
+    if (c.Input.hp != 200) continue;
+    ++refused;
+    EXPECT_EQ(c.State, TCandidateState::Refused) << c.Name;
+    EXPECT_EQ(CandidateVerdict(c),
+              "Provjerite armaturu predgotovljene grede i spojnu armaturu "
+              "(broj i promjer šipki, zaštitni sloj, spone, spojna armatura).");
+  }
+  EXPECT_EQ(refused, MaxBarsInOneRow(in) - 1);
+  EXPECT_GT(static_cast<int>(r.Candidates.size()), refused);
+  EXPECT_NE(r.Candidates[refused].State, TCandidateState::Refused);
+}
+
+// A calculation error of every candidate stops nothing: each is calculated
+// and, all stopping alike, the search reports the error once, as calc does.
+TEST_F(SizingTest, CalculationErrorOfEveryCandidateIsReportedOnce) {
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  in.phi = -1;
+  std::string error;
+  try {
+    TResults res;
+    std::vector<std::string> lines;
+    RunCalculation(in, res, lines);
+  } catch (const CalcError& e) {
+    error = e.what();
+  }
+  ASSERT_FALSE(error.empty());
+  const TSizingResult r = Size(in);
+  EXPECT_EQ(r.Outcome, TSizingOutcome::CalcError);
+  EXPECT_EQ(r.Message, "Greška u proračunu: " + error);
+  EXPECT_EQ(SizingConclusion(r), r.Message);
+}
+
+TEST_F(SizingTest, InputRefusedWhateverTheSizeIsRefusedOnce) {
+  for (const BeamKind kind : kBeamKinds) {
+    TInput in = Defaults(kind);
+    in.Rasponi.clear();
+    const TSizingResult r = Size(in);
+    EXPECT_EQ(r.Outcome, TSizingOutcome::Refused) << KindName(kind);
+    EXPECT_EQ(r.Message, "Nema raspona.") << KindName(kind);
+    EXPECT_TRUE(r.Candidates.empty()) << KindName(kind);
+    EXPECT_EQ(SizingConclusion(r), "Nema raspona.");
+  }
+}
+
+TEST_F(SizingTest, SteelSeriesMustBeKnownAndAtLeastOne) {
+  const TInput in = Defaults(BeamKind::SteelConcrete);
+  EXPECT_EQ(Size(in, {}).Outcome, TSizingOutcome::Refused);
+  const TSizingResult unknown = Size(in, {"IPE", "UPN"});
+  EXPECT_EQ(unknown.Outcome, TSizingOutcome::Refused);
+  EXPECT_EQ(unknown.Message, "Nepoznata serija profila: UPN");
+}
+
+// Precast: depth first, then the fewest bars; the search stops at the first
+// that passes and everything before it fails.
+TEST_F(SizingTest, PrecastTriesDepthThenBars) {
+  TInput in = Defaults(BeamKind::ConcreteConcrete);
+  in.Rasponi = {9, 9};
+  const TSizingResult r = Size(in, {});
+  ASSERT_EQ(r.Outcome, TSizingOutcome::Found) << SizingConclusion(r);
+  ASSERT_EQ(r.Chosen + 1, static_cast<int>(r.Candidates.size()));
+  const int most = MaxBarsInOneRow(in);
+  for (std::size_t i = 0; i < r.Candidates.size(); ++i) {
+    // hp = 200 + 50·(i / bars per depth), nBar = 2 + i % bars per depth
+    const int perDepth = most - 1;
+    const TInput& c = r.Candidates[i].Input;
+    EXPECT_EQ(c.hp, 200 + 50 * static_cast<int>(i / perDepth)) << i;
+    EXPECT_EQ(c.nBar, 2 + static_cast<int>(i % perDepth)) << i;
+    EXPECT_EQ(Passes(c), static_cast<int>(i) == r.Chosen) << r.Candidates[i].Name;
+  }
+  const TInput& chosen = r.Candidates[r.Chosen].Input;
+  EXPECT_EQ(r.Candidates[r.Chosen].Name, "hp = " + std::to_string(int(chosen.hp)) + " mm, " +
+                                             BarCountText(chosen.nBar) + " Ø20");
+}
+
+// Timber: by ascending area, stopping at the first that passes.
+TEST_F(SizingTest, TimberTriesAscendingAreaDeeperFirst) {
+  const TInput in = Defaults(BeamKind::TimberConcrete);
+  const TSizingResult r = Size(in, {});
+  ASSERT_EQ(r.Outcome, TSizingOutcome::Found) << SizingConclusion(r);
+  ASSERT_EQ(r.Chosen + 1, static_cast<int>(r.Candidates.size()));
+  const auto& cs = r.Candidates;
+  EXPECT_EQ(cs.front().Name, "b × h = 100 × 160 mm");
+  EXPECT_EQ(cs.front().Measure, 160);
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    EXPECT_EQ(cs[i].Measure, cs[i].Input.bt * cs[i].Input.ht / 100);
+    if (i > 0) {
+      EXPECT_LE(cs[i - 1].Measure, cs[i].Measure) << cs[i].Name;
+      if (cs[i - 1].Measure == cs[i].Measure) {
+        EXPECT_GT(cs[i - 1].Input.ht, cs[i].Input.ht);
+      }
+    }
+    EXPECT_EQ(Passes(cs[i].Input), static_cast<int>(i) == r.Chosen) << cs[i].Name;
+  }
+}
+
+// 76 800 mm² in lamellae of 40 mm: 120 × 640, 160 × 480 and 240 × 320 (100,
+// 140, 180, 200 and 220 give no whole lamella count).
+TEST_F(SizingTest, TimberCandidatesOnEqualAreaDeeperFirst) {
+  TInput in = Defaults(BeamKind::TimberConcrete);
+  in.q = 12;
+  const TSizingResult r = Size(in, {});
+  std::vector<std::string> names;
+  for (const auto& c : r.Candidates)
+    if (c.Measure == 768) names.push_back(c.Name);
+  ASSERT_GT(r.Candidates.back().Measure, 768) << SizingConclusion(r);
+  EXPECT_EQ(names, (std::vector<std::string>{"b × h = 120 × 640 mm", "b × h = 160 × 480 mm",
+                                             "b × h = 240 × 320 mm"}));
+}
+
+// The threads share the work, not the outcome.
+TEST_F(SizingTest, TheNumberOfThreadsChangesNothing) {
+  TInput steel = Defaults(BeamKind::SteelConcrete);
+  TInput precast = Defaults(BeamKind::ConcreteConcrete);
+  precast.Rasponi = {10, 10};
+  TInput timber = Defaults(BeamKind::TimberConcrete);
+  timber.Rasponi = {7, 7};
+  for (const TInput& in : {steel, precast, timber}) {
+    const TSizingResult one = Size(in, {"IPE", "HEA", "HEB", "HEM"}, 1);
+    for (const int threads : {2, 3, 7}) {
+      const TSizingResult many = Size(in, {"IPE", "HEA", "HEB", "HEM"}, threads);
+      EXPECT_EQ(many.Outcome, one.Outcome);
+      EXPECT_EQ(many.Chosen, one.Chosen);
+      ASSERT_EQ(many.Candidates.size(), one.Candidates.size()) << threads;
+      for (std::size_t i = 0; i < one.Candidates.size(); ++i) {
+        EXPECT_EQ(many.Candidates[i].Name, one.Candidates[i].Name);
+        EXPECT_EQ(many.Candidates[i].State, one.Candidates[i].State);
+        EXPECT_EQ(many.Candidates[i].EtaMax, one.Candidates[i].EtaMax);
+      }
+      EXPECT_EQ(SizingConclusion(many), SizingConclusion(one));
+    }
+  }
+}
+
+TEST(SizingCandidates, BarsInOneRowAndTheirCroatianCount) {
+  // EN 1992-1-1, 8.2(2): web 300 mm, cover 30 mm, stirrups Ø8 leave 224 mm.
+  // Ø20 with 20 mm clear: 6·20 + 5·20 = 220 ≤ 224 < 260 (7 bars).
+  // Ø25 with 25 mm clear: 4·25 + 3·25 = 175 ≤ 224 < 225 (5 bars).
+  TInput in = Defaults(BeamKind::ConcreteConcrete);
+  EXPECT_EQ(MaxBarsInOneRow(in), 6);
+  in.dBar = 25;
+  EXPECT_EQ(MaxBarsInOneRow(in), 4);
+  in.bw = 80;  // no room for two: still two, the calculation judges them
+  EXPECT_EQ(MaxBarsInOneRow(in), 2);
+
+  const std::pair<int, const char*> counts[] = {
+      {2, "2 šipke"},   {4, "4 šipke"},   {5, "5 šipki"},   {11, "11 šipki"},
+      {12, "12 šipki"}, {21, "21 šipka"}, {22, "22 šipke"}, {25, "25 šipki"}};
+  for (const auto& [n, text] : counts) EXPECT_EQ(BarCountText(n), text);
+}
+
+}  // namespace
+}  // namespace kambrel
