@@ -8,12 +8,7 @@ namespace {
 
 // EN 10365:2017, Tables of IPE, HEA, HEB and HEM: h, b, tw, tf, r [mm], mass [kg/m].
 constexpr std::array kProfiles = {
-    TSteelProfile{"IPE 300", "IPE", 300, 150, 7.1, 10.7, 15, 42.2},
-    TSteelProfile{"IPE 330", "IPE", 330, 160, 7.5, 11.5, 18, 49.1},
-    TSteelProfile{"IPE 360", "IPE", 360, 170, 8.0, 12.7, 18, 57.1},
     TSteelProfile{"IPE 400", "IPE", 400, 180, 8.6, 13.5, 21, 66.3},
-    TSteelProfile{"IPE 450", "IPE", 450, 190, 9.4, 14.6, 21, 77.6},
-    TSteelProfile{"IPE 500", "IPE", 500, 200, 10.2, 16.0, 21, 90.7},
 };
 
 }  // namespace
