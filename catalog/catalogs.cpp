@@ -108,7 +108,8 @@ TCatalogNames RecogniseCatalogs(const TInput& input, const TCatalogNames& prefer
   for (const TCatalogDesc& catalog : kCatalogs) {
     if (!UsesCatalog(catalog, input.Kind)) continue;
     const auto wanted = preferred.find(catalog.Key);
-    const std::string_view preferredName = wanted == preferred.end() ? "" : wanted->second;
+    const std::string_view preferredName =
+        wanted == preferred.end() ? std::string_view() : std::string_view(wanted->second);
     if (const auto index = RecogniseEntry(catalog, input, preferredName))
       names.emplace(catalog.Key, catalog.Name(*index));
   }
