@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalog/catalogs.h"
 #include "core/check.h"
 #include "core/params.h"
 
@@ -114,6 +115,15 @@ void WriteInput(JsonWriter& w, const TInput& in) {
   w.Close('}');
 }
 
+// The entries the input's numbers are recognised as, for the catalogues of its kind; a
+// catalogue standing "prema unosu" has no key.
+void WriteCatalogNames(JsonWriter& w, const TInput& in) {
+  w.Key("Catalogue");
+  w.Open('{');
+  for (const auto& [key, name] : RecogniseCatalogs(in)) w.Field(key.c_str(), name);
+  w.Close('}');
+}
+
 void WriteSection(JsonWriter& w, const TSec& s) {
   w.Key("Sec");
   w.Open('{');
@@ -197,6 +207,7 @@ std::string ResultsToJson(const TResults& r, const std::vector<std::string>& rep
   w.Field("Ok", r.Ok);
   w.Field("Msg", r.Msg);
   WriteInput(w, r.Inp);
+  WriteCatalogNames(w, r.Inp);
   w.Field("nSpans", r.nSpans);
   w.Field("Ltot", r.Ltot);
   w.Field("g0", r.g0);
