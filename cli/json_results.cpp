@@ -120,7 +120,12 @@ void WriteInput(JsonWriter& w, const TInput& in) {
 void WriteCatalogNames(JsonWriter& w, const TInput& in) {
   w.Key("Catalogue");
   w.Open('{');
-  for (const auto& [key, name] : RecogniseCatalogs(in)) w.Field(key.c_str(), name);
+  const TCatalogNames names = RecogniseCatalogs(in);
+  for (const TCatalogDesc& catalog : Catalogs()) {
+    const std::string key(catalog.Key);
+    if (const auto found = names.find(key); found != names.end())
+      w.Field(key.c_str(), found->second);
+  }
   w.Close('}');
 }
 
