@@ -119,6 +119,7 @@ void TfrmMain::BuildControls() {
 
   BuildSystemSheet();
   BuildBeamSheet();
+  BuildCatalogControls();
   BuildFigureSheets();
 }
 

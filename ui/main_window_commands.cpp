@@ -249,7 +249,7 @@ void TfrmMain::LoadClick() {
 
 bool TfrmMain::SaveProject(const QString& path) {
   std::string error;
-  if (!kambrel::SaveProjectFile(LocalPath(path), FInput, error)) {
+  if (!kambrel::SaveProjectFile(LocalPath(path), FInput, FCatalogNames, error)) {
     ErrorBox(QString::fromStdString(error));
     return false;
   }
@@ -258,7 +258,7 @@ bool TfrmMain::SaveProject(const QString& path) {
 
 bool TfrmMain::OpenProject(const QString& path) {
   std::string error;
-  if (!LoadProjectFile(LocalPath(path), FInput, error)) {
+  if (!LoadProjectFile(LocalPath(path), FInput, FCatalogNames, error)) {
     ErrorBox(QString::fromStdString(error));
     return false;
   }
