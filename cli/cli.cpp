@@ -224,7 +224,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
 
   if (o.command == "save") {
-    if (!SaveProjectFile(o.out, input, error)) {
+    if (!SaveProjectFile(o.out, input, RecogniseCatalogs(input), error)) {
       err << error << '\n';
       return kFileError;
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "catalog/catalogs.h"
 #include "core/params.h"
 #include "core/spans_text.h"
 
@@ -43,6 +44,21 @@ bool SetBool(bool& field, const std::string& key, const std::string& value, std:
   return true;
 }
 
+bool SetCatalogEntry(TInput& in, const TCatalogDesc& catalog, const std::string& name,
+                     std::string& message) {
+  const auto index = FindEntry(catalog, Trim(name));
+  if (!index) {
+    message = "Nepoznat naziv u katalogu " + std::string(catalog.Key) + ": " + name;
+    return false;
+  }
+  if (!catalog.Apply(*index, in)) {
+    message = std::string(catalog.Caption) + ": " + Trim(name) +
+              " nema vrijednosti za zadane debljine limova (tablica završava na 80 mm)";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SetInputField(TInput& in, const std::string& key, const std::string& value,
@@ -66,6 +82,8 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
   if (key == "ClampR") return SetBool(in.ClampR, key, value, message);
   if (key == "VlTezina") return SetBool(in.VlTezina, key, value, message);
   if (key == "Hrap") return SetIntInRange(in.Hrap, key, value, 0, 3, message);
+  if (const TCatalogDesc* catalog = FindCatalog(key))
+    return SetCatalogEntry(in, *catalog, value, message);
   const TParamDesc* p = FindParam(key);
   if (!p) {
     message = "Nepoznat ključ: " + key;

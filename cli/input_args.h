@@ -8,6 +8,9 @@ namespace kambrel::cli {
 
 // Sets the field named by key (the project file's keys). False with the
 // window's message for that key (or an unknown-key message) in `message`.
+// A catalogue key (Profil, Celik, BetonPloce, …) with an entry's name fills the
+// fields of that entry; entries apply in the order given, so a steel grade after
+// the profile whose plates decide its fy.
 bool SetInputField(TInput& input, const std::string& key, const std::string& value,
                    std::string& message);
 

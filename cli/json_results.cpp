@@ -1,5 +1,6 @@
 #include "cli/json_results.h"
 
+#include "catalog/catalogs.h"
 #include "cli/json_writer.h"
 #include "core/check.h"
 #include "core/params.h"
@@ -26,6 +27,20 @@ void WriteInputJson(JsonWriter& w, const TInput& in) {
 }
 
 namespace {
+
+// The entries the input's numbers are recognised as, for the catalogues of its kind; a
+// catalogue standing "prema unosu" has no key.
+void WriteCatalogNames(JsonWriter& w, const TInput& in) {
+  w.Key("Catalogue");
+  w.Open('{');
+  const TCatalogNames names = RecogniseCatalogs(in);
+  for (const TCatalogDesc& catalog : Catalogs()) {
+    const std::string key(catalog.Key);
+    if (const auto found = names.find(key); found != names.end())
+      w.Field(key.c_str(), found->second);
+  }
+  w.Close('}');
+}
 
 void WriteSection(JsonWriter& w, const TSec& s) {
   w.Key("Sec");
@@ -110,6 +125,7 @@ std::string ResultsToJson(const TResults& r, const std::vector<std::string>& rep
   w.Field("Ok", r.Ok);
   w.Field("Msg", r.Msg);
   WriteInputJson(w, r.Inp);
+  WriteCatalogNames(w, r.Inp);
   w.Field("nSpans", r.nSpans);
   w.Field("Ltot", r.Ltot);
   w.Field("g0", r.g0);

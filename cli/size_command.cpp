@@ -4,6 +4,7 @@
 #include <array>
 #include <ostream>
 
+#include "catalog/catalogs.h"
 #include "cli/exit_codes.h"
 #include "cli/json_results.h"
 #include "cli/json_writer.h"
@@ -158,7 +159,10 @@ int RunSize(const TInput& input, const TSizeCommand& command, std::ostream& out,
     WritePlain(r, input, request.Series, out);
   if (r.Outcome != TSizingOutcome::Found) return kSomeCheckFails;
   std::string error;
-  if (!command.Out.empty() && !SaveProjectFile(command.Out, r.Candidates[r.Chosen].Input, error)) {
+  // The chosen profile (and the other recognised entries) named in the file.
+  const TInput& chosen = r.Candidates[r.Chosen].Input;
+  if (!command.Out.empty() &&
+      !SaveProjectFile(command.Out, chosen, RecogniseCatalogs(chosen), error)) {
     err << error << '\n';
     return kFileError;
   }

@@ -79,6 +79,8 @@ void TfrmMain::InputToWindow() {
   }
   edNaziv->setCursorPosition(0);
   edRasponi->setCursorPosition(0);
+  FCatalogNames = RecogniseCatalogs(FInput, FCatalogNames);
+  CatalogNamesToWindow();
   gbSteel->setVisible(FInput.Kind == BeamKind::SteelConcrete);
   gbPrecast->setVisible(FInput.Kind == BeamKind::ConcreteConcrete);
   gbTimber->setVisible(FInput.Kind == BeamKind::TimberConcrete);

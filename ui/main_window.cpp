@@ -123,6 +123,7 @@ void TfrmMain::BuildControls() {
 
   BuildSystemSheet();
   BuildBeamSheet();
+  BuildCatalogControls();
   BuildFigureSheets();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/results.h"
+#include "catalog/catalogs.h"
 #include "core/input.h"
 #include "core/params.h"
 #include "ui/live_calculator.h"
@@ -36,6 +37,12 @@ class QWidget;
 namespace kambrel {
 
 class TSizingDialog;
+
+// A catalogue's drop-down: "prema unosu" first, then the entries in the catalogue's order.
+struct TCatalogCombo {
+  const TCatalogDesc* Desc = nullptr;
+  QComboBox* Combo = nullptr;
+};
 
 // One row of the window's parameter table: a row of the one table and its edit box.
 struct TParam {
@@ -86,6 +93,8 @@ class TfrmMain : public QMainWindow {
   const TResults& Results() const { return FResults; }
   const std::vector<std::string>& Report() const { return FReport; }
   const std::vector<TParam>& Params() const { return FParams; }
+  // The entries the drop-downs show, by catalogue key; "prema unosu" has no key.
+  const TCatalogNames& CatalogNames() const { return FCatalogNames; }
 
   // How the written Word or PDF document is handed to the desktop; tests replace it.
   void SetDocumentOpener(std::function<bool(const QUrl&)> opener);
@@ -116,6 +125,12 @@ class TfrmMain : public QMainWindow {
   void BuildBeamSheet();
   void BuildFigureSheets();
   void BuildParams();
+  void BuildCatalogControls();
+  QComboBox* AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalog, const QRect& geometry);
+  TInput WindowNumbers() const;
+  void CatalogChosen(const TCatalogCombo& chosen);
+  void RecogniseWindowNumbers();
+  void CatalogNamesToWindow();
   QLabel* AddLabel(QWidget* parent, const QString& caption, int left, int top);
   QLineEdit* AddParam(QWidget* parent, const TParamDesc& desc);
 
@@ -146,6 +161,8 @@ class TfrmMain : public QMainWindow {
   TResults FResults;
   std::vector<std::string> FReport;
   std::vector<TParam> FParams;
+  TCatalogNames FCatalogNames;
+  std::vector<TCatalogCombo> FCatalogCombos;
   std::function<bool(const QUrl&)> FOpenDocument;
 
   QFrame* pnlTop = nullptr;

@@ -259,7 +259,7 @@ void TfrmMain::LoadClick() {
 
 bool TfrmMain::SaveProject(const QString& path) {
   std::string error;
-  if (!kambrel::SaveProjectFile(LocalPath(path), FInput, error)) {
+  if (!kambrel::SaveProjectFile(LocalPath(path), FInput, FCatalogNames, error)) {
     ErrorBox(QString::fromStdString(error));
     return false;
   }
@@ -268,7 +268,7 @@ bool TfrmMain::SaveProject(const QString& path) {
 
 bool TfrmMain::OpenProject(const QString& path) {
   std::string error;
-  if (!LoadProjectFile(LocalPath(path), FInput, error)) {
+  if (!LoadProjectFile(LocalPath(path), FInput, FCatalogNames, error)) {
     ErrorBox(QString::fromStdString(error));
     return false;
   }

@@ -37,6 +37,9 @@ void TfrmMain::SetUpLiveCalculation() {
   for (QCheckBox* box : {chkClampL, chkClampR, chkVlTezina})
     connect(box, &QCheckBox::clicked, this, &TfrmMain::InputEdited);
   connect(cmbHrap, &QComboBox::activated, this, &TfrmMain::InputEdited);
+  // A catalogue entry chosen fills its fields (after CatalogChosen: connected later).
+  for (const TCatalogCombo& entry : FCatalogCombos)
+    connect(entry.Combo, &QComboBox::activated, this, &TfrmMain::InputEdited);
 }
 
 bool TfrmMain::LiveCalculationOn() const { return chkLive->isChecked(); }

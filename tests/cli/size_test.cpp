@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,9 +76,12 @@ TEST(CliSize, FoundSizeIsMarkedAndWrittenToAProjectThatCalcFindsSatisfied) {
   EXPECT_EQ(marked, 1);
   EXPECT_NE(r.out.find("Odabrano: " + chosen + ", η max = "), std::string::npos) << r.out;
 
-  // The project holds the whole input with the chosen profile.
+  // The project holds the whole input with the chosen profile, named in the file.
   const TSizeRun calc = Cli({"calc", project});
   EXPECT_EQ(calc.code, 0) << calc.err;
+  std::ifstream file(project);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Profil=" + chosen + "\r\n"), std::string::npos) << text;
   const TSizeRun again = Cli({"size", project});
   EXPECT_NE(again.out.find("Odabrano: " + chosen + ","), std::string::npos);
 }

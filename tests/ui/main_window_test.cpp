@@ -119,6 +119,9 @@ class TestMainWindow : public QObject {
   void WordClickCalculatesFirstWritesAndOpensTheDocument();
   void PdfClickCalculatesFirstAsksWhereWritesAndOpensTheDocument();
   void SaveAndOpenDialogsOfferProjectFiles();
+  void CatalogueDropDownsShowTheDefaultsOfEachKind();
+  void ChoosingAProfileFillsThePlatesAndTypingShowsByInput();
+  void ChosenNamesGoThroughTheProjectFile();
 
  private:
   std::unique_ptr<TBoxAnswerer> answers_;
@@ -876,6 +879,97 @@ void TestMainWindow::SaveAndOpenDialogsOfferProjectFiles() {
   Child<QPushButton>(w, "btnSave")->click();
   QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: fckP"});
   QCOMPARE(seen.size(), 2);
+}
+
+namespace {
+
+QComboBox* Catalog(QWidget& w, const char* key) {
+  return Child<QComboBox>(w, (std::string("cmb") + key).c_str());
+}
+
+// Chooses an item as the user does: the drop-down's "activated" follows the choice.
+void Choose(QWidget& w, const char* key, const QString& name) {
+  QComboBox* combo = Catalog(w, key);
+  const int item = combo->findText(name);
+  QVERIFY2(item > 0, qPrintable(name));
+  combo->setCurrentIndex(item);
+  emit combo->activated(item);
+}
+
+}  // namespace
+
+void TestMainWindow::CatalogueDropDownsShowTheDefaultsOfEachKind() {
+  TfrmMain w;
+  QCOMPARE(Catalog(w, "Profil")->currentText(), QString("IPE 400"));
+  QCOMPARE(Catalog(w, "Profil")->itemText(0), QString("prema unosu"));
+  QVERIFY(!Catalog(w, "Profil")->isEditable());
+  QCOMPARE(Catalog(w, "Profil")->count(), 1 + 90);
+  QCOMPARE(Catalog(w, "Celik")->currentText(), QString("S355"));
+  QCOMPARE(Catalog(w, "BetonPloce")->currentText(), QString("C30/37"));
+  QCOMPARE(Catalog(w, "Mozdanik")->currentText(), QString("Ø19 × 100"));
+  // Third column of the group box, a caption row above each drop-down; the slab's beside fckP.
+  QCOMPARE(Catalog(w, "Profil")->pos(), QPoint(730, 52));
+  QCOMPARE(Catalog(w, "BetonPloce")->pos(), QPoint(336, 72));
+
+  w.show();
+  answers_->Reply(QMessageBox::Yes);
+  Child<QRadioButton>(w, "rbKind2")->click();
+  QCOMPARE(Catalog(w, "BetonPloce")->currentText(), QString("C25/30"));
+  QCOMPARE(Catalog(w, "Drvo")->currentText(), QString("GL24h"));
+  QCOMPARE(Catalog(w, "UporabaTrajanje")->currentText(),
+           QString("razred 1, srednjetrajno, lijepljeno lamelirano"));
+  Child<QRadioButton>(w, "rbKind1")->click();
+  QCOMPARE(Catalog(w, "BetonPloce")->currentText(), QString("C30/37"));
+  QCOMPARE(Catalog(w, "BetonGrede")->currentText(), QString("C40/50"));
+  answers_->Take();
+}
+
+// HEA 300 of EN 10365: 290 × 300 × 8,5 × 14 mm.
+void TestMainWindow::ChoosingAProfileFillsThePlatesAndTypingShowsByInput() {
+  TfrmMain w;
+  Choose(w, "Profil", "HEA 300");
+  QCOMPARE(Edit(w, "ha")->text(), QString("290"));
+  QCOMPARE(Edit(w, "bft")->text(), QString("300"));
+  QCOMPARE(Edit(w, "bfb")->text(), QString("300"));
+  QCOMPARE(Edit(w, "tft")->text(), QString("14"));
+  QCOMPARE(Edit(w, "tfb")->text(), QString("14"));
+  QCOMPARE(Edit(w, "tw")->text(), QString("8,5"));
+  QCOMPARE(Edit(w, "fy")->text(), QString("355"));
+  QCOMPARE(w.CatalogNames().at("Profil"), std::string("HEA 300"));
+  QCOMPARE(Catalog(w, "Celik")->currentText(), QString("S355"));
+
+  Edit(w, "ha")->setCursorPosition(3);
+  QTest::keyClicks(Edit(w, "ha"), "5");
+  QCOMPARE(Edit(w, "ha")->text(), QString("2905"));
+  QCOMPARE(Catalog(w, "Profil")->currentText(), QString("prema unosu"));
+  QVERIFY(!w.CatalogNames().contains("Profil"));
+  // Back to the profile's depth: the numbers are HEA 300 again.
+  QTest::keyClick(Edit(w, "ha"), Qt::Key_Backspace);
+  QCOMPARE(Catalog(w, "Profil")->currentText(), QString("HEA 300"));
+
+  // The window's input takes the numbers at the next reading, not before.
+  QCOMPARE(w.Input().ha, 400.0);
+  QVERIFY(w.WindowToInput());
+  QCOMPARE(w.Input().ha, 290.0);
+  QCOMPARE(w.Input().tw, 8.5);
+}
+
+void TestMainWindow::ChosenNamesGoThroughTheProjectFile() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.kmb");
+  {
+    TfrmMain w;
+    Choose(w, "Profil", "HEM 300");
+    Choose(w, "Mozdanik", "Ø22 × 125");
+    QVERIFY(w.WindowToInput());
+    QVERIFY(w.SaveProject(path));
+  }
+  TfrmMain w;
+  QVERIFY(w.OpenProject(path));
+  QCOMPARE(Catalog(w, "Profil")->currentText(), QString("HEM 300"));
+  QCOMPARE(Catalog(w, "Mozdanik")->currentText(), QString("Ø22 × 125"));
+  QCOMPARE(Edit(w, "tft")->text(), QString("39"));
+  QCOMPARE(w.Input().hStud, 125.0);
 }
 
 KAMBREL_UI_TEST(TestMainWindow)

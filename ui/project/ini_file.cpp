@@ -193,6 +193,13 @@ void IniWrite(TIniFile& ini, std::string_view section, std::string_view key,
                    std::string(key) + "=" + encoded);
 }
 
+void IniErase(TIniFile& ini, std::string_view section, std::string_view key) {
+  const auto range = FindSection(ini, section);
+  if (!range) return;
+  if (const auto at = FindKey(ini, *range, key))
+    ini.Lines.erase(ini.Lines.begin() + static_cast<std::ptrdiff_t>(*at));
+}
+
 bool ReadIniFile(const std::string& path, TIniFile& ini, bool missingIsEmpty, std::string& error) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {

@@ -40,6 +40,10 @@ std::optional<std::string> IniRead(const TIniFile& ini, std::string_view section
 void IniWrite(TIniFile& ini, std::string_view section, std::string_view key,
               std::string_view value);
 
+// Removes a key's line; nothing else of the file changes. Nothing happens when the section or
+// the key is missing.
+void IniErase(TIniFile& ini, std::string_view section, std::string_view key);
+
 // Reads a file. A missing file gives an empty one when `missingIsEmpty`;
 // otherwise, and for any other failure, false with a Croatian `error`.
 bool ReadIniFile(const std::string& path, TIniFile& ini, bool missingIsEmpty, std::string& error);

@@ -66,17 +66,51 @@ void WriteProjectKeys(TIniFile& ini, const TInput& input) {
     Write(ini, p.Key, p.PDouble ? FormatGeneral(input.*p.PDouble) : std::to_string(input.*p.PInt));
 }
 
+TCatalogNames ReadCatalogNames(const TIniFile& ini, const TInput& input) {
+  TCatalogNames stored;
+  for (const TCatalogDesc& catalog : Catalogs())
+    if (auto name = IniRead(ini, kProjectSection, catalog.Key))
+      stored.emplace(catalog.Key, std::move(*name));
+  return RecogniseCatalogs(input, stored);
+}
+
+void WriteCatalogNames(TIniFile& ini, const TInput& input, const TCatalogNames& names) {
+  const TCatalogNames shown = RecogniseCatalogs(input, names);
+  for (const TCatalogDesc& catalog : Catalogs()) {
+    const auto given = names.find(catalog.Key);
+    const auto recognised = shown.find(catalog.Key);
+    // Only a chosen name that still stands for the numbers goes into the file.
+    if (given != names.end() && recognised != shown.end() && recognised->second == given->second)
+      IniWrite(ini, kProjectSection, catalog.Key, given->second);
+    else
+      IniErase(ini, kProjectSection, catalog.Key);
+  }
+}
+
 bool LoadProjectFile(const std::string& path, TInput& input, std::string& error) {
-  TIniFile ini;
-  if (!ReadIniFile(path, ini, false, error)) return false;
-  ReadProjectKeys(ini, input);
-  return true;
+  TCatalogNames names;
+  return LoadProjectFile(path, input, names, error);
 }
 
 bool SaveProjectFile(const std::string& path, const TInput& input, std::string& error) {
+  return SaveProjectFile(path, input, TCatalogNames{}, error);
+}
+
+bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& names,
+                     std::string& error) {
+  TIniFile ini;
+  if (!ReadIniFile(path, ini, false, error)) return false;
+  ReadProjectKeys(ini, input);
+  names = ReadCatalogNames(ini, input);
+  return true;
+}
+
+bool SaveProjectFile(const std::string& path, const TInput& input, const TCatalogNames& names,
+                     std::string& error) {
   TIniFile ini;
   if (!ReadIniFile(path, ini, true, error)) return false;
   WriteProjectKeys(ini, input);
+  WriteCatalogNames(ini, input, names);
   return WriteIniFile(path, ini, error);
 }
 

@@ -2,9 +2,10 @@
 // Project files (.kmb): the complete input of one beam position in the
 // section "Ulaz" of a profile file, one key per TInput field. Keys: Tip,
 // Naziv, Rasponi, ClampL, ClampR, VlTezina, Hrap, then the parameter table
-// (core/params.h) in its order.
+// (core/params.h) in its order, then the names of the catalogue entries.
 #include <string>
 
+#include "catalog/catalogs.h"
 #include "core/input.h"
 #include "ui/project/ini_file.h"
 
@@ -18,6 +19,15 @@ inline constexpr const char* kProjectExtension = "kmb";
 bool LoadProjectFile(const std::string& path, TInput& input, std::string& error);
 bool SaveProjectFile(const std::string& path, const TInput& input, std::string& error);
 
+// The same with the names of the catalogue entries (catalog/catalogs.h). Loading gives the
+// recognised names of the loaded numbers, preferring the stored ones; a name never changes a
+// number. Saving writes the given names whose numbers match and removes the key of every
+// other catalogue. The overloads without names save none.
+bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& names,
+                     std::string& error);
+bool SaveProjectFile(const std::string& path, const TInput& input, const TCatalogNames& names,
+                     std::string& error);
+
 // The loading rules on a profile file already read. Numbers accept "." and ","
 // as the decimal mark. A Tip outside 0..2 or a Hrap outside 0..3 counts as
 // unreadable and keeps the current value, so that neither reaches the window
@@ -29,5 +39,10 @@ void ReadProjectKeys(const TIniFile& ini, TInput& input);
 // the file as it was. Reals as the shortest general text with the current
 // decimal separator, integers and yes/no fields as decimal integers.
 void WriteProjectKeys(TIniFile& ini, const TInput& input);
+
+// The catalogue keys of the section (Profil, Celik, BetonPloce, BetonGrede, Mozdanik, Drvo,
+// UporabaTrajanje), the entry's name as value.
+TCatalogNames ReadCatalogNames(const TIniFile& ini, const TInput& input);
+void WriteCatalogNames(TIniFile& ini, const TInput& input, const TCatalogNames& names);
 
 }  // namespace kambrel
