@@ -175,13 +175,15 @@ void SolveGroup(TBeamSystem& sys, int group) {
   }
   for (int i = first; i < N; ++i) {
     const double* m = mult + i * (kBand - 1);
-    Row fi = Row::Load(F + i * L);
+    Row fi;
+    fi.LoadFrom(F + i * L);
     for (int j = 1; j < kBand && i + j < N; ++j) {
       const double mij = m[j - 1];
       if (mij == 0.0) continue;
       double* Fj = F + (i + j) * L;
-      Row fj = Row::Load(Fj);
-      fj -= mij * fi;
+      Row fj;
+      fj.LoadFrom(Fj);
+      fj.SubtractScaled(mij, fi);
       fj.Store(Fj);
     }
   }
@@ -192,33 +194,40 @@ void SolveGroup(TBeamSystem& sys, int group) {
   const int lastFull = N - kBand;  // rows with all three neighbours below
   for (int i = N - 1; i > lastFull && i >= 0; --i) {
     const double* k = K + i * kBand;
-    Row s = Row::Load(F + i * L);
+    Row s;
+    s.LoadFrom(F + i * L);
     for (int j = 1; i + j < N; ++j) {
-      s -= k[j] * Row::Load(d + (i + j) * L);
+      Row below;
+      below.LoadFrom(d + (i + j) * L);
+      s.SubtractScaled(k[j], below);
     }
-    const Row di = s / k[0];
-    di.Store(d + i * L);
-    probe += di * 0.0;
+    s.DivideBy(k[0]);
+    s.Store(d + i * L);
+    probe.AddScaled(0.0, s);
   }
   if (lastFull >= 0) {
-    Row below1 = Row::Load(d + (lastFull + 1) * L);
-    Row below2 = Row::Load(d + (lastFull + 2) * L);
-    Row below3 = Row::Load(d + (lastFull + 3) * L);
+    Row below1;
+    below1.LoadFrom(d + (lastFull + 1) * L);
+    Row below2;
+    below2.LoadFrom(d + (lastFull + 2) * L);
+    Row below3;
+    below3.LoadFrom(d + (lastFull + 3) * L);
     for (int i = lastFull; i >= 0; --i) {
       const double* k = K + i * kBand;
-      Row s = Row::Load(F + i * L);
-      s -= k[1] * below1;
-      s -= k[2] * below2;
-      s -= k[3] * below3;
-      const Row di = s / k[0];
-      di.Store(d + i * L);
-      probe += di * 0.0;
+      Row s;
+      s.LoadFrom(F + i * L);
+      s.SubtractScaled(k[1], below1);
+      s.SubtractScaled(k[2], below2);
+      s.SubtractScaled(k[3], below3);
+      s.DivideBy(k[0]);
+      s.Store(d + i * L);
+      probe.AddScaled(0.0, s);
       below3 = below2;
       below2 = below1;
-      below1 = di;
+      below1 = s;
     }
   }
-  for (double p : probe.v)
+  for (double p : probe.Values())
     if (p != 0.0 || std::isnan(p)) SingularSystem();
 }
 

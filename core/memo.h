@@ -16,15 +16,18 @@ class TMemo {
   // `capacity` bounds the keys kept; a value beyond it is worked out each time.
   explicit TMemo(std::size_t capacity = 16) : capacity_(capacity) {}
 
-  // The value of the first key kept that `same` finds equal to `key`, else
-  // compute() kept (while there is room) and returned.
-  template <typename Same, typename Compute>
-  Value Get(const Key& key, Same same, Compute compute) {
+  // The value of the first key kept for which matches(key) holds, or nullptr.
+  // The caller compares in place: no key is built for a lookup.
+  template <typename Matches>
+  const Value* Find(Matches matches) const {
     for (const auto& [known, value] : kept_)
-      if (same(known, key)) return value;
-    Value value = compute();
-    if (kept_.size() < capacity_) kept_.emplace_back(key, value);
-    return value;
+      if (matches(known)) return &value;
+    return nullptr;
+  }
+
+  // Keeps a value worked out, while there is room.
+  void Keep(Key key, Value value) {
+    if (kept_.size() < capacity_) kept_.emplace_back(std::move(key), std::move(value));
   }
 
   void Clear() { kept_.clear(); }

@@ -72,10 +72,13 @@ double BisectCrackedAxis(const TSec& s, double Eref) {
 // A section met before keeps its axis; a handful are kept.
 double CrackedNeutralAxis(const TSec& s, double Eref, TCrackedAxes* store) {
   if (!store) return BisectCrackedAxis(s, Eref);
-  const auto same = [](const TCrackedAxisKey& a, const TCrackedAxisKey& b) {
-    return SameBits(a.Eref, b.Eref) && SecIdentical(a.Sec, b.Sec);
+  const auto sameSection = [&](const TCrackedAxisKey& known) {
+    return SameBits(known.Eref, Eref) && SecIdentical(known.Sec, s);
   };
-  return store->Get({s, Eref}, same, [&] { return BisectCrackedAxis(s, Eref); });
+  if (const double* z = store->Find(sameSection)) return *z;
+  const double z = BisectCrackedAxis(s, Eref);
+  store->Keep({s, Eref}, z);
+  return z;
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ TStrainForces StripSums(const TSec& sec, double x, double epsCu) {
         };
         for (int k = 0; k < kStrips; k += 2) {
           // Two strips side by side, each with the scalar arithmetic of its own.
-          const TLanes<2> y{{lower + (k + 0.5) * w, lower + (k + 1.5) * w}};
-          EachLane(y, force).Store(F + k);
+          EachLane<2>({lower + (k + 0.5) * w, lower + (k + 1.5) * w}, force, F + k);
         }
         for (int k = 0; k < kStrips; ++k) {
           f.N += F[k];
@@ -207,7 +206,11 @@ TUltimateMoment UltimateMoment(const TSec& sec) {
 }
 
 TUltimateMoment UltimateMoment(const TSec& sec, TUltimateMomentMemo& memo) {
-  return memo.Get(sec, SecIdentical, [&] { return UltimateMoment(sec); });
+  const auto same = [&](const TSec& known) { return SecIdentical(known, sec); };
+  if (const TUltimateMoment* known = memo.Find(same)) return *known;
+  const TUltimateMoment result = UltimateMoment(sec);
+  memo.Keep(sec, result);
+  return result;
 }
 
 }  // namespace kambrel

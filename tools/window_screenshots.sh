@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the window after "Proračunaj" on the defaults of each kind,
-# under a virtual X display: docs/window-kind0.png, -kind1.png, -kind2.png.
+# under a virtual X display: docs/window-kind0.png, -kind1.png, -kind2.png, and
+# the sheet of the steel beam with its catalogues: docs/window-catalogues.png.
 # Needs xvfb-run (xvfb), xdotool and ImageMagick's import; builds kambrel first.
 # Usage: tools/window_screenshots.sh [BUILD_DIR]
 set -euo pipefail
@@ -38,11 +39,18 @@ for kind in 0 1 2; do
     xdotool key Return
     sleep 1
   fi
-  xdotool mousemove --window "$wid" 475 30 click 1   # "Proračunaj"
+  xdotool mousemove --window "$wid" 475 18 click 1   # "Proračunaj"
   xdotool mousemove --window "$wid" 700 400          # the pointer off the buttons
   sleep 3
   import -window root "$root/docs/window-kind$kind.png"
+  if [ "$kind" = 0 ]; then
+    # The sheet "Nosač i sprezanje" with the catalogues' drop-downs.
+    xdotool mousemove --window "$wid" "${KAMBREL_BEAM_TAB_X:-225}" 78 click 1
+    xdotool mousemove --window "$wid" 700 600
+    sleep 1
+    import -window root "$root/docs/window-catalogues.png"
+  fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 done
-echo "docs/window-kind0.png docs/window-kind1.png docs/window-kind2.png"
+echo "docs/window-kind0.png docs/window-kind1.png docs/window-kind2.png docs/window-catalogues.png"

@@ -26,8 +26,13 @@ void RequireSlipModulus(const TInput& in) {
 
 // Ecm of the slab concrete, EN 1992-1-1 Table 3.1, once per strength.
 double SlabEcm() {
+  auto& memo = Ctx().SlabEcm;
   const double fck = Ctx().Inp.fckP;
-  return Ctx().SlabEcm.Get(fck, SameBits, [&] { return ConcreteEcm(fck); });
+  if (const double* Ecm = memo.Find([&](double known) { return SameBits(known, fck); }))
+    return *Ecm;
+  const double Ecm = ConcreteEcm(fck);
+  memo.Keep(fck, Ecm);
+  return Ecm;
 }
 
 }  // namespace
