@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the window after "Proračunaj" on the defaults of each kind,
 # under a virtual X display: docs/window-kind0.png, -kind1.png, -kind2.png, and
-# the sheet of the steel beam with its catalogues: docs/window-catalogues.png.
+# the sheet of the steel beam with its catalogues: docs/window-catalogues.png,
+# and the sizing table of the default steel beam: docs/sizing-table.png.
 # Needs xvfb-run (xvfb), xdotool and ImageMagick's import; builds kambrel first.
 # Usage: tools/window_screenshots.sh [BUILD_DIR]
 set -euo pipefail
@@ -49,8 +50,15 @@ for kind in 0 1 2; do
     xdotool mousemove --window "$wid" 700 600
     sleep 1
     import -window root "$root/docs/window-catalogues.png"
+    # "Dimenzioniraj..." with the series IPE: the table of candidates.
+    xdotool mousemove --window "$wid" 880 44 click 1
+    xdotool mousemove --window "$wid" 1110 770
+    sleep 2
+    import -window root "$root/docs/sizing-table.png"
+    xdotool key Escape
+    sleep 1
   fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 done
-echo "docs/window-kind0.png docs/window-kind1.png docs/window-kind2.png docs/window-catalogues.png"
+echo "docs/window-kind0.png docs/window-kind1.png docs/window-kind2.png docs/window-catalogues.png docs/sizing-table.png"
