@@ -2,6 +2,7 @@
 // thread, without message boxes; faults mark their field, and only the newest
 // input is ever calculated or shown.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,7 @@ class TestLiveCalculation : public QObject {
   }
 
   void TypingASpanShowsNewResultsWithoutAClick();
+  void ChoosingACatalogueEntryShowsNewResults();
   void AnUnreadableFieldIsFramedAndTheResultsVeiledUntilItReadsAgain();
   void ARefusedInputShowsItsMessageInTheVerdict();
   void OnlyTheNewestInputWaitsWhileACalculationRuns();
@@ -188,6 +190,21 @@ void TestLiveCalculation::TypingASpanShowsNewResultsWithoutAClick() {
   QVERIFY(Shown(label).endsWith("eta max = " + QString::fromStdString(FmtNum(direct.EtaMax, 3))));
   QCOMPARE(IsGreen(label), direct.EtaMax <= 1.0);
   QVERIFY(Child<QPlainTextEdit>(w, "memReport")->toPlainText().contains("7.50"));
+}
+
+// A profile chosen from the catalogue is the engineer's own change of the input.
+void TestLiveCalculation::ChoosingACatalogueEntryShowsNewResults() {
+  TfrmMain w;
+  w.show();
+  LiveOn(w);
+  auto* profile = Child<QComboBox>(w, "cmbProfil");
+  const int item = profile->findText("HEB 300");
+  QVERIFY(item > 0);
+  profile->setCurrentIndex(item);
+  emit profile->activated(item);
+  // HEB 300 of EN 10365: h = 300 mm, tw = 11 mm.
+  QTRY_VERIFY(w.Results().Ok && w.Results().Inp.ha == 300 && w.Results().Inp.tw == 11);
+  QVERIFY(w.ResultsCurrent());
 }
 
 void TestLiveCalculation::AnUnreadableFieldIsFramedAndTheResultsVeiledUntilItReadsAgain() {
