@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalog/entry_by_name.h"
+
 namespace kambrel {
 
 namespace {
@@ -19,9 +21,7 @@ constexpr std::array kClasses = {
 std::span<const TConcreteClass> ConcreteClasses() { return kClasses; }
 
 const TConcreteClass* FindConcreteClass(std::string_view name) {
-  for (const TConcreteClass& c : kClasses)
-    if (c.Name == name) return &c;
-  return nullptr;
+  return EntryByName<TConcreteClass>(kClasses, name);
 }
 
 void ApplySlabConcrete(const TConcreteClass& cls, TInput& input) { input.fckP = cls.fck; }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalog/entry_by_name.h"
+
 namespace kambrel {
 
 namespace {
@@ -28,9 +30,7 @@ constexpr std::array kStuds = {
 std::span<const THeadedStud> HeadedStuds() { return kStuds; }
 
 const THeadedStud* FindHeadedStud(std::string_view name) {
-  for (const THeadedStud& s : kStuds)
-    if (s.Name == name) return &s;
-  return nullptr;
+  return EntryByName<THeadedStud>(kStuds, name);
 }
 
 void ApplyHeadedStud(const THeadedStud& stud, TInput& input) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalog/entry_by_name.h"
+
 namespace kambrel {
 
 namespace {
@@ -67,9 +69,7 @@ constexpr std::array kEntries = {
 std::span<const TServiceDuration> ServiceDurations() { return kEntries; }
 
 const TServiceDuration* FindServiceDuration(std::string_view name) {
-  for (const TServiceDuration& e : kEntries)
-    if (e.Name == name) return &e;
-  return nullptr;
+  return EntryByName<TServiceDuration>(kEntries, name);
 }
 
 void ApplyServiceDuration(const TServiceDuration& entry, TInput& input) {

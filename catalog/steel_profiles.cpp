@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalog/entry_by_name.h"
+
 namespace kambrel {
 
 namespace {
@@ -107,9 +109,7 @@ constexpr std::array kProfiles = {
 std::span<const TSteelProfile> SteelProfiles() { return kProfiles; }
 
 const TSteelProfile* FindSteelProfile(std::string_view name) {
-  for (const TSteelProfile& p : kProfiles)
-    if (p.Name == name) return &p;
-  return nullptr;
+  return EntryByName<TSteelProfile>(kProfiles, name);
 }
 
 void ApplySteelProfile(const TSteelProfile& profile, TInput& input) {

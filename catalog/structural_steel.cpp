@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "catalog/entry_by_name.h"
+
 namespace kambrel {
 
 namespace {
@@ -24,9 +26,7 @@ constexpr double kTableEnd = 80;       // mm
 std::span<const TSteelGrade> SteelGrades() { return kGrades; }
 
 const TSteelGrade* FindSteelGrade(std::string_view name) {
-  for (const TSteelGrade& g : kGrades)
-    if (g.Name == name) return &g;
-  return nullptr;
+  return EntryByName<TSteelGrade>(kGrades, name);
 }
 
 double GoverningPlateThickness(const TInput& input) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalog/entry_by_name.h"
+
 namespace kambrel {
 
 namespace {
@@ -40,9 +42,7 @@ constexpr std::array kClasses = {
 std::span<const TTimberClass> TimberClasses() { return kClasses; }
 
 const TTimberClass* FindTimberClass(std::string_view name) {
-  for (const TTimberClass& c : kClasses)
-    if (c.Name == name) return &c;
-  return nullptr;
+  return EntryByName<TTimberClass>(kClasses, name);
 }
 
 double TimberWeightDensity(const TTimberClass& cls) { return cls.RhoMean / 100; }
