@@ -4,27 +4,15 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "cli/cli.h"
+#include "support/cli_run.h"
 
 using namespace kambrel;
+using testing_support::Cli;
+using testing_support::TCliRun;
 
 namespace {
 
-struct CliRun {
-  int code = -1;
-  std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CliRun r;
-  r.code = cli::Run(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
-
-QJsonObject Json(const CliRun& run) {
+QJsonObject Json(const TCliRun& run) {
   return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
 }
 
@@ -46,7 +34,7 @@ TEST(CatalogArgs, JsonListsTheRecognisedNames) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Kind);
-    const CliRun run = Cli({"calc", "--kind", c.Kind, "--format", "json"});
+    const TCliRun run = Cli({"calc", "--kind", c.Kind, "--format", "json"});
     ASSERT_TRUE(run.code == 0 || run.code == 1) << run.err;
     EXPECT_EQ(Json(run)["Catalogue"].toObject(), c.Names);
   }
@@ -54,7 +42,7 @@ TEST(CatalogArgs, JsonListsTheRecognisedNames) {
 
 // HEA 300 is 290 × 300 × 8,5 × 14 mm (EN 10365); its 14 mm flanges keep S355 at 355 MPa.
 TEST(CatalogArgs, SetProfileFillsItsPlates) {
-  const CliRun run =
+  const TCliRun run =
       Cli({"calc", "--format", "json", "--set", "Profil=HEA 300", "--set", "Celik=S235"});
   ASSERT_TRUE(run.code == 0 || run.code == 1) << run.err;
   const QJsonObject json = Json(run);
@@ -71,7 +59,7 @@ TEST(CatalogArgs, SetProfileFillsItsPlates) {
 
 // A hand-typed plate is no profile: the key is left out of the JSON.
 TEST(CatalogArgs, ByInputLeavesTheKeyOut) {
-  const CliRun run = Cli({"calc", "--format", "json", "--set", "tw=9"});
+  const TCliRun run = Cli({"calc", "--format", "json", "--set", "tw=9"});
   ASSERT_TRUE(run.code == 0 || run.code == 1) << run.err;
   const QJsonObject names = Json(run)["Catalogue"].toObject();
   EXPECT_FALSE(names.contains("Profil"));
@@ -79,13 +67,13 @@ TEST(CatalogArgs, ByInputLeavesTheKeyOut) {
 }
 
 TEST(CatalogArgs, UnknownNamesAndUnfitEntriesAreRefused) {
-  const CliRun unknown = Cli({"calc", "--set", "Profil=HEA 310"});
+  const TCliRun unknown = Cli({"calc", "--set", "Profil=HEA 310"});
   EXPECT_EQ(unknown.code, 2);
   EXPECT_EQ(unknown.err, "Nepoznat naziv u katalogu Profil: HEA 310\n");
   EXPECT_TRUE(unknown.out.empty());
 
   // EN 1993-1-1 Table 3.1 ends at 80 mm.
-  const CliRun thick = Cli({"calc", "--set", "tft=90", "--set", "Celik=S355"});
+  const TCliRun thick = Cli({"calc", "--set", "tft=90", "--set", "Celik=S355"});
   EXPECT_EQ(thick.code, 2);
   EXPECT_NE(thick.err.find("80 mm"), std::string::npos) << thick.err;
 }

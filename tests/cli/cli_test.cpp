@@ -1,5 +1,3 @@
-#include "cli/cli.h"
-
 #include <unistd.h>
 
 #include <QJsonArray>
@@ -14,6 +12,7 @@
 #include <sstream>
 
 #include "cli/croatian_date.h"
+#include "support/cli_run.h"
 #include "support/report_text.h"
 #include "support/temp_dir.h"
 
@@ -21,20 +20,6 @@ using namespace kambrel;
 using namespace kambrel::testing_support;
 
 namespace {
-
-struct CliRun {
-  int code = -1;
-  std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CliRun r;
-  r.code = cli::Run(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 // Minimal JSON grammar check: value := object | array | string | number | true | false | null.
 class JsonChecker {
@@ -113,7 +98,7 @@ class JsonChecker {
 }  // namespace
 
 TEST(Cli, MarkupOfTheDefaultSteelBeam) {
-  const CliRun r = Cli({"calc", "--kind", "0", "--decimal", ",", "--format", "markup"});
+  const TCliRun r = Cli({"calc", "--kind", "0", "--decimal", ",", "--format", "markup"});
   EXPECT_LE(r.code, 1);
   EXPECT_EQ(r.out.rfind("#1 Spregnuta greda POS 1 - spregnuta greda čelik-beton\n#2 Ulazni "
                         "podaci\n",
@@ -132,8 +117,8 @@ TEST(Cli, DecimalCommaByDefaultAndThePointOnRequest) {
   const char* oldLang = std::getenv("LC_ALL");
   const std::string saved = oldLang ? oldLang : "";
   setenv("LC_ALL", "C", 1);
-  const CliRun comma = Cli({"calc", "--format", "plain"});
-  const CliRun point = Cli({"calc", "--decimal", ".", "--format", "plain"});
+  const TCliRun comma = Cli({"calc", "--format", "plain"});
+  const TCliRun point = Cli({"calc", "--decimal", ".", "--format", "plain"});
   if (oldLang)
     setenv("LC_ALL", saved.c_str(), 1);
   else
@@ -148,7 +133,7 @@ TEST(CroatianDate, DayMonthYearEachWithItsPoint) {
 }
 
 TEST(Cli, JsonIsValid) {
-  const CliRun r = Cli({"calc", "--kind", "1", "--decimal", ".", "--format", "json"});
+  const TCliRun r = Cli({"calc", "--kind", "1", "--decimal", ".", "--format", "json"});
   EXPECT_LE(r.code, 1);
   EXPECT_TRUE(JsonChecker(r.out).Valid());
   EXPECT_NE(r.out.find("\"Zones\":["), std::string::npos);
@@ -161,7 +146,7 @@ TEST(Cli, JsonIsValid) {
 TEST(Cli, JsonChecksAreTheRecordsOfTheCalculation) {
   for (const char* kind : {"0", "1", "2"}) {
     SCOPED_TRACE(std::string("kind ") + kind);
-    const CliRun r = Cli({"calc", "--kind", kind, "--decimal", ",", "--format", "json"});
+    const TCliRun r = Cli({"calc", "--kind", kind, "--decimal", ",", "--format", "json"});
     ASSERT_LE(r.code, 1) << r.err;
     const CalcRun run = CalculateDefaults(std::atoi(kind));
     const auto& checks = run.r.Checks;
@@ -222,7 +207,7 @@ TEST(Cli, RefusedInput) {
       {{"docx"}, 2, nullptr},
   };
   for (const auto& c : cases) {
-    const CliRun r = Cli(c.args);
+    const TCliRun r = Cli(c.args);
     if (c.code == 0) {
       EXPECT_LE(r.code, 1) << c.args.back();
       continue;
@@ -236,8 +221,8 @@ TEST(Cli, RefusedInput) {
 }
 
 TEST(Cli, SetChangesTheInputSeenByTheCalculation) {
-  const CliRun r = Cli({"calc", "--kind", "2", "--decimal", ",", "--format", "markup", "--set",
-                        "Naziv=Strop iznad garaže", "--set", "Rasponi=4,5", "--set", "ClampL=1"});
+  const TCliRun r = Cli({"calc", "--kind", "2", "--decimal", ",", "--format", "markup", "--set",
+                         "Naziv=Strop iznad garaže", "--set", "Rasponi=4,5", "--set", "ClampL=1"});
   EXPECT_LE(r.code, 1);
   EXPECT_EQ(r.out.rfind("#1 Strop iznad garaže - spregnuta greda drvo-beton", 0), 0u);
   EXPECT_NE(r.out.find("rasponi L = 4,50 m"), std::string::npos);
@@ -269,7 +254,7 @@ TEST(Cli, VariantsFinishCleanly) {
   for (const auto& v : variants) {
     std::vector<std::string> args = {"calc", "--decimal", ",", "--format", "json"};
     args.insert(args.end(), v.begin(), v.end());
-    const CliRun json = Cli(args);
+    const TCliRun json = Cli(args);
     std::string name;
     for (const auto& a : v) name += a + " ";
     ASSERT_TRUE(json.code == 0 || json.code == 1) << name << json.err;
@@ -279,7 +264,7 @@ TEST(Cli, VariantsFinishCleanly) {
     EXPECT_EQ(json.code == 0, allOk) << name;
     failing += json.code;
     args[4] = "markup";
-    const CliRun markup = Cli(args);
+    const TCliRun markup = Cli(args);
     EXPECT_EQ(markup.code, json.code);
     EXPECT_FALSE(HasNanOrInf(markup.out)) << name;
   }
@@ -300,23 +285,23 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
   };
 
   const fs::path ok = dir / "drvo.pdf";
-  const CliRun satisfied = Cli({"pdf", "--kind", "2", "--decimal", ",", "-o", ok.string()});
+  const TCliRun satisfied = Cli({"pdf", "--kind", "2", "--decimal", ",", "-o", ok.string()});
   EXPECT_EQ(satisfied.code, 0) << satisfied.err;
   EXPECT_EQ(pdfStart(ok), "%PDF-");
   EXPECT_TRUE(satisfied.out.empty());
 
   const fs::path overloaded = dir / "preopterecen.pdf";
-  const CliRun failing = Cli(
+  const TCliRun failing = Cli(
       {"pdf", "--kind", "0", "--set", "Rasponi=16", "--set", "q=40", "-o", overloaded.string()});
   EXPECT_EQ(failing.code, 1) << failing.err;
   EXPECT_EQ(pdfStart(overloaded), "%PDF-");
 
-  const CliRun noOutput = Cli({"pdf", "--kind", "1"});
+  const TCliRun noOutput = Cli({"pdf", "--kind", "1"});
   EXPECT_EQ(noOutput.code, 2);
   EXPECT_EQ(noOutput.err, "Nedostaje -o za naredbu pdf\n");
 
   const fs::path missing = dir / "nema" / "r.pdf";
-  const CliRun unwritable = Cli({"pdf", "-o", missing.string()});
+  const TCliRun unwritable = Cli({"pdf", "-o", missing.string()});
   EXPECT_EQ(unwritable.code, 4);
   EXPECT_EQ(unwritable.err.rfind("Greška pri ispisu u PDF: Datoteka \"" + missing.string() +
                                      "\" ne može se zapisati: datoteka ili mapa ne postoji.",

@@ -11,27 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace kambrel {
 namespace {
 
+using testing_support::Cli;
+using testing_support::TCliRun;
 using testing_support::TTempDir;
-
-struct TSizeRun {
-  int code = -1;
-  std::string out, err;
-};
-
-TSizeRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  TSizeRun r;
-  r.code = cli::Run(args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -52,7 +40,7 @@ std::size_t CharacterColumn(const std::string& line, const std::string& part) {
 TEST(CliSize, FoundSizeIsMarkedAndWrittenToAProjectThatCalcFindsSatisfied) {
   const TTempDir dir("kambrel_size");
   const std::string project = (dir / "odabrano.kmb").string();
-  const TSizeRun r = Cli({"size", "--series", "IPE", "-o", project});
+  const TCliRun r = Cli({"size", "--series", "IPE", "-o", project});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.err.empty());
   const auto lines = Lines(r.out);
@@ -77,12 +65,12 @@ TEST(CliSize, FoundSizeIsMarkedAndWrittenToAProjectThatCalcFindsSatisfied) {
   EXPECT_NE(r.out.find("Odabrano: " + chosen + ", η max = "), std::string::npos) << r.out;
 
   // The project holds the whole input with the chosen profile, named in the file.
-  const TSizeRun calc = Cli({"calc", project});
+  const TCliRun calc = Cli({"calc", project});
   EXPECT_EQ(calc.code, 0) << calc.err;
   std::ifstream file(project);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("Profil=" + chosen + "\r\n"), std::string::npos) << text;
-  const TSizeRun again = Cli({"size", project});
+  const TCliRun again = Cli({"size", project});
   EXPECT_NE(again.out.find("Odabrano: " + chosen + ","), std::string::npos);
 }
 
@@ -111,7 +99,7 @@ TEST(CliSize, ExitStatus) {
       {{"size", (dir / "nema.kmb").string()}, 4, nullptr},
   };
   for (const auto& c : cases) {
-    const TSizeRun r = Cli(c.args);
+    const TCliRun r = Cli(c.args);
     EXPECT_EQ(r.code, c.code) << c.args.back() << "\n" << r.err;
     if (c.err) {
       EXPECT_EQ(r.err, c.err) << c.args.back();
@@ -122,14 +110,14 @@ TEST(CliSize, ExitStatus) {
   }
   // Nothing passes: nothing written, the conclusion names the closest.
   EXPECT_FALSE(std::filesystem::exists(project));
-  const TSizeRun none = Cli({"size", "--set", "q=400"});
+  const TCliRun none = Cli({"size", "--set", "q=400"});
   EXPECT_NE(none.out.find("Nijedan kandidat ne zadovoljava. Najmanju iskoristivost ima IPE "),
             std::string::npos)
       << none.out;
 }
 
 TEST(CliSize, JsonRecordWithNumbersAsNumbers) {
-  const TSizeRun r = Cli({"size", "--kind", "1", "--format", "json"});
+  const TCliRun r = Cli({"size", "--kind", "1", "--format", "json"});
   ASSERT_EQ(r.code, 0) << r.err;
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
