@@ -27,6 +27,10 @@ constexpr int kComboHeight = 21;
 // The slab concrete beside the fckP edit of the "Ploča" sheet (its row at top 72).
 constexpr QRect kSlabConcrete{336, 72, 100, kComboHeight};
 
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
 QWidget* CatalogParent(std::string_view key, QWidget* slab, QWidget* steel, QWidget* precast,
                        QWidget* timber) {
   if (key == "BetonPloce") return slab;
@@ -40,14 +44,10 @@ QWidget* CatalogParent(std::string_view key, QWidget* slab, QWidget* steel, QWid
 QComboBox* TfrmMain::AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalog,
                                      const QRect& geometry) {
   auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString("cmb") +
-                       QString::fromUtf8(catalog.Key.data(), qsizetype(catalog.Key.size())));
+  combo->setObjectName(QString("cmb") + Text(catalog.Key));
   combo->setEditable(false);
-  combo->addItem(QString::fromUtf8(kByInput.data(), qsizetype(kByInput.size())));
-  for (std::size_t i = 0; i < catalog.Count(); ++i) {
-    const std::string_view name = catalog.Name(i);
-    combo->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())));
-  }
+  combo->addItem(Text(kByInput));
+  for (std::size_t i = 0; i < catalog.Count(); ++i) combo->addItem(Text(catalog.Name(i)));
   combo->setMaxVisibleItems(24);
   combo->setGeometry(geometry);
   return combo;
@@ -61,9 +61,7 @@ void TfrmMain::BuildCatalogControls() {
     QRect geometry = kSlabConcrete;
     if (parent != tsSlab) {
       int& top = rowOf[std::find(std::begin(groups), std::end(groups), parent) - groups];
-      const std::string_view caption = catalog.Caption;
-      AddLabel(parent, QString::fromUtf8(caption.data(), qsizetype(caption.size())), kCatalogLeft,
-               top);
+      AddLabel(parent, Text(catalog.Caption), kCatalogLeft, top);
       geometry = QRect(kCatalogLeft, top + kRowStep, kCatalogWidth, kComboHeight);
       top += 2 * kRowStep;
     } else {
