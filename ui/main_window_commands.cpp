@@ -21,20 +21,12 @@
 #include "ui/main_window.h"
 #include "ui/project/plain_report.h"
 #include "ui/project/project_file.h"
+#include "ui/wait_cursor.h"
 #include "word/docx_report.h"
 
 namespace kambrel {
 
 namespace {
-
-// The hourglass for as long as the object lives, so that every path restores the cursor.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 // Paint updates suspended for as long as the object lives.
 class TUpdatesSuspended {

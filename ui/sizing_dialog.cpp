@@ -1,6 +1,5 @@
 #include "ui/sizing_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include <exception>
 
 #include "core/report.h"
+#include "ui/wait_cursor.h"
 
 namespace kambrel {
 
@@ -94,8 +94,8 @@ void TSizingDialog::SearchAgain() {
   TSizingRequest request;
   request.Input = FInput;
   request.Series = TickedSeries();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
+    const TWaitCursor wait;
     FResult = SizeBeam(request);
   } catch (const std::exception& e) {
     // Anything but a calculation error of one candidate ends the search, as
@@ -105,7 +105,6 @@ void TSizingDialog::SearchAgain() {
     FResult.Outcome = TSizingOutcome::CalcError;
     FResult.Message = std::string("Greška u proračunu: ") + e.what();
   }
-  QApplication::restoreOverrideCursor();
   ShowResult();
 }
 
