@@ -182,6 +182,23 @@ int WriteFigures(const Options& o, const TResults& r, std::ostream& err) {
   return Verdict(r);
 }
 
+// Reads the project onto the input; what the file lacks or contradicts goes to `err`,
+// the exit status stays that of the calculation.
+bool LoadProject(const std::string& path, TInput& input, std::ostream& err) {
+  TCatalogNames names;
+  TProjectLoadNotes notes;
+  std::string error;
+  if (!LoadProjectFile(path, input, names, notes, error)) {
+    err << error << '\n';
+    return false;
+  }
+  if (const std::string warning = MissingKeysWarning(path, notes.MissingKeys); !warning.empty())
+    err << warning << '\n';
+  for (const TCatalogMismatch& mismatch : notes.Mismatches)
+    err << CatalogMismatchNote(path, mismatch) << '\n';
+  return true;
+}
+
 int RunSizeCommand(const Options& o, const TInput& input, std::ostream& out, std::ostream& err) {
   TSizeCommand command;
   command.Series = o.series;
@@ -210,12 +227,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
   TInput input;
   SetDefaults(input, o.kind);
-  if (!o.project.empty()) {
-    if (!LoadProjectFile(o.project, input, error)) {
-      err << error << '\n';
-      return kFileError;
-    }
-  }
+  if (!o.project.empty() && !LoadProject(o.project, input, err)) return kFileError;
   for (const auto& [key, value] : o.sets) {
     if (!SetInputField(input, key, value, error)) {
       err << error << '\n';

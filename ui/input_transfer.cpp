@@ -10,6 +10,7 @@
 
 #include "core/spans_text.h"
 #include "ui/main_window.h"
+#include "ui/project/exact_spans_text.h"
 #include "ui/project/integer_text.h"
 
 namespace kambrel {
@@ -65,7 +66,7 @@ void TfrmMain::InputToWindow() {
     rbKind[KindNumber(FInput.Kind)]->setChecked(true);
   }
   edNaziv->setText(QString::fromStdString(FInput.Naziv));
-  edRasponi->setText(QString::fromStdString(SpansToText(FInput.Rasponi)));
+  edRasponi->setText(QString::fromStdString(ExactSpansText(FInput.Rasponi)));
   chkClampL->setChecked(FInput.ClampL);
   chkClampR->setChecked(FInput.ClampR);
   chkVlTezina->setChecked(FInput.VlTezina);

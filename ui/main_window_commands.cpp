@@ -260,7 +260,8 @@ bool TfrmMain::SaveProject(const QString& path) {
 
 bool TfrmMain::OpenProject(const QString& path) {
   std::string error;
-  if (!LoadProjectFile(LocalPath(path), FInput, FCatalogNames, error)) {
+  TProjectLoadNotes notes;
+  if (!LoadProjectFile(LocalPath(path), FInput, FCatalogNames, notes, error)) {
     ErrorBox(QString::fromStdString(error));
     return false;
   }
@@ -268,6 +269,13 @@ bool TfrmMain::OpenProject(const QString& path) {
   ForgetLiveState();
   InputToWindow();
   RepaintFigures();
+  // A hand-made, older or cut file is loaded, but the keys it lacks are named.
+  if (const std::string warning = MissingKeysWarning(LocalPath(path), notes.MissingKeys);
+      !warning.empty()) {
+    QMessageBox box(QMessageBox::Warning, "Kambrel", QString::fromStdString(warning),
+                    QMessageBox::Ok, this);
+    box.exec();
+  }
   return true;
 }
 

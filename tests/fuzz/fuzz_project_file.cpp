@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TInput in;
   SetDefaults(in, BeamKind::SteelConcrete);
   ReadProjectKeys(ini, in);
-  // What was read must survive a save and a load unchanged (spans are already rounded).
+  // What was read must survive a save and a load unchanged.
   TIniFile out = ini;
   WriteProjectKeys(out, in);
   const TIniFile again = ParseIniText(IniFileBytes(out));

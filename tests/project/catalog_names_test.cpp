@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "support/temp_dir.h"
@@ -59,7 +60,6 @@ TEST_F(CatalogNamesInFile, ChosenNamesAreWrittenAsChosenAndByInputIsRemoved) {
   std::string error;
   ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, RecogniseCatalogs(in), error)) << error;
   EXPECT_NE(Read("a.kmb").find("\r\nProfil=IPE 400\r\n"), std::string::npos);
-  EXPECT_NE(Read("a.kmb").find("\r\nMozdanik=Ø19 × 100\r\n"), std::string::npos);
 
   // A welded section: the profile stands "prema unosu", its key goes, the others stay.
   in.tw = 10;
@@ -69,6 +69,30 @@ TEST_F(CatalogNamesInFile, ChosenNamesAreWrittenAsChosenAndByInputIsRemoved) {
   const std::string bytes = Read("a.kmb");
   EXPECT_EQ(bytes.find("Profil="), std::string::npos);
   EXPECT_NE(bytes.find("\r\nCelik=S355\r\n"), std::string::npos);
+}
+
+// Ø has no place in code page 1250 and would turn the whole file into UTF-8, which older
+// readers show as "ÄŚeliÄŤna"; the file spells it "fi" and reads either form.
+TEST_F(CatalogNamesInFile, NamesAreStoredInCodePage1250AndReadInEitherForm) {
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  in.Naziv = "Čelična greda";
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, RecogniseCatalogs(in), error)) << error;
+  const std::string bytes = Read("a.kmb");
+  EXPECT_NE(bytes.find("\r\nNaziv=\xC8" "eli\xE8na greda\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nMozdanik=fi19 \xD7 100\r\n"), std::string::npos);
+
+  // As written now, and as earlier versions wrote it: UTF-8 behind a byte-order mark.
+  for (const char* file : {"[Ulaz]\r\nTip=0\r\nMozdanik=fi19 \xD7 100\r\n",
+                           "\xEF\xBB\xBF[Ulaz]\r\nTip=0\r\nMozdanik=Ø19 × 100\r\n"}) {
+    Write("a.kmb", file);
+    TInput loaded = Defaults(BeamKind::SteelConcrete);
+    TCatalogNames names;
+    TProjectLoadNotes notes;
+    ASSERT_TRUE(LoadProjectFile(Path("a.kmb"), loaded, names, notes, error)) << error;
+    EXPECT_EQ(names.at("Mozdanik"), "Ø19 × 100") << file;
+    EXPECT_TRUE(notes.Mismatches.empty()) << file;
+  }
 }
 
 // An engineer changed a plate in the file by hand: the stored name no longer stands for the
@@ -85,11 +109,43 @@ TEST_F(CatalogNamesInFile, AStoredNameWhoseNumbersWereEditedLoadsAsByInput) {
 
   TInput loaded = Defaults(BeamKind::SteelConcrete);
   TCatalogNames names;
-  ASSERT_TRUE(LoadProjectFile(Path("a.kmb"), loaded, names, error)) << error;
+  TProjectLoadNotes notes;
+  ASSERT_TRUE(LoadProjectFile(Path("a.kmb"), loaded, names, notes, error)) << error;
   EXPECT_EQ(loaded.tw, 9.5);
   EXPECT_EQ(loaded.ha, 400);
   EXPECT_FALSE(names.contains("Profil"));
   EXPECT_EQ(names.at("Celik"), "S355");
+  // The disagreement is told: IPE 400 has tw = 8,6 mm (EN 10365).
+  ASSERT_EQ(notes.Mismatches.size(), 1u);
+  EXPECT_EQ(CatalogMismatchNote("a.kmb", notes.Mismatches[0]),
+            "Napomena: u datoteci \"a.kmb\" brojevi se ne slažu s nazivom Profil=IPE 400: "
+            "tw = 9,5 (IPE 400: 8,6); vrijede brojevi.");
+}
+
+// Every stored name that does not stand for the numbers is told, with the numbers that differ.
+TEST_F(CatalogNamesInFile, NamesDisagreeingWithTheNumbersAreTold) {
+  // Over the plates of an IPE 400 (400 × 180, tw 8,6, tf 13,5) and C30/37: a HEA 300
+  // (290 × 300, tw 8,5, tf 14), a C50/60, a stud that no catalogue holds.
+  Write("a.kmb",
+        "[Ulaz]\r\nTip=0\r\nProfil=HEA 300\r\nBetonPloce=C50/60\r\nMozdanik=fi99 × 1\r\n"
+        "Drvo=GL24h\r\n");
+  TInput loaded = Defaults(BeamKind::SteelConcrete);
+  TCatalogNames names;
+  TProjectLoadNotes notes;
+  std::string error;
+  ASSERT_TRUE(LoadProjectFile(Path("a.kmb"), loaded, names, notes, error)) << error;
+  std::vector<std::string> texts;
+  for (const TCatalogMismatch& m : notes.Mismatches) texts.push_back(CatalogMismatchNote("f", m));
+  // Drvo is no catalogue of a steel beam.
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Napomena: u datoteci \"f\" brojevi se ne slažu s nazivom Profil=HEA 300: "
+                       "ha = 400 (HEA 300: 290), bft = 180 (HEA 300: 300), tft = 13,5 (HEA 300: "
+                       "14), bfb = 180 (HEA 300: 300), tfb = 13,5 (HEA 300: 14), tw = 8,6 "
+                       "(HEA 300: 8,5); vrijede brojevi.",
+                       "Napomena: u datoteci \"f\" brojevi se ne slažu s nazivom "
+                       "BetonPloce=C50/60: fckP = 30 (C50/60: 50); vrijede brojevi.",
+                       "Napomena: u datoteci \"f\" naziv Mozdanik=fi99 × 1 nije u katalogu; "
+                       "vrijede brojevi."}));
 }
 
 // A name never writes numbers: a file naming HEA 300 over the plates of an IPE 400 loads the

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ TInput Unusual() {
   SetDefaults(in, BeamKind::TimberConcrete);
   in.Kind = BeamKind::ConcreteConcrete;
   in.Naziv = "  Strop \"Đurđevac\" – POS 3 ";
-  in.Rasponi = {6.126, 7.5, 0.333};
+  // 0,1 + 0,2 is 0,30000000000000004: seventeen digits to read back the same.
+  in.Rasponi = {6.126, 7.5, 0.333, 5.815, 0.1 + 0.2};
   in.ClampL = true;
   in.ClampR = false;
   in.VlTezina = false;
@@ -102,17 +104,17 @@ TInput Unusual() {
   return in;
 }
 
-TEST_F(ProjectFile, SaveThenLoadGivesTheSameInputWithSpansInTwoDecimals) {
+// The file holds what was calculated: spans keep every digit they need, not two decimals.
+TEST_F(ProjectFile, SaveThenLoadGivesTheSameInput) {
   for (char sep : {',', '.'}) {
     SetDecimalSeparator(sep);
     const TInput saved = Unusual();
     std::string error;
     ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), saved, error)) << error;
-    const TInput loaded = LoadOnto("a.kmb");
-    TInput expected = saved;
-    expected.Rasponi = {6.13, 7.5, 0.33};
-    EXPECT_EQ(Differences(loaded, expected), "") << "separator " << sep;
+    EXPECT_EQ(Differences(LoadOnto("a.kmb"), saved), "") << "separator " << sep;
   }
+  EXPECT_NE(Read("a.kmb").find("\r\nRasponi=6.126; 7.50; 0.333; 5.815; 0.30000000000000004\r\n"),
+            std::string::npos);
 }
 
 TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
@@ -157,8 +159,6 @@ TEST_F(ProjectFile, AFileWithOnlyTipOneChangesTheKindAndKeepsEverythingElse) {
   ASSERT_TRUE(LoadProjectFile(Path("tip.kmb"), in, error)) << error;
   TInput expected = before;
   expected.Kind = BeamKind::ConcreteConcrete;
-  // Spans pass through their text form even without the key.
-  expected.Rasponi = {8.0, 9.5};
   EXPECT_EQ(Differences(in, expected), "");
 }
 
@@ -235,30 +235,103 @@ TEST_F(ProjectFile, TipAndHrapOutsideTheirRangesKeepTheCurrentValue) {
   }
 }
 
-TEST_F(ProjectFile, GarbageAndBinaryLoadWithoutHarmAndChangeOnlyWhatIsReadable) {
-  TInput defaults;
-  SetDefaults(defaults, BeamKind::SteelConcrete);
+// Files of other kinds hold no section "Ulaz" with a key of the program: refused, nothing
+// changed, never calculated as the defaults.
+TEST_F(ProjectFile, AFileThatIsNoProjectIsRefusedAndChangesNothing) {
   std::mt19937 rng(1994);
   std::string noise(20000, '\0');
   for (char& c : noise) c = static_cast<char>(rng() & 0xFF);
-  Write("noise.kmb", noise);
-  EXPECT_EQ(Differences(LoadOnto("noise.kmb"), defaults), "");
-
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>(i * 37 % 256));
-  Write("binary.kmb", binary + "\n[Ulaz]\n" + binary);
-  EXPECT_EQ(Differences(LoadOnto("binary.kmb"), defaults), "");
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"one byte", "x"},
+      {"text", "Tip=1\nq=2\n"},  // keys outside any section
+      {"noise", noise},
+      {"pdf", "%PDF-1.7\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"},
+      {"docx", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "[Content_Types].xml"},
+      {"executable", std::string("\x7F" "ELF\x02\x01\x01\0", 8) + binary},
+      {"other section", "[Postavke]\r\nTip=1\r\nq=2\r\n"},
+      {"unknown keys", "[Ulaz]\r\nJezik=hr\r\n\r\n" + binary},
+  };
+  for (const auto& [what, bytes] : cases) {
+    Write("x.kmb", bytes);
+    TInput in = Unusual();
+    std::string error;
+    EXPECT_FALSE(LoadProjectFile(Path("x.kmb"), in, error)) << what;
+    EXPECT_EQ(error, "Datoteka \"" + Path("x.kmb") + "\" nije datoteka projekta Kambrel.") << what;
+    EXPECT_EQ(Differences(in, Unusual()), "") << what;
+  }
+}
 
-  // A section among damaged lines: only the readable values arrive.
+// A span list is read whole or refused: the spans before a fault are another beam.
+TEST_F(ProjectFile, SpansThatCannotBeReadWholeAreRefused) {
+  for (const char* spans : {"5;x;7", "6; 0; 6", "8,00; 10,00;-8", ""}) {
+    Write("r.kmb", std::string("[Ulaz]\r\nTip=1\r\nRasponi=") + spans + "\r\nq=2\r\n");
+    TInput in = Unusual();
+    std::string error;
+    EXPECT_FALSE(LoadProjectFile(Path("r.kmb"), in, error)) << spans;
+    EXPECT_EQ(error, "Datoteka \"" + Path("r.kmb") +
+                         "\": Neispravno zadani rasponi (npr. 6; 7,5; 6).")
+        << spans;
+    EXPECT_EQ(Differences(in, Unusual()), "") << spans;
+  }
+}
+
+TEST_F(ProjectFile, DamagedLinesInTheSectionChangeOnlyWhatIsReadable) {
+  TInput defaults;
+  SetDefaults(defaults, BeamKind::SteelConcrete);
   Write("damaged.kmb", std::string("\x01\x02\n[Ulaz\n") +
                            "Tip=abc\nB=12x\nhc=200\nnStud=zwei\nq=nan\ng=inf\nfy=1e999\n"
-                           "Rasponi=5;x;7\nClampL=da\nClampR=7\n\xFF\xFE\x00\x00=\x00\n" +
+                           "ClampL=da\nClampR=7\n\xFF\xFE\x00\x00=\x00\n" +
                            std::string("tw=9\0,5", 7) + "\nfckP=\n");
   TInput expected = defaults;
   expected.hc = 200;
-  expected.Rasponi = {5};  // the spans before the fault
   expected.ClampR = true;  // any integer other than 0
   EXPECT_EQ(Differences(LoadOnto("damaged.kmb"), expected), "");
+}
+
+// Keys the program always writes but the file lacks are named in the order of writing; the
+// last key counts as missing too when the bytes end inside its number or span list.
+TEST_F(ProjectFile, MissingAndCutKeysAreNamed) {
+  TInput in;
+  SetDefaults(in, BeamKind::SteelConcrete);
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(Path("whole.kmb"), in, error)) << error;
+  const std::string whole = Read("whole.kmb");
+  const std::size_t q = whole.find("\r\nq=");
+  ASSERT_NE(q, std::string::npos);
+
+  std::vector<std::string> all = {"Tip", "Naziv", "Rasponi", "ClampL", "ClampR", "VlTezina",
+                                  "Hrap"};
+  for (const TParamDesc& p : ParamTable) all.push_back(p.Key);
+  const auto from = [&all](std::size_t first) {
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+  };
+  const std::size_t qAt = std::find(all.begin(), all.end(), "q") - all.begin();
+
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {whole, {}},
+      {whole.substr(0, whole.size() - 2), {"sUser"}},        // the last line lost its end
+      {whole.substr(0, q) + "\r\nq=2", from(qAt)},           // cut inside q's value
+      {whole.substr(0, q) + "\r\nq=2\r\n", from(qAt + 1)},   // cut after q's line
+      {"[Ulaz]\nTip=1\n", from(1)},
+      {"[Ulaz]\nTip=1\nNaziv=Mo", from(2)},                  // a cut title is still a title
+      {"[Ulaz]\nTip=1\nNaziv=Most\nRasponi=8,00; 1", from(2)},
+  };
+  for (const auto& [bytes, missing] : cases) {
+    SCOPED_TRACE(bytes.substr(bytes.size() < 24 ? 0 : bytes.size() - 24));
+    Write("m.kmb", bytes);
+    TInput loaded;
+    SetDefaults(loaded, BeamKind::SteelConcrete);
+    TCatalogNames names;
+    TProjectLoadNotes notes;
+    ASSERT_TRUE(LoadProjectFile(Path("m.kmb"), loaded, names, notes, error)) << error;
+    EXPECT_EQ(notes.MissingKeys, missing);
+  }
+  // What a cut file gives is still read.
+  Write("m.kmb", whole.substr(0, q) + "\r\nq=2");
+  EXPECT_EQ(LoadOnto("m.kmb").q, 2);
 }
 
 TEST_F(ProjectFile, FilesThatCannotBeReadOrWrittenAreReportedAndChangeNothing) {

@@ -634,6 +634,8 @@ void TestMainWindow::LoadingAProjectFile() {
   };
   write("tip1.kmb", "[Ulaz]\r\nTip=1\r\n");
   write("range.kmb", "[ulaz]\nTip=7\nHrap=9\nNaziv=Gredni nosa\xE8\n");
+  write("spans.kmb", "[Ulaz]\r\nRasponi=5,815; 7\r\n");
+  write("report.kmb", "%PDF-1.7\n1 0 obj\n");
   TfrmMain w;
   w.show();
   Child<QPushButton>(w, "btnCalc")->click();
@@ -643,6 +645,12 @@ void TestMainWindow::LoadingAProjectFile() {
   Type(w, "q", "99");  // typed and not read: a load discards it
 
   QVERIFY(w.OpenProject(dir.filePath("tip1.kmb")));
+  // Loaded, and the keys the file lacks are named.
+  auto boxes = answers_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+  QVERIFY(boxes[0].text.startsWith("Upozorenje: u datoteci \"" + dir.filePath("tip1.kmb") +
+                                   "\" nedostaju ključevi: Naziv, Rasponi, ClampL, "));
   TInput expected;
   SetDefaults(expected, BeamKind::SteelConcrete);
   expected.Kind = BeamKind::ConcreteConcrete;
@@ -656,19 +664,29 @@ void TestMainWindow::LoadingAProjectFile() {
 
   // A kind and a roughness out of range keep the current ones.
   QVERIFY(w.OpenProject(dir.filePath("range.kmb")));
+  QCOMPARE(answers_->Take().size(), 1);
   QCOMPARE(w.Input().Kind, BeamKind::ConcreteConcrete);
   QCOMPARE(w.Input().Hrap, 2);
   QCOMPARE(w.Input().Naziv, std::string("Gredni nosač"));
   QVERIFY(Child<QRadioButton>(w, "rbKind1")->isChecked());
   QCOMPARE(Child<QComboBox>(w, "cmbHrap")->currentIndex(), 2);
 
-  // A file that cannot be read says so and changes nothing.
+  // The span box shows the spans as calculated, not rounded to centimetres.
+  QVERIFY(w.OpenProject(dir.filePath("spans.kmb")));
+  QCOMPARE(answers_->Take().size(), 1);
+  QCOMPARE(Edit(w, "Rasponi")->text(), QString("5,815; 7,00"));
+  QVERIFY(w.Input().Rasponi == (TDoubleArr{5.815, 7}));
+
+  // A file that cannot be read, or is no project, says so and changes nothing.
   const TInput before = w.Input();
   QVERIFY(!w.OpenProject(dir.filePath("nema.kmb")));
-  const auto boxes = answers_->Take();
-  QCOMPARE(boxes.size(), 1);
+  QVERIFY(!w.OpenProject(dir.filePath("report.kmb")));
+  boxes = answers_->Take();
+  QCOMPARE(boxes.size(), 2);
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
   QVERIFY(boxes[0].text.contains("nema.kmb"));
+  QCOMPARE(boxes[1].text, "Datoteka \"" + dir.filePath("report.kmb") +
+                              "\" nije datoteka projekta Kambrel.");
   QVERIFY(w.Input() == before);
 }
 

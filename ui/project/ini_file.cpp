@@ -142,7 +142,10 @@ TIniFile ParseIniText(std::string_view bytes) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) ini.Lines.emplace_back(text, start);
+  if (start < text.size()) {
+    ini.Lines.emplace_back(text, start);
+    ini.LastLineOpen = true;
+  }
   return ini;
 }
 
@@ -169,6 +172,14 @@ std::optional<std::string> IniRead(const TIniFile& ini, std::string_view section
   if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back())
     value = value.substr(1, value.size() - 2);
   return std::string(value);
+}
+
+bool IniKeyCut(const TIniFile& ini, std::string_view section, std::string_view key) {
+  if (!ini.LastLineOpen) return false;
+  const auto range = FindSection(ini, section);
+  if (!range) return false;
+  const auto at = FindKey(ini, *range, key);
+  return at && *at + 1 == ini.Lines.size();
 }
 
 void IniWrite(TIniFile& ini, std::string_view section, std::string_view key,

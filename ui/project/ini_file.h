@@ -16,6 +16,8 @@ namespace kambrel {
 
 struct TIniFile {
   std::vector<std::string> Lines;  // UTF-8, without line ends, in file order
+  // The bytes ended inside the last line (no line end after it), as a file cut short does.
+  bool LastLineOpen = false;
 };
 
 // Bytes of a file to lines (the encoding decided as above; a UTF-8 byte-order
@@ -31,6 +33,10 @@ std::string IniFileBytes(const TIniFile& ini);
 // of a name count. No value when the section or the key is missing.
 std::optional<std::string> IniRead(const TIniFile& ini, std::string_view section,
                                    std::string_view key);
+
+// Whether the line IniRead takes the key from is the last line and the bytes ended inside
+// it, so that its value may be cut short.
+bool IniKeyCut(const TIniFile& ini, std::string_view section, std::string_view key);
 
 // Sets a key: its line is rewritten in place, a new key goes after the last
 // line of its section, a new section to the end of the file. A value that

@@ -1,7 +1,11 @@
 #include "ui/project/project_file.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/params.h"
 #include "core/spans_text.h"
+#include "ui/project/exact_spans_text.h"
 #include "ui/project/integer_text.h"
 
 namespace kambrel {
@@ -10,6 +14,30 @@ namespace {
 
 constexpr int kTipCount = 3;   // steel-concrete, concrete-concrete, timber-concrete
 constexpr int kHrapCount = 4;  // very smooth, smooth, rough, indented
+
+// The keys written before the parameter table, in their order.
+constexpr std::array<std::string_view, 7> kOwnKeys = {"Tip",    "Naziv", "Rasponi", "ClampL",
+                                                      "ClampR", "VlTezina", "Hrap"};
+constexpr std::string_view kTitleKey = "Naziv";
+
+// Ø (U+00D8) has no place in code page 1250; project files spell it as the report does.
+constexpr std::string_view kDiameter = "Ø";
+constexpr std::string_view kDiameterInFile = "fi";
+
+bool Has(const TIniFile& ini, std::string_view key) {
+  return IniRead(ini, kProjectSection, key).has_value();
+}
+
+// Whether the section holds any key this program writes.
+bool HoldsAProject(const TIniFile& ini) {
+  for (const std::string_view key : kOwnKeys)
+    if (Has(ini, key)) return true;
+  for (const TParamDesc& p : ParamTable)
+    if (Has(ini, p.Key)) return true;
+  for (const TCatalogDesc& catalog : Catalogs())
+    if (Has(ini, catalog.Key)) return true;
+  return false;
+}
 
 void ReadInteger(const TIniFile& ini, const char* key, int& field, int count = 0) {
   const auto text = IniRead(ini, kProjectSection, key);
@@ -30,15 +58,55 @@ void Write(TIniFile& ini, const char* key, const std::string& value) {
   IniWrite(ini, kProjectSection, key, value);
 }
 
+std::string NameInFile(std::string_view name) {
+  std::string out;
+  for (std::size_t at = 0;;) {
+    const std::size_t found = name.find(kDiameter, at);
+    out += name.substr(at, found - at);
+    if (found == std::string_view::npos) return out;
+    out += kDiameterInFile;
+    at = found + kDiameter.size();
+  }
+}
+
+// The entry a stored name stands for, in the catalogue's spelling or in the file's.
+std::optional<std::size_t> StoredEntry(const TCatalogDesc& catalog, std::string_view stored) {
+  if (const auto index = FindEntry(catalog, stored)) return index;
+  for (std::size_t i = 0; i < catalog.Count(); ++i)
+    if (NameInFile(catalog.Name(i)) == stored) return i;
+  return std::nullopt;
+}
+
+double NumberOf(const TInput& input, const TParamDesc& p) {
+  return p.PDouble ? input.*p.PDouble : input.*p.PInt;
+}
+
+TCatalogMismatch Mismatch(const TCatalogDesc& catalog, std::size_t index, const TInput& input) {
+  TCatalogMismatch m{std::string(catalog.Key), std::string(catalog.Name(index)), true, {}};
+  TInput entry = input;
+  if (!catalog.Apply(index, entry)) return m;
+  for (const TParamDesc& p : ParamTable)
+    if (NumberOf(entry, p) != NumberOf(input, p))
+      m.Numbers.push_back({p.Key, NumberOf(input, p), NumberOf(entry, p)});
+  return m;
+}
+
+std::string InFile(const std::string& path) { return "u datoteci \"" + path + "\" "; }
+
 }  // namespace
 
-void ReadProjectKeys(const TIniFile& ini, TInput& input) {
+TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input) {
+  if (!HoldsAProject(ini)) return TProjectFault::NotAProject;
+  // A span list is taken whole or not at all: spans before a fault are no beam.
+  TDoubleArr spans = input.Rasponi;
+  if (const auto text = IniRead(ini, kProjectSection, "Rasponi"))
+    if (!ParseSpans(*text, spans)) return TProjectFault::BadSpans;
+  input.Rasponi = std::move(spans);
+
   int number = KindNumber(input.Kind);
   ReadInteger(ini, "Tip", number, kTipCount);
   KindFromNumber(number, input.Kind);
-  if (auto naziv = IniRead(ini, kProjectSection, "Naziv")) input.Naziv = std::move(*naziv);
-  const auto spans = IniRead(ini, kProjectSection, "Rasponi");
-  ParseSpans(spans ? *spans : SpansToText(input.Rasponi), input.Rasponi);
+  if (auto naziv = IniRead(ini, kProjectSection, kTitleKey)) input.Naziv = std::move(*naziv);
   ReadBool(ini, "ClampL", input.ClampL);
   ReadBool(ini, "ClampR", input.ClampR);
   ReadBool(ini, "VlTezina", input.VlTezina);
@@ -52,12 +120,13 @@ void ReadProjectKeys(const TIniFile& ini, TInput& input) {
       ReadInteger(ini, p.Key, input.*p.PInt);
     }
   }
+  return TProjectFault::None;
 }
 
 void WriteProjectKeys(TIniFile& ini, const TInput& input) {
   Write(ini, "Tip", std::to_string(KindNumber(input.Kind)));
   Write(ini, "Naziv", input.Naziv);
-  Write(ini, "Rasponi", SpansToText(input.Rasponi));
+  Write(ini, "Rasponi", ExactSpansText(input.Rasponi));
   Write(ini, "ClampL", input.ClampL ? "1" : "0");
   Write(ini, "ClampR", input.ClampR ? "1" : "0");
   Write(ini, "VlTezina", input.VlTezina ? "1" : "0");
@@ -66,11 +135,26 @@ void WriteProjectKeys(TIniFile& ini, const TInput& input) {
     Write(ini, p.Key, p.PDouble ? FormatGeneral(input.*p.PDouble) : std::to_string(input.*p.PInt));
 }
 
+std::vector<std::string> MissingProjectKeys(const TIniFile& ini) {
+  std::vector<std::string> missing;
+  const auto check = [&](std::string_view key) {
+    // A title cut short is still a title; a cut number or span list may be another one.
+    if (!Has(ini, key) || (key != kTitleKey && IniKeyCut(ini, kProjectSection, key)))
+      missing.emplace_back(key);
+  };
+  for (const std::string_view key : kOwnKeys) check(key);
+  for (const TParamDesc& p : ParamTable) check(p.Key);
+  return missing;
+}
+
 TCatalogNames ReadCatalogNames(const TIniFile& ini, const TInput& input) {
   TCatalogNames stored;
-  for (const TCatalogDesc& catalog : Catalogs())
-    if (auto name = IniRead(ini, kProjectSection, catalog.Key))
-      stored.emplace(catalog.Key, std::move(*name));
+  for (const TCatalogDesc& catalog : Catalogs()) {
+    const auto name = IniRead(ini, kProjectSection, catalog.Key);
+    if (!name) continue;
+    const auto index = StoredEntry(catalog, *name);
+    stored.emplace(catalog.Key, index ? std::string(catalog.Name(*index)) : *name);
+  }
   return RecogniseCatalogs(input, stored);
 }
 
@@ -81,10 +165,50 @@ void WriteCatalogNames(TIniFile& ini, const TInput& input, const TCatalogNames& 
     const auto recognised = shown.find(catalog.Key);
     // Only a chosen name that still stands for the numbers goes into the file.
     if (given != names.end() && recognised != shown.end() && recognised->second == given->second)
-      IniWrite(ini, kProjectSection, catalog.Key, given->second);
+      IniWrite(ini, kProjectSection, catalog.Key, NameInFile(given->second));
     else
       IniErase(ini, kProjectSection, catalog.Key);
   }
+}
+
+std::vector<TCatalogMismatch> CatalogMismatches(const TIniFile& ini, const TInput& input) {
+  std::vector<TCatalogMismatch> mismatches;
+  for (const TCatalogDesc& catalog : Catalogs()) {
+    if (!UsesCatalog(catalog, input.Kind)) continue;
+    const auto name = IniRead(ini, kProjectSection, catalog.Key);
+    if (!name) continue;
+    const auto index = StoredEntry(catalog, *name);
+    if (!index)
+      mismatches.push_back({std::string(catalog.Key), *name, false, {}});
+    else if (!catalog.Matches(*index, input))
+      mismatches.push_back(Mismatch(catalog, *index, input));
+  }
+  return mismatches;
+}
+
+std::string MissingKeysWarning(const std::string& path, const std::vector<std::string>& keys) {
+  if (keys.empty()) return {};
+  std::string text = "Upozorenje: " + InFile(path) + "nedostaju ključevi: ";
+  for (std::size_t i = 0; i < keys.size(); ++i) text += (i ? ", " : "") + keys[i];
+  return text;
+}
+
+std::string CatalogMismatchNote(const std::string& path, const TCatalogMismatch& mismatch) {
+  const std::string named = mismatch.Catalog + "=" + mismatch.Name;
+  std::string text = "Napomena: " + InFile(path);
+  if (!mismatch.Known) {
+    text += "naziv " + named + " nije u katalogu";
+  } else if (mismatch.Numbers.empty()) {
+    text += "naziv " + named + " ne vrijedi za te brojeve";
+  } else {
+    text += "brojevi se ne slažu s nazivom " + named + ":";
+    for (std::size_t i = 0; i < mismatch.Numbers.size(); ++i) {
+      const TNumberDifference& d = mismatch.Numbers[i];
+      text += (i ? ", " : " ") + d.Key + " = " + FormatGeneral(d.File) + " (" + mismatch.Name +
+              ": " + FormatGeneral(d.Entry) + ")";
+    }
+  }
+  return text + "; vrijede brojevi.";
 }
 
 bool LoadProjectFile(const std::string& path, TInput& input, std::string& error) {
@@ -98,10 +222,26 @@ bool SaveProjectFile(const std::string& path, const TInput& input, std::string& 
 
 bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& names,
                      std::string& error) {
+  TProjectLoadNotes notes;
+  return LoadProjectFile(path, input, names, notes, error);
+}
+
+bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& names,
+                     TProjectLoadNotes& notes, std::string& error) {
   TIniFile ini;
   if (!ReadIniFile(path, ini, false, error)) return false;
-  ReadProjectKeys(ini, input);
+  switch (ReadProjectKeys(ini, input)) {
+    case TProjectFault::NotAProject:
+      error = "Datoteka \"" + path + "\" nije datoteka projekta Kambrel.";
+      return false;
+    case TProjectFault::BadSpans:
+      error = "Datoteka \"" + path + "\": Neispravno zadani rasponi (npr. 6; 7,5; 6).";
+      return false;
+    case TProjectFault::None:
+      break;
+  }
   names = ReadCatalogNames(ini, input);
+  notes = {MissingProjectKeys(ini), CatalogMismatches(ini, input)};
   return true;
 }
 

@@ -4,6 +4,7 @@
 // Naziv, Rasponi, ClampL, ClampR, VlTezina, Hrap, then the parameter table
 // (core/params.h) in its order, then the names of the catalogue entries.
 #include <string>
+#include <vector>
 
 #include "catalog/catalogs.h"
 #include "core/input.h"
@@ -14,8 +15,40 @@ namespace kambrel {
 inline constexpr const char* kProjectSection = "Ulaz";
 inline constexpr const char* kProjectExtension = "kmb";
 
-// Reads a project file onto `input` with the loading rules (missing or unreadable keys keep the
-// current value).
+// A number of a stored catalogue name that the file's input does not hold.
+struct TNumberDifference {
+  std::string Key;     // parameter key: "tw"
+  double File = 0;     // the file's number
+  double Entry = 0;    // the entry's number
+};
+
+// A stored catalogue name that does not stand for the file's numbers; the numbers win.
+struct TCatalogMismatch {
+  std::string Catalog;  // catalogue key: "Profil"
+  std::string Name;     // the entry's name, or the stored text when no entry has it
+  bool Known = false;   // the catalogue has an entry of that name
+  std::vector<TNumberDifference> Numbers;  // empty for an unknown name or an entry that
+                                           // does not apply to the numbers
+};
+
+// What a load found besides the values.
+struct TProjectLoadNotes {
+  // Keys the program always writes that the file lacks, in the order of writing (a
+  // hand-made or older file); a number or span list that the end of the bytes cut
+  // (its line is the last and has no line end) is named too.
+  std::vector<std::string> MissingKeys;
+  std::vector<TCatalogMismatch> Mismatches;
+};
+
+// Why a profile file is refused as a project.
+enum class TProjectFault {
+  None,
+  NotAProject,  // no section "Ulaz", or none of the project's keys in it
+  BadSpans,     // a "Rasponi" that cannot be read whole
+};
+
+// Reads a project file onto `input` with the loading rules (missing or unreadable keys keep
+// the current value). A refused file changes nothing and gives false with a Croatian `error`.
 bool LoadProjectFile(const std::string& path, TInput& input, std::string& error);
 bool SaveProjectFile(const std::string& path, const TInput& input, std::string& error);
 
@@ -25,24 +58,37 @@ bool SaveProjectFile(const std::string& path, const TInput& input, std::string& 
 // other catalogue. The overloads without names save none.
 bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& names,
                      std::string& error);
+bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& names,
+                     TProjectLoadNotes& notes, std::string& error);
 bool SaveProjectFile(const std::string& path, const TInput& input, const TCatalogNames& names,
                      std::string& error);
 
 // The loading rules on a profile file already read. Numbers accept "." and ","
 // as the decimal mark. A Tip outside 0..2 or a Hrap outside 0..3 counts as
 // unreadable and keeps the current value, so that neither reaches the window
-// or the calculation. Spans pass through their text form, so they come back
-// with two decimals; a faulty spans text leaves the spans read before the fault.
-void ReadProjectKeys(const TIniFile& ini, TInput& input);
+// or the calculation. Spans are taken as written. On a fault the input is unchanged.
+TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input);
 
 // Writes every key of the input into the section, leaving everything else of
 // the file as it was. Reals as the shortest general text with the current
-// decimal separator, integers and yes/no fields as decimal integers.
+// decimal separator, spans with the decimals they need (ExactSpansText), integers and
+// yes/no fields as decimal integers.
 void WriteProjectKeys(TIniFile& ini, const TInput& input);
 
+// TProjectLoadNotes::MissingKeys of a file.
+std::vector<std::string> MissingProjectKeys(const TIniFile& ini);
+
 // The catalogue keys of the section (Profil, Celik, BetonPloce, BetonGrede, Mozdanik, Drvo,
-// UporabaTrajanje), the entry's name as value.
+// UporabaTrajanje), the entry's name as value. Names are stored in a form that code page 1250
+// holds ("fi19 × 100" for "Ø19 × 100"), so that a file of such texts stays in that code
+// page; both forms are read.
 TCatalogNames ReadCatalogNames(const TIniFile& ini, const TInput& input);
 void WriteCatalogNames(TIniFile& ini, const TInput& input, const TCatalogNames& names);
+std::vector<TCatalogMismatch> CatalogMismatches(const TIniFile& ini, const TInput& input);
+
+// "Upozorenje: u datoteci "…" nedostaju ključevi: q, gG, …"; empty when no key is missing.
+std::string MissingKeysWarning(const std::string& path, const std::vector<std::string>& keys);
+// One line naming the catalogue, the stored name and the numbers that differ.
+std::string CatalogMismatchNote(const std::string& path, const TCatalogMismatch& mismatch);
 
 }  // namespace kambrel

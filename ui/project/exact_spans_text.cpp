@@ -1,0 +1,43 @@
+#include "ui/project/exact_spans_text.h"
+
+#include <array>
+#include <charconv>
+
+#include "core/decimal_separator.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr std::size_t kMinDecimals = 2;
+
+// The shortest fixed-point text that reads back to `value`, padded to two decimals.
+std::string ExactSpan(double value) {
+  // Room for the longest fixed form of a double (309 integer digits, or 324 decimals).
+  std::array<char, 400> buf{};
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                 std::chars_format::fixed);
+  std::string s(buf.data(), res.ptr);
+  auto point = s.find('.');
+  if (point == std::string::npos) {
+    point = s.size();
+    s += '.';
+  }
+  const std::size_t decimals = s.size() - point - 1;
+  if (decimals < kMinDecimals) s.append(kMinDecimals - decimals, '0');
+  s[point] = DecimalSeparator();
+  return s;
+}
+
+}  // namespace
+
+std::string ExactSpansText(const TDoubleArr& spans) {
+  std::string s;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (i) s += "; ";
+    s += ExactSpan(spans[i]);
+  }
+  return s;
+}
+
+}  // namespace kambrel
