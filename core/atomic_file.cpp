@@ -62,7 +62,8 @@ int WriteRefusal(const std::string& path, mode_t mode) {
 
 // Whether a new file may be created in the folder of `target`: 0 or the errno value.
 int FolderRefusal(const std::string& target) {
-  const std::string folder = FolderOf(target).empty() ? "." : FolderOf(target);
+  std::string folder = FolderOf(target);
+  if (folder.empty()) folder = ".";
   struct stat st {};
   // A missing folder or a file in its place: the creation says why.
   if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
