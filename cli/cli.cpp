@@ -10,6 +10,7 @@
 #include "cli/input_args.h"
 #include "cli/json_results.h"
 #include "cli/size_command.h"
+#include "core/atomic_file.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
 #include "core/report.h"
@@ -167,13 +168,15 @@ int WritePdf(const Options& o, const TResults& r, const std::vector<std::string>
 }
 
 int WriteFigures(const Options& o, const TResults& r, std::ostream& err) {
-  std::error_code ec;
-  std::filesystem::create_directories(o.out, ec);
+  std::string error;
+  if (!CreateFolders(o.out, error)) {
+    err << error << '\n';
+    return kFileError;
+  }
   const bool svg = o.image == "svg";
   for (int index = 0; index < 7; ++index) {
     const std::filesystem::path file =
         std::filesystem::path(o.out) / (std::to_string(index) + (svg ? ".svg" : ".png"));
-    std::string error;
     if (!WriteFigureFile(r, index, file.string(), svg, error)) {
       err << error << '\n';
       return kFileError;

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
@@ -47,6 +49,26 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string NameOf(const std::string& path) { return path.substr(FolderOf(path).size()); }
+
+// Whether the user may change the existing file or folder at `path`: 0 or the
+// errno value. The kernel lets the superuser write anything and a rename
+// replaces a file whatever its own permissions; but a file or folder that
+// nobody may write was marked read-only on purpose, so that is refused to
+// every user alike.
+int WriteRefusal(const std::string& path, mode_t mode) {
+  if ((mode & 0222) == 0) return EACCES;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Whether a new file may be created in the folder of `target`: 0 or the errno value.
+int FolderRefusal(const std::string& target) {
+  std::string folder = FolderOf(target);
+  if (folder.empty()) folder = ".";
+  struct stat st {};
+  // A missing folder or a file in its place: the creation says why.
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
+  return WriteRefusal(folder, st.st_mode);
+}
 
 // Follows symbolic links from `path` to the name a write has to replace, so
 // that the link stays a link; a link to a file not yet there leads to where
@@ -119,6 +141,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // publish a whole file. 0 or the errno value.
 int WriteTemporary(const std::string& target, std::string_view bytes, std::optional<mode_t> mode,
                    TTemporaryFile& temp) {
+  if (const int err = FolderRefusal(target)) return err;
   if (const int err = CreateTemporary(target, temp)) return err;
   if (!WriteAll(temp.fd, bytes)) return errno;
   if (mode && ::fchmod(temp.fd, *mode) != 0) return errno;
@@ -150,7 +173,33 @@ int MoveWithoutReplacing(TTemporaryFile& from, const std::string& to) {
   return ::link(from.path.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+// Creates the folder `path` after the folders above it: 0 or the errno value.
+// The folder a new one goes into must be writable as for a new file.
+int MakeFolders(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (errno != ENOENT) return errno;
+  const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+  if (parent == path) return ENOENT;
+  if (const int err = MakeFolders(parent)) return err;
+  if (const int err = FolderRefusal((parent / "").string())) return err;
+  // 0777 lets the umask decide, as for any new folder of the user.
+  if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) return errno;
+  return 0;
+}
+
 }  // namespace
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool CreateFolders(const std::string& path, std::string& error) {
+  if (const int err = MakeFolders(path)) {
+    error = "Mapa \"" + path + "\" ne može se stvoriti: " + ErrnoText(err) + ".";
+    return false;
+  }
+  error.clear();
+  return true;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   if (NameOf(path).empty()) return Fail(path, "nedostaje ime datoteke", error);
@@ -161,6 +210,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   if (::stat(target.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) return Fail(path, ErrnoText(EISDIR), error);
     if (!S_ISREG(old.st_mode)) return Fail(path, "to nije obična datoteka", error);
+    if (const int err = WriteRefusal(target, old.st_mode)) return Fail(path, ErrnoText(err), error);
     mode = old.st_mode & 07777;
   }
   TTemporaryFile temp;

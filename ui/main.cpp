@@ -3,11 +3,13 @@
 #include <QIcon>
 #include <QLocale>
 
+#include "core/atomic_file.h"
 #include "core/decimal_separator.h"
 #include "ui/main_window.h"
 #include "ui/qt_texts.h"
 
 int main(int argc, char** argv) {
+  kambrel::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kambrel");
   QGuiApplication::setDesktopFileName("kambrel");

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace kambrel {
@@ -48,6 +49,13 @@ class AtomicFile : public ::testing::Test {
     return names;
   }
 
+  // A test may leave folders read-only; their removal needs them writable.
+  void TearDown() override {
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+      if (!e.is_symlink() && e.is_directory())
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
+  }
+
   const testing_support::TTempDir temp_{"kambrel_atomic"};
   const fs::path dir_ = temp_.Path();
 };
@@ -61,7 +69,7 @@ TEST_F(AtomicFile, ReplacesTheContentAndKeepsThePermissions) {
   const struct {
     mode_t mode;
     std::string bytes;
-  } cases[] = {{0640, "novo"}, {0600, ""}, {0755, "#!/bin/sh\n"}, {0444, big}};
+  } cases[] = {{0640, "novo"}, {0600, ""}, {0755, "#!/bin/sh\n"}, {0644, big}};
   const fs::path file = dir_ / "Greda č.txt";
   for (const auto& c : cases) {
     WriteBytes(file, "staro");
@@ -142,6 +150,94 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(ReadBytes(old), oldBytes) << c.name;
     EXPECT_EQ(Names(), before) << c.name;
   }
+}
+
+// A file or folder without any write permission was marked read-only on
+// purpose: nothing in it is replaced or created, by the superuser neither.
+TEST_F(AtomicFile, ReadOnlyFilesAndFoldersAreRefused) {
+  WriteBytes(dir_ / "samo_citanje.pdf", "staro");
+  ::chmod((dir_ / "samo_citanje.pdf").c_str(), 0444);
+  fs::create_symlink("samo_citanje.pdf", dir_ / "veza.pdf");
+  fs::create_directory(dir_ / "mapa");
+  WriteBytes(dir_ / "mapa" / "pisiva.kmb", "staro");
+  ::chmod((dir_ / "mapa").c_str(), 0555);
+  const auto before = Names();
+  const struct {
+    fs::path path;
+    bool createNew;
+  } cases[] = {
+      {dir_ / "samo_citanje.pdf", false},
+      {dir_ / "veza.pdf", false},             // through a link to the read-only file
+      {dir_ / "mapa" / "pisiva.kmb", false},  // a writable file in a read-only folder
+      {dir_ / "mapa" / "nova.kmb", false},
+      {dir_ / "mapa" / "nova.docx", true},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const bool ok = c.createNew
+                        ? CreateNewFile(c.path.string(), "novo", error) == TCreateResult::Created
+                        : WriteFileAtomically(c.path.string(), "novo", error);
+    EXPECT_FALSE(ok) << c.path;
+    EXPECT_EQ(error, Failure(c.path, "nema dozvole"));
+  }
+  EXPECT_EQ(ReadBytes(dir_ / "samo_citanje.pdf"), "staro");
+  EXPECT_EQ(ReadBytes(dir_ / "mapa" / "pisiva.kmb"), "staro");
+  EXPECT_EQ(Names(), before);
+}
+
+// A file the user may not write, in a folder the user may: the rename would
+// replace it all the same. Needs a second user, so the superuser's test
+// writes as "nobody" in a child process.
+TEST_F(AtomicFile, AnotherUsersFileIsNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as a second user";
+  constexpr uid_t kNobody = 65534;
+  const fs::path file = dir_ / "tudja.kmb";
+  WriteBytes(file, "staro");
+  ::chmod(file.c_str(), 0644);
+  ::chmod(dir_.c_str(), 0777);
+  const auto run = testing_support::RunInChild([&] {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 2;
+    std::string error;
+    const bool ok = WriteFileAtomically(file.string(), "novo", error);
+    std::fputs(error.c_str(), stderr);
+    return ok ? 0 : 1;
+  });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, Failure(file, "nema dozvole"));
+  EXPECT_EQ(ReadBytes(file), "staro");
+  EXPECT_EQ(Names(), std::set<std::string>{"tudja.kmb"});
+}
+
+TEST_F(AtomicFile, CreateFoldersMakesTheMissingFolders) {
+  fs::create_directory(dir_ / "mapa");
+  WriteBytes(dir_ / "datoteka", "x");
+  fs::create_directory(dir_ / "zakljucana");
+  ::chmod((dir_ / "zakljucana").c_str(), 0555);
+  const struct {
+    fs::path path;
+    std::string reason;  // "" when the folder is there afterwards
+  } cases[] = {
+      {dir_ / "mapa", ""},
+      {dir_ / "a" / "b" / "c", ""},
+      {fs::path(dir_.string() + "/d/e/"), ""},
+      {dir_ / "datoteka", "dio puta nije mapa"},
+      {dir_ / "datoteka" / "f", "dio puta nije mapa"},
+      {dir_ / "zakljucana" / "g", "nema dozvole"},
+      {dir_ / "zakljucana" / "g" / "h", "nema dozvole"},
+  };
+  for (const auto& c : cases) {
+    std::string error = "staro";
+    const bool ok = CreateFolders(c.path.string(), error);
+    EXPECT_EQ(ok, c.reason.empty()) << c.path;
+    if (c.reason.empty()) {
+      EXPECT_TRUE(fs::is_directory(c.path)) << c.path;
+      EXPECT_TRUE(error.empty()) << c.path;
+    } else {
+      EXPECT_EQ(error, "Mapa \"" + c.path.string() + "\" ne može se stvoriti: " + c.reason + ".");
+    }
+  }
+  EXPECT_EQ(Names(), (std::set<std::string>{"mapa", "a", "a/b", "a/b/c", "d", "d/e", "datoteka",
+                                            "zakljucana"}));
 }
 
 TEST_F(AtomicFile, WritesThroughSymbolicLinksToTheFileTheyPointTo) {

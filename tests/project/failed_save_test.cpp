@@ -1,5 +1,4 @@
 // A save that fails half way never damages the project file already on disk.
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -75,14 +74,15 @@ TEST_F(FailedSave, DiskFullKeepsThePreviousFile) {
   ExpectPreviousFileWhole();
 }
 
+// A folder nobody may write is refused to the superuser as well, so this holds
+// whoever runs it.
 TEST_F(FailedSave, ReadOnlyFolderKeepsThePreviousFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   TInput changed = saved_;
   changed.Naziv = "Drugi zapis";
   std::string error;
   EXPECT_FALSE(SaveProjectFile(Target(), changed, error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, "Datoteka \"" + Target() + "\" ne može se zapisati: nema dozvole.");
   fs::permissions(dir_, fs::perms::owner_all);
   ExpectPreviousFileWhole();
 }
