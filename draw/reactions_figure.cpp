@@ -78,16 +78,21 @@ struct TReactionLayout {
 };
 
 // The supports whose reactions govern: the largest design reaction, then the
-// smallest (the strongest uplift where a support lifts off), the first of equal ones.
+// smallest (the strongest uplift where a support lifts off), each the first of
+// the supports whose value reads the same.
 std::vector<std::size_t> GoverningSupports(const TResults& r, std::size_t n) {
-  std::size_t largest = 0, smallest = 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if (ValueAt(r.REdMax, static_cast<int>(i)) > ValueAt(r.REdMax, static_cast<int>(largest)))
-      largest = i;
-    if (ValueAt(r.REdMin, static_cast<int>(i)) < ValueAt(r.REdMin, static_cast<int>(smallest)))
-      smallest = i;
-  }
-  return {largest, smallest};
+  auto first = [&](const TDoubleArr& v, bool largest) {
+    std::size_t extreme = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+      const double a = ValueAt(v, static_cast<int>(i)), b = ValueAt(v, static_cast<int>(extreme));
+      if (largest ? a > b : a < b) extreme = i;
+    }
+    const std::string text = FmtNum(ValueAt(v, static_cast<int>(extreme)), 1);
+    std::size_t i = 0;
+    while (FmtNum(ValueAt(v, static_cast<int>(i)), 1) != text) ++i;
+    return i;
+  };
+  return {first(r.REdMax, true), first(r.REdMin, false)};
 }
 
 // Full blocks in one row where no block touches its neighbour; else full
