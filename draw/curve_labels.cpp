@@ -105,9 +105,7 @@ void MarkGoverning(std::vector<TValueLabel>& labels) {
 
 TRect BoxAt(const TCurvePlot& P, const TValueText& t, const TSpot& s) {
   const int w = t.Width;
-  const int left = s.align == TAlign::Left    ? s.x
-                   : s.align == TAlign::Right ? s.x - w
-                                              : s.x - w / 2;
+  const int left = s.align == TAlign::Left ? s.x : s.align == TAlign::Right ? s.x - w : s.x - w / 2;
   return TextBoxAt(left, s.y, w, P.fl);
 }
 
@@ -215,9 +213,9 @@ std::vector<TSpot> SupportSpots(const TCurvePlot& P, int i, int width, const TSp
   const int y = P.yT - P.fl - 3;
   std::vector<TSpot> spots, farther;
   auto add = [&](const TSpot& s, bool lastResort) {
-    const bool inside = s.align == TAlign::Centre ||
-                        (s.align == TAlign::Right ? s.x - width >= own.Left
-                                                  : s.x + width <= own.Right);
+    const bool inside =
+        s.align == TAlign::Centre ||
+        (s.align == TAlign::Right ? s.x - width >= own.Left : s.x + width <= own.Right);
     if (inside)
       spots.push_back(s);
     else if (lastResort)
@@ -280,8 +278,8 @@ std::vector<TSpot> ShearSpots(const TCurvePlot& P, int i, const TDoubleArr& valu
       for (int k : {j, j + 1}) {
         rows.Near = nearer(rows.Near, P.YToPx(values[static_cast<std::size_t>(k)]));
         if (coveredBy)
-          rows.Floor = farther(rows.Floor,
-                               farther(y0, P.YToPx((*coveredBy)[static_cast<std::size_t>(k)])));
+          rows.Floor =
+              farther(rows.Floor, farther(y0, P.YToPx((*coveredBy)[static_cast<std::size_t>(k)])));
       }
     }
     return rows;
@@ -291,7 +289,8 @@ std::vector<TSpot> ShearSpots(const TCurvePlot& P, int i, const TDoubleArr& valu
   const int clear = under ? over.Near - P.fl - 3 : over.Near + 2;
   const bool fits = under ? clear >= over.Floor + 3 : clear + P.fl + 3 <= over.Floor;
   const int edge = rowsOver(x, x).Near;
-  const int against = under ? (edge <= yv - P.fl - 3 ? edge : yv) : (edge >= yv + 2 + P.fl ? edge : yv);
+  const int against =
+      under ? (edge <= yv - P.fl - 3 ? edge : yv) : (edge >= yv + 2 + P.fl ? edge : yv);
   const int inside = fits    ? clear
                      : under ? std::max(against - P.fl - 3, axisSide)
                              : std::min(against + 2, axisSide);

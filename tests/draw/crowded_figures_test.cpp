@@ -147,8 +147,8 @@ TEST(CrowdedFigures, NoTextLiesOnAnotherOrOutsideThePicture) {
 bool Writes(const TRecordingCanvas& c, const std::string& value) {
   for (const auto& t : c.Of(TRecOp::Text)) {
     const std::string& s = t.Text;
-    if (s == value || (s.size() > value.size() && s.ends_with(value) &&
-                       s[s.size() - value.size() - 1] == ' '))
+    if (s == value ||
+        (s.size() > value.size() && s.ends_with(value) && s[s.size() - value.size() - 1] == ' '))
       return true;
   }
   return false;
@@ -184,7 +184,8 @@ TEST(CrowdedFigures, GoverningValuesAreAlwaysLabelled) {
       wanted.push_back({2, FmtNum(smallest(r.MEdMin), 1)});
     for (const auto& w : wanted)
       for (const auto& [R, c] : Draw(r, w.figure))
-        EXPECT_TRUE(Writes(c, w.value)) << Where(beam, R) << "figure " << w.figure << ", " << w.value;
+        EXPECT_TRUE(Writes(c, w.value))
+            << Where(beam, R) << "figure " << w.figure << ", " << w.value;
   }
 }
 
