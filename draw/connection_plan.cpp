@@ -64,7 +64,8 @@ std::vector<TRun> Runs(TCanvas& c, const TXScale& S, const std::vector<TZone>& z
 // lower, where it neither comes near a run's label to its left (closer than
 // its own width, whether that one has a label or not) nor touches a label
 // already placed. The smallest spacing governs the connection and is placed
-// first; it always gets its label, on a further line if it must.
+// first, on a further line if it must: its first run always gets its label,
+// the others where they touch no label placed before them.
 void LayOutSpacingLabels(std::vector<TRun>& runs, int yFirst, int fs) {
   const int pitch = fs + 2;
   const int gap = fs / 4;
@@ -85,15 +86,17 @@ void LayOutSpacingLabels(std::vector<TRun>& runs, int yFirst, int fs) {
     taken.push_back(*r.Box);
   };
   auto inside = [](const TRun& r) { return r.Width + 4 < r.gx1 - r.gx0; };
+  bool first = true;
   for (TRun& r : runs) {
     if (r.s != smallest || smallest == 0) continue;
     if (inside(r)) {
       place(r, 0);
-      continue;
+    } else {
+      int row = 1;
+      while (row < 3 && !clear(boxIn(r, row))) ++row;
+      if (first || clear(boxIn(r, row))) place(r, row);
     }
-    int row = 1;
-    while (row < 3 && !clear(boxIn(r, row))) ++row;
-    place(r, row);
+    first = false;
   }
   int prev = -100000;
   for (TRun& r : runs) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,37 +53,121 @@ TValueText MeasureValue(TCanvas& c, const TCurvePlot& P, int i, const TDoubleArr
   return t;
 }
 
-// The label in bold at the first of `spots` clear of the texts in `room`, or
-// at the first of them when none is. The font is the one MeasureValue set.
-void PlaceLabel(TCanvas& c, const TCurvePlot& P, TLabelRoom& room, const TValueText& t,
-                const std::vector<TSpot>& spots) {
-  if (spots.empty()) return;
-  auto boxAt = [&](const TSpot& s) {
-    const int w = t.Width;
-    const int left = s.align == TAlign::Left    ? s.x
-                     : s.align == TAlign::Right ? s.x - w
-                                                : s.x - w / 2;
-    return TextBoxAt(left, s.y, w, P.fl);
-  };
-  TRect box = boxAt(spots.front());
-  for (const TSpot& s : spots)
-    if (room.Free(boxAt(s))) {
-      box = boxAt(s);
-      break;
-    }
-  room.Taken.push_back(box);
-  c.SetBrushStyle(TBrushStyle::None);
-  c.TextOut(box.Left, box.Top, t.Text);
+// A value label to be placed: its text, colour and places in order of
+// preference. In a crowded figure a label other than a governing one may take
+// only its crowded places, those that leave no doubt which point it belongs
+// to, and is left out where none of them is clear.
+struct TValueLabel {
+  TValueText Text;
+  TColor Color;
+  double Value = 0;
+  bool IsMax = true;  // of the "max" curve
+  std::vector<TSpot> Spots;
+  std::vector<TSpot> Crowded;
+  bool Governing = false;
+};
+
+// Adds the label of the value at station i, if the plot reaches it, with the
+// places `spotsFor` gives for a label of its width; crowded, the first of them.
+template <class TSpotsFor>
+bool AddLabel(std::vector<TValueLabel>& labels, TCanvas& c, const TCurvePlot& P, int i,
+              const TDoubleArr& values, TColor color, bool isMax, TSpotsFor spotsFor) {
+  if (i < 0 || i >= P.n) return false;
+  TValueLabel l;
+  l.Text = MeasureValue(c, P, i, values, color);
+  l.Color = color;
+  l.Value = values[static_cast<std::size_t>(i)];
+  l.IsMax = isMax;
+  l.Spots = spotsFor(l.Text.Width);
+  l.Crowded = {l.Spots.front()};
+  labels.push_back(std::move(l));
+  return true;
 }
 
-// Labels the value at station i, if the plot reaches it, at the first clear
-// place that `spotsFor` gives for a label of its width.
-template <class TSpotsFor>
-void LabelValue(TCanvas& c, const TCurvePlot& P, TLabelRoom& room, int i, const TDoubleArr& values,
-                TColor color, TSpotsFor spotsFor) {
-  if (i < 0 || i >= P.n) return;
-  const TValueText t = MeasureValue(c, P, i, values, color);
-  PlaceLabel(c, P, room, t, spotsFor(t.Width));
+// The governing labels: the largest value of the "max" curve and the smallest
+// of the "min" curve, each the first of the labels that read the same.
+void MarkGoverning(std::vector<TValueLabel>& labels) {
+  for (bool isMax : {true, false}) {
+    const TValueLabel* extreme = nullptr;
+    for (const TValueLabel& l : labels)
+      if (l.IsMax == isMax &&
+          (!extreme || (isMax ? l.Value > extreme->Value : l.Value < extreme->Value)))
+        extreme = &l;
+    if (!extreme) continue;
+    const std::string text = extreme->Text.Text;
+    for (TValueLabel& l : labels)
+      if (l.IsMax == isMax && l.Text.Text == text) {
+        l.Governing = true;
+        break;
+      }
+  }
+}
+
+TRect BoxAt(const TCurvePlot& P, const TValueText& t, const TSpot& s) {
+  const int w = t.Width;
+  const int left = s.align == TAlign::Left ? s.x : s.align == TAlign::Right ? s.x - w : s.x - w / 2;
+  return TextBoxAt(left, s.y, w, P.fl);
+}
+
+// The box of the label at the first of `spots` clear of the texts in `room`.
+std::optional<TRect> FirstClear(const TCurvePlot& P, const TLabelRoom& room, const TValueText& t,
+                                const std::vector<TSpot>& spots) {
+  for (const TSpot& s : spots) {
+    const TRect box = BoxAt(P, t, s);
+    if (room.Free(box)) return box;
+  }
+  return std::nullopt;
+}
+
+// Each label at the first of its places clear of the texts written before it,
+// or at the first of them when none is. Empty when such a label would lie on
+// another text or reach outside the figure.
+std::vector<std::optional<TRect>> PlaceInTurn(const TCurvePlot& P, TLabelRoom room,
+                                              const std::vector<TValueLabel>& labels) {
+  std::vector<std::optional<TRect>> boxes;
+  for (const TValueLabel& l : labels) {
+    std::optional<TRect> box = FirstClear(P, room, l.Text, l.Spots);
+    if (!box) {
+      box = BoxAt(P, l.Text, l.Spots.front());
+      TLabelRoom touching = room;
+      touching.Gap = 0;
+      if (!touching.Free(*box)) return {};
+    }
+    room.Taken.push_back(*box);
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// Where labels would meet: the governing ones first, each at the first of its
+// clear places (at its first place should none be clear); then the others in
+// turn, each at the first of its crowded places that is clear, or not at all.
+std::vector<std::optional<TRect>> PlaceCrowded(const TCurvePlot& P, TLabelRoom room,
+                                               const std::vector<TValueLabel>& labels) {
+  std::vector<std::optional<TRect>> boxes(labels.size());
+  for (bool governing : {true, false})
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      const TValueLabel& l = labels[k];
+      if (l.Governing != governing) continue;
+      boxes[k] = FirstClear(P, room, l.Text, governing ? l.Spots : l.Crowded);
+      if (!boxes[k] && governing) boxes[k] = BoxAt(P, l.Text, l.Spots.front());
+      if (boxes[k]) room.Taken.push_back(*boxes[k]);
+    }
+  return boxes;
+}
+
+// The value labels in bold, in the order they are given: each at its place
+// where no label meets another, else thinned out by PlaceCrowded.
+void WriteLabels(TCanvas& c, const TCurvePlot& P, const TLabelRoom& room,
+                 const std::vector<TValueLabel>& labels) {
+  std::vector<std::optional<TRect>> boxes = PlaceInTurn(P, room, labels);
+  if (boxes.size() != labels.size()) boxes = PlaceCrowded(P, room, labels);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    if (!boxes[k]) continue;
+    SetFont(c, P.fl, true, labels[k].Color);
+    c.SetBrushStyle(TBrushStyle::None);
+    c.TextOut(boxes[k]->Left, boxes[k]->Top, labels[k].Text.Text);
+  }
 }
 
 // A maximum label sits below a point under the axis and above a point over it;
@@ -107,39 +193,67 @@ int TopOfCurves(const TCurvePlot& P, int left, int right) {
   return top;
 }
 
+// Centred over support station i, on the row above the plot, else a line higher.
+std::vector<TSpot> OverSupport(const TCurvePlot& P, int i) {
+  const int x = P.XPx(i);
+  const int y = P.yT - P.fl - 3;
+  return {{x, y, TAlign::Centre}, {x, y - P.fl - 3, TAlign::Centre}};
+}
+
 // A support moment is written above the plot, over its support: clear of the
 // curves, which all lie below the plot's top, and of the dotted support line,
 // which starts there. Centred, else beside the line; else a line higher; else
 // beside the line just above its peak and the curves (where the legend takes
 // the top right); else along the first line, half a character at a time, up
-// to twice its width away.
-std::vector<TSpot> SupportSpots(const TCurvePlot& P, int i, int width) {
+// to twice its width away. Off centre, it keeps within `own`, the columns
+// nearer to its support than to either neighbour, lest it seem to be theirs;
+// only along the first line may it go farther, as a last resort.
+std::vector<TSpot> SupportSpots(const TCurvePlot& P, int i, int width, const TSpread& own) {
   const int x = P.XPx(i);
   const int y = P.yT - P.fl - 3;
-  std::vector<TSpot> spots;
+  std::vector<TSpot> spots, farther;
+  auto add = [&](const TSpot& s, bool lastResort) {
+    const bool inside =
+        s.align == TAlign::Centre ||
+        (s.align == TAlign::Right ? s.x - width >= own.Left : s.x + width <= own.Right);
+    if (inside)
+      spots.push_back(s);
+    else if (lastResort)
+      farther.push_back(s);
+  };
   for (int row : {y, y - P.fl - 3})
     for (TSpot s : {TSpot{x, row, TAlign::Centre}, TSpot{x - 3, row, TAlign::Right},
                     TSpot{x + 3, row, TAlign::Left}})
-      spots.push_back(s);
+      add(s, false);
   const int peak = TopOfCurves(P, x, x);
-  spots.push_back(
-      {x - 3, std::min(peak, TopOfCurves(P, x - 3 - width, x - 3)) - P.fl - 3, TAlign::Right});
-  spots.push_back(
-      {x + 3, std::min(peak, TopOfCurves(P, x + 3, x + 3 + width)) - P.fl - 3, TAlign::Left});
+  add({x - 3, std::min(peak, TopOfCurves(P, x - 3 - width, x - 3)) - P.fl - 3, TAlign::Right},
+      false);
+  add({x + 3, std::min(peak, TopOfCurves(P, x + 3, x + 3 + width)) - P.fl - 3, TAlign::Left},
+      false);
   const int step = std::max(2, P.fl / 2);
   for (int d = step; d <= 2 * width; d += step) {
-    spots.push_back({x - 3 - d, y, TAlign::Right});
-    spots.push_back({x + 3 + d, y, TAlign::Left});
+    add({x - 3 - d, y, TAlign::Right}, true);
+    add({x + 3 + d, y, TAlign::Left}, true);
   }
+  spots.insert(spots.end(), farther.begin(), farther.end());
   return spots;
+}
+
+// The columns of R nearer to support m than to its neighbours.
+TSpread HalfWayToNeighbours(const TRect& R, const TCurvePlot& P, const TResults& results, int m) {
+  const int x = XToPx(P.S, SupportX(results, m));
+  return {m > 0 ? (XToPx(P.S, SupportX(results, m - 1)) + x) / 2 : R.Left,
+          m < results.nSpans ? (x + XToPx(P.S, SupportX(results, m + 1))) / 2 : R.Right};
 }
 
 // A shear value sits on its own area: inside its span beside the support
 // line, between its curve and the area's floor over the label's whole width
-// where the area is deep enough, else against its point; never across the
-// axis. The floor is the axis, or for the maximum the minimum's curve where
-// that lies between (its area is filled over the maximum's). Should that place
-// be taken, just outside its point.
+// where the area is deep enough, else against its point, or where the curve
+// falls so steeply that it has left the label's rows by the label's near
+// edge, against the curve there; never across the axis. The floor is the
+// axis, or for the maximum the minimum's curve where that lies between (its
+// area is filled over the maximum's). Nowhere else: outside its area a value
+// would seem to belong to the other curve.
 std::vector<TSpot> ShearSpots(const TCurvePlot& P, int i, const TDoubleArr& values,
                               const TDoubleArr* coveredBy, bool leftEnd, int width) {
   const int y0 = P.YToPx(0);
@@ -147,31 +261,40 @@ std::vector<TSpot> ShearSpots(const TCurvePlot& P, int i, const TDoubleArr& valu
   const bool under = yv > y0;
   const int x = leftEnd ? P.XPx(i) + 3 : P.XPx(i) - 3;
   const int left = leftEnd ? x : x - width, right = leftEnd ? x + width : x;
-  // Over the label's columns within the span, from the ends of every piece of
+  // Over columns lo to hi within the span, from the ends of every piece of
   // the curves that reaches them: the curve's row nearest the axis, the
   // floor's row nearest the curve.
   const int first = i - (i % kStationsPerSpan);
   const int last = std::min(first + kStationsPerSpan, P.n) - 1;
   auto nearer = [under](int a, int b) { return under ? std::min(a, b) : std::max(a, b); };
   auto farther = [under](int a, int b) { return under ? std::max(a, b) : std::min(a, b); };
-  int yNear = yv, yFloor = y0;
-  for (int j = first; j < last; ++j) {
-    if (P.XPx(j + 1) < left || P.XPx(j) > right) continue;
-    for (int k : {j, j + 1}) {
-      yNear = nearer(yNear, P.YToPx(values[static_cast<std::size_t>(k)]));
-      if (coveredBy)
-        yFloor = farther(yFloor, farther(y0, P.YToPx((*coveredBy)[static_cast<std::size_t>(k)])));
+  struct TRows {
+    int Near, Floor;
+  };
+  auto rowsOver = [&](int lo, int hi) {
+    TRows rows{yv, y0};
+    for (int j = first; j < last; ++j) {
+      if (P.XPx(j + 1) < lo || P.XPx(j) > hi) continue;
+      for (int k : {j, j + 1}) {
+        rows.Near = nearer(rows.Near, P.YToPx(values[static_cast<std::size_t>(k)]));
+        if (coveredBy)
+          rows.Floor =
+              farther(rows.Floor, farther(y0, P.YToPx((*coveredBy)[static_cast<std::size_t>(k)])));
+      }
     }
-  }
+    return rows;
+  };
+  const TRows over = rowsOver(left, right);
   const int axisSide = under ? y0 + 3 : y0 - P.fl - 3;
-  const int clear = under ? yNear - P.fl - 3 : yNear + 2;
-  const bool fits = under ? clear >= yFloor + 3 : clear + P.fl + 3 <= yFloor;
+  const int clear = under ? over.Near - P.fl - 3 : over.Near + 2;
+  const bool fits = under ? clear >= over.Floor + 3 : clear + P.fl + 3 <= over.Floor;
+  const int edge = rowsOver(x, x).Near;
+  const int against =
+      under ? (edge <= yv - P.fl - 3 ? edge : yv) : (edge >= yv + 2 + P.fl ? edge : yv);
   const int inside = fits    ? clear
-                     : under ? std::max(yv - P.fl - 3, axisSide)
-                             : std::min(yv + 2, axisSide);
-  const int outside = under ? yv + 2 : yv - P.fl - 3;
-  const TAlign align = leftEnd ? TAlign::Left : TAlign::Right;
-  return {{x, inside, align}, {x, outside, align}};
+                     : under ? std::max(against - P.fl - 3, axisSide)
+                             : std::min(against + 2, axisSide);
+  return {{x, inside, leftEnd ? TAlign::Left : TAlign::Right}};
 }
 
 // The title and the legend, which the value labels must leave clear.
@@ -203,9 +326,10 @@ std::string CurveLegendText(int figure, bool isMax, const std::string& unit) {
 // values at both ends of every span; the support moments.
 void DrawValueLabels(TCanvas& c, const TRect& R, const TCurvePlot& P, const TResults& results,
                      int figure, const std::string& unit) {
-  TLabelRoom room = RoomAfterTitleAndLegend(c, R, P, figure, unit);
+  const TLabelRoom room = RoomAfterTitleAndLegend(c, R, P, figure, unit);
   const TDoubleArr& p = *P.p;
   const TDoubleArr& q = *P.q;
+  std::vector<TValueLabel> labels;
   for (int m = 0; m < results.nSpans; ++m) {
     const int f = kStationsPerSpan * m;
     if (figure == 3) {
@@ -213,11 +337,11 @@ void DrawValueLabels(TCanvas& c, const TRect& R, const TCurvePlot& P, const TRes
       // end: the values the span is designed for. A negative maximum lies
       // under the minimum's area, which hides its curve: it has no area to sit on.
       if (f < P.n && p[static_cast<std::size_t>(f)] >= 0)
-        LabelValue(c, P, room, f, p, kMaxLine,
-                   [&](int w) { return ShearSpots(P, f, p, &q, true, w); });
+        AddLabel(labels, c, P, f, p, kMaxLine, true,
+                 [&](int w) { return ShearSpots(P, f, p, &q, true, w); });
       const int last = f + kStationsPerSpan - 1;
-      LabelValue(c, P, room, last, q, kMinLine,
-                 [&](int w) { return ShearSpots(P, last, q, nullptr, false, w); });
+      AddLabel(labels, c, P, last, q, kMinLine, false,
+               [&](int w) { return ShearSpots(P, last, q, nullptr, false, w); });
       continue;
     }
     const int end = std::min(f + kStationsPerSpan, P.n);
@@ -227,16 +351,23 @@ void DrawValueLabels(TCanvas& c, const TRect& R, const TCurvePlot& P, const TRes
           P.sigma * p[static_cast<std::size_t>(i)] > P.sigma * p[static_cast<std::size_t>(u)])
         u = i;
     if (u >= 0 && std::fabs(p[static_cast<std::size_t>(u)]) > 1e-6)
-      LabelValue(c, P, room, u, p, kMaxLine, [&](int) { return SpanSpots(P, u, p, true); });
+      AddLabel(labels, c, P, u, p, kMaxLine, true, [&](int) { return SpanSpots(P, u, p, true); });
   }
   if (figure == 2) {
     std::vector<int> stations;
     for (int m = 1; m < results.nSpans; ++m) stations.push_back(kStationsPerSpan * m);
     if (results.Inp.ClampL) stations.push_back(0);
     if (results.Inp.ClampR) stations.push_back(results.nStations - 1);
-    for (int i : stations)
-      LabelValue(c, P, room, i, q, kMinLine, [&](int w) { return SupportSpots(P, i, w); });
+    for (int i : stations) {
+      const int m = i == results.nStations - 1 ? results.nSpans : i / kStationsPerSpan;
+      const TSpread own = HalfWayToNeighbours(R, P, results, m);
+      if (AddLabel(labels, c, P, i, q, kMinLine, false,
+                   [&](int w) { return SupportSpots(P, i, w, own); }))
+        labels.back().Crowded = OverSupport(P, i);
+    }
   }
+  MarkGoverning(labels);
+  WriteLabels(c, P, room, labels);
 }
 
 }  // namespace kambrel

@@ -60,27 +60,53 @@ std::string SpanLabel(const TResults& r, int i, bool shortForm) {
 
 struct TSpanLabels {
   bool Short = false;
-  std::vector<int> Rows;  // per span: 0 under the dimension line, 1 a line lower
+  std::vector<int> Rows;  // per span: 0 under the dimension line, 1 a line lower, -1 none
 };
 
+// The index of the longest span, the first of equal ones.
+std::size_t LongestSpan(const TResults& r, int n) {
+  std::size_t longest = 0;
+  for (std::size_t i = 1; i < static_cast<std::size_t>(n); ++i)
+    if (r.Inp.Rasponi[i] > r.Inp.Rasponi[longest]) longest = i;
+  return longest;
+}
+
 // The span lengths in one line where no label touches the next; else every
-// other one a line lower; else without their names, in one line or two.
+// other one a line lower; else without their names, in one line or two; else
+// as many of those as find room, the longest span's first.
 TSpanLabels LayOutSpanLabels(TCanvas& c, const TRect& R, const TResults& r, int n, const TXScale& S,
                              int yTop, int fs) {
   const bool twoRowsFit = yTop + 2 * fs + 4 <= R.Bottom - 2;
+  const int rowsFit = twoRowsFit ? 2 : 1;
+  std::vector<TSpread> spreads;
   for (bool shortForm : {false, true}) {
-    std::vector<TSpread> spreads;
+    spreads.clear();
     for (int i = 0; i < n; ++i) {
       const int mid = (XToPx(S, SupportX(r, i)) + XToPx(S, SupportX(r, i + 1))) / 2;
       const int w = c.TextWidth(SpanLabel(r, i, shortForm));
       spreads.push_back({mid - w / 2, mid - w / 2 + w});
     }
-    for (int rows = 1; rows <= (twoRowsFit ? 2 : 1); ++rows) {
+    for (int rows = 1; rows <= rowsFit; ++rows) {
       std::vector<int> assigned = RowsFor(spreads, rows, fs / 2);
       if (!assigned.empty()) return {shortForm, std::move(assigned)};
     }
   }
-  return {true, std::vector<int>(static_cast<std::size_t>(n), 0)};
+  if (n == 0) return {};
+  return {true, RowsWhereRoom(spreads, {LongestSpan(r, n)}, rowsFit, fs / 2)};
+}
+
+// Which supports get their number: all where the numbers keep clear of each
+// other, else the two end supports and as many others as find room.
+std::vector<bool> NumberedSupports(TCanvas& c, const std::vector<int>& xs, int fs) {
+  std::vector<TSpread> spreads;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const int w = c.TextWidth(std::to_string(i + 1));
+    spreads.push_back({xs[i] - w / 2, xs[i] - w / 2 + w});
+  }
+  const std::vector<int> rows = RowsWhereRoom(spreads, {0, xs.size() - 1}, 1, fs / 2);
+  std::vector<bool> numbered;
+  for (int row : rows) numbered.push_back(row == 0);
+  return numbered;
 }
 
 }  // namespace
@@ -132,6 +158,9 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
   const auto& spans = results.Inp.Rasponi;
   const int named = std::min(results.nSpans, static_cast<int>(spans.size()));
   const TSpanLabels labels = LayOutSpanLabels(c, R, results, named, S, yD + 3, fs);
+  std::vector<int> xs;
+  for (int i = 0; i <= results.nSpans; ++i) xs.push_back(x(SupportX(results, i)));
+  const std::vector<bool> numbered = NumberedSupports(c, xs, fs);
   for (int i = 0; i < named; ++i) {
     const double Li = spans[static_cast<std::size_t>(i)];
     const int xa = x(SupportX(results, i)), xb = x(SupportX(results, i) + Li);
@@ -139,11 +168,14 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
     Line(c, xa, yD - 5, xa, yD + 6);
     Line(c, xb, yD - 5, xb, yD + 6);
     const int row = labels.Rows[static_cast<std::size_t>(i)];
-    TextCentered(c, (xa + xb) / 2, yD + 3 + row * (fs + 4), SpanLabel(results, i, labels.Short));
-    TextCentered(c, xa, yN - fs / 2, std::to_string(i + 1));
+    if (row >= 0)
+      TextCentered(c, (xa + xb) / 2, yD + 3 + row * (fs + 4), SpanLabel(results, i, labels.Short));
+    if (numbered[static_cast<std::size_t>(i)])
+      TextCentered(c, xa, yN - fs / 2, std::to_string(i + 1));
   }
-  TextCentered(c, x(SupportX(results, results.nSpans)), yN - fs / 2,
-               std::to_string(results.nSpans + 1));
+  if (numbered.back())
+    TextCentered(c, x(SupportX(results, results.nSpans)), yN - fs / 2,
+                 std::to_string(results.nSpans + 1));
 }
 
 void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {

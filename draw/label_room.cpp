@@ -20,11 +20,11 @@ bool IsClear(const std::vector<TRect>& taken, const TRect& box, int gap) {
 namespace {
 
 // Rows for the blocks taken in `order`: each into the first row in which it
-// keeps `gap` pixels from every block already there. Empty when one finds none.
+// keeps `gap` pixels from every block already there; -1 for a block that finds none.
 std::vector<int> RowsInOrder(const std::vector<TSpread>& blocks,
                              const std::vector<std::size_t>& order, int rows, int gap) {
   std::vector<int> out(blocks.size(), -1);
-  for (std::size_t i : order) {
+  for (std::size_t i : order)
     for (int row = 0; row < rows && out[i] < 0; ++row) {
       bool clear = true;
       for (std::size_t j = 0; j < blocks.size() && clear; ++j)
@@ -32,9 +32,11 @@ std::vector<int> RowsInOrder(const std::vector<TSpread>& blocks,
                 blocks[j].Left >= blocks[i].Right + gap;
       if (clear) out[i] = row;
     }
-    if (out[i] < 0) return {};
-  }
   return out;
+}
+
+bool AllPlaced(const std::vector<int>& rows) {
+  return std::none_of(rows.begin(), rows.end(), [](int r) { return r < 0; });
 }
 
 }  // namespace
@@ -50,10 +52,26 @@ std::vector<int> RowsFor(const std::vector<TSpread>& blocks, int rows, int gap) 
   if (n > 1) outerFirst.push_back(n - 1);
   for (std::size_t i = 1; i + 1 < n; ++i) outerFirst.push_back(i);
   std::vector<int> out = RowsInOrder(blocks, outerFirst, rows, gap);
-  if (!out.empty()) return out;
+  if (AllPlaced(out)) return out;
   std::vector<std::size_t> leftToRight(n);
   for (std::size_t i = 0; i < n; ++i) leftToRight[i] = i;
-  return RowsInOrder(blocks, leftToRight, rows, gap);
+  out = RowsInOrder(blocks, leftToRight, rows, gap);
+  if (AllPlaced(out)) return out;
+  return {};
+}
+
+std::vector<int> RowsWhereRoom(const std::vector<TSpread>& blocks,
+                               const std::vector<std::size_t>& first, int rows, int gap) {
+  std::vector<std::size_t> order;
+  std::vector<bool> listed(blocks.size(), false);
+  for (std::size_t i : first)
+    if (i < blocks.size() && !listed[i]) {
+      order.push_back(i);
+      listed[i] = true;
+    }
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    if (!listed[i]) order.push_back(i);
+  return RowsInOrder(blocks, order, rows, gap);
 }
 
 std::vector<TSpread> SpreadApart(std::vector<TSpread> blocks, int lo, int hi, int gap) {

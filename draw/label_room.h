@@ -1,7 +1,8 @@
 #pragma once
 // Room for the labels of a figure: the box a text covers, whether a place is
-// clear of the texts already written, and rows for label blocks that would
-// touch their neighbours on one line.
+// clear of the texts already written, rows for label blocks that would
+// touch their neighbours on one line, and which blocks find room where not all do.
+#include <cstddef>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -29,6 +30,13 @@ struct TSpread {
 // the first row where they can, so that a symmetric beam gets symmetric rows.
 // Empty when the blocks do not fit into `rows` rows.
 std::vector<int> RowsFor(const std::vector<TSpread>& blocks, int rows, int gap);
+
+// Rows for as many blocks as find room: the blocks listed in `first` take
+// theirs first, in that order, then the others left to right, each the first
+// of `rows` rows in which it stays `gap` pixels clear of the blocks there.
+// A block that finds no such row gets -1: it stays unwritten.
+std::vector<int> RowsWhereRoom(const std::vector<TSpread>& blocks,
+                               const std::vector<std::size_t>& first, int rows, int gap);
 
 // The blocks, given left to right, moved apart as little as they must to keep
 // `gap` pixels from each other between columns lo and hi. Empty when together

@@ -73,9 +73,27 @@ void DrawBlock(TCanvas& c, const TRect& R, int x, int y, int fs,
 
 struct TReactionLayout {
   bool Compact = false;
-  std::vector<int> Rows;     // per support: 0 the row under the arrows, 1 the one below it
+  std::vector<int> Rows;     // per support: 0 the row under the arrows, 1 the one below it, -1 none
   std::vector<int> Centres;  // per support: the column its lines are centred on
 };
+
+// The supports whose reactions govern: the largest design reaction, then the
+// smallest (the strongest uplift where a support lifts off), each the first of
+// the supports whose value reads the same.
+std::vector<std::size_t> GoverningSupports(const TResults& r, std::size_t n) {
+  auto first = [&](const TDoubleArr& v, bool largest) {
+    std::size_t extreme = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+      const double a = ValueAt(v, static_cast<int>(i)), b = ValueAt(v, static_cast<int>(extreme));
+      if (largest ? a > b : a < b) extreme = i;
+    }
+    const std::string text = FmtNum(ValueAt(v, static_cast<int>(extreme)), 1);
+    std::size_t i = 0;
+    while (FmtNum(ValueAt(v, static_cast<int>(i)), 1) != text) ++i;
+    return i;
+  };
+  return {first(r.REdMax, true), first(r.REdMin, false)};
+}
 
 // Full blocks in one row where no block touches its neighbour; else full
 // blocks in two rows, every other one moved down, where the picture is deep
@@ -101,12 +119,29 @@ TReactionLayout LayOutReactions(TCanvas& c, const TRect& R, const TResults& r,
   std::vector<int> assigned = RowsFor(compact, 1, gap);
   if (!assigned.empty()) return {true, std::move(assigned), xs};
   // Supports closer than a compact block is wide: the blocks move apart, each
-  // as little as it must; the names say which is whose. Where even that does
-  // not fit, they stay under their supports.
-  std::vector<int> centres = xs;
+  // as little as it must; the names say which is whose.
   const std::vector<TSpread> apart = SpreadApart(compact, R.Left + 2, R.Right - 2, gap);
-  for (std::size_t i = 0; i < apart.size(); ++i) centres[i] = (apart[i].Left + apart[i].Right) / 2;
-  return {true, std::vector<int>(xs.size(), 0), std::move(centres)};
+  if (!apart.empty()) {
+    std::vector<int> centres;
+    for (const TSpread& s : apart) centres.push_back((s.Left + s.Right) / 2);
+    return {true, std::vector<int>(xs.size(), 0), std::move(centres)};
+  }
+  // Too many for that: the governing reactions, moved apart should they
+  // touch, and as many others as find room under their supports; the
+  // report's table lists them all.
+  std::vector<std::size_t> governing = GoverningSupports(r, xs.size());
+  std::sort(governing.begin(), governing.end());
+  governing.erase(std::unique(governing.begin(), governing.end()), governing.end());
+  std::vector<TSpread> blocks = compact, own;
+  for (std::size_t g : governing) own.push_back(compact[g]);
+  own = SpreadApart(own, R.Left + 2, R.Right - 2, gap);
+  std::vector<int> centres = xs;
+  for (std::size_t k = 0; k < own.size(); ++k) {
+    const std::size_t g = governing[k];
+    centres[g] += own[k].Left - blocks[g].Left;
+    blocks[g] = own[k];
+  }
+  return {true, RowsWhereRoom(blocks, governing, 1, gap), std::move(centres)};
 }
 
 // "odizanje" beside a short downward arrow, under the figure's legend.
@@ -151,14 +186,18 @@ void DrawReactions(TCanvas& c, TRect R, const TResults& results) {
     Arrow(c, x, e + 6, x, yB + a + 6, 8);
     if (ValueAt(results.REdMin, i) < 0) {
       // The support holds the beam down in some arrangement: a downward arrow beside the upward
-      // one.
+      // one, nearer to it than to the next support's.
       uplift = true;
-      const int xd = x + std::max(6, fs / 3);
+      int beside = std::max(6, fs / 3);
+      if (i < results.nSpans)
+        beside = std::min(beside, std::max(2, (xs[static_cast<std::size_t>(i) + 1] - x) / 3));
+      const int xd = x + beside;
       c.SetPenColor(kUplift);
       Arrow(c, xd, yB + a + 6, xd, e + 6, 8);
     }
     c.SetPenWidth(1);
     const int row = layout.Rows[static_cast<std::size_t>(i)];
+    if (row < 0) continue;
     DrawBlock(c, R, layout.Centres[static_cast<std::size_t>(i)], e + 10 + row * rowPitch, fs,
               ReactionBlock(results, i, layout.Compact));
   }

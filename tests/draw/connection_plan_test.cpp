@@ -152,6 +152,22 @@ TEST(ConnectionPlan, TheSmallestSpacingAlwaysGetsItsLabelAndTicksStopAboveLabels
   }
 }
 
+// Four runs of the smallest spacing, 9 px apart, each in a span of its own:
+// the first three take the lines 184, 199 and 214 below the strip, where the
+// fourth finds no room and stays unlabelled rather than lie on the third.
+TEST(ConnectionPlan, SmallestSpacingLabelsThatFindNoLineStayUnwritten) {
+  SetDecimalSeparator(',');
+  TResults r = BeamResults({0.1, 0.1, 0.1, 0.1, 9.6});
+  r.Zones = {Zone(0, 0, 0.1, 100), Zone(1, 0.1, 0.2, 100), Zone(2, 0.2, 0.3, 100),
+             Zone(3, 0.3, 0.4, 100), Zone(4, 0.4, 10, 200)};
+  TRecordingCanvas c([](const std::string&, const TRecFont&) { return 50; });
+  DrawConnectionPlan(c, TRect{0, 0, 1000, 276}, r);
+  std::vector<TPoint> smallest;
+  for (const auto& t : c.Texts("s=100")) smallest.push_back(t.Pts[0]);
+  // Run centres 64, 73 and 82 (90 px/m from column 60), labels 50 px wide.
+  EXPECT_EQ(smallest, (std::vector<TPoint>{{64 - 25, 184}, {73 - 25, 199}, {82 - 25, 214}}));
+}
+
 TEST(ConnectionPlan, EmptyZonesDrawStripSupportsTitleAndLegend) {
   SetDecimalSeparator(',');
   TResults r = BeamResults({5, 5});

@@ -1,6 +1,6 @@
 // Figures 1 to 6 of beams on which the fixed placement rules would put texts
-// on one another: a short span beside long ones, many short spans, an end
-// support that lifts off, clamped ends. Every beam of the table runs through
+// on one another: a short span beside long ones, many short spans, up to 100
+// spans, an end support that lifts off, clamped ends. Every beam of the table runs through
 // the calculation; the figures are drawn on the document's pictures and on
 // the window's bands.
 #include <algorithm>
@@ -38,9 +38,24 @@ struct TBeam {
   bool Clamped = false;
 };
 
+// 40 spans of 2,5 to 11,5 m in no order: 2,5; 9,5; 6,5; 3,5; 10,5; ...
+std::vector<double> UnevenSpans() {
+  std::vector<double> spans;
+  for (int i = 0; i < 40; ++i) spans.push_back(2.5 + (7 * i) % 10);
+  return spans;
+}
+
 const TBeam kBeams[] = {
-    {"defaults", {}},           {"one span", {8}},      {"4; 9; 2,5; 7; 5", {4, 9, 2.5, 7, 5}},
-    {"1; 15", {1, 15}},         {"0,2; 10", {0.2, 10}}, {"15 x 5 m", std::vector<double>(15, 5.0)},
+    {"defaults", {}},
+    {"one span", {8}},
+    {"4; 9; 2,5; 7; 5", {4, 9, 2.5, 7, 5}},
+    {"1; 15", {1, 15}},
+    {"0,2; 10", {0.2, 10}},
+    {"15 x 5 m", std::vector<double>(15, 5.0)},
+    {"20 x 6 m", std::vector<double>(20, 6.0)},
+    {"40 x 6 m", std::vector<double>(40, 6.0)},
+    {"100 x 6 m", std::vector<double>(100, 6.0)},
+    {"40 uneven spans", UnevenSpans()},
     {"clamped ends", {}, true},
 };
 
@@ -106,19 +121,72 @@ std::vector<TRecord> BoldIn(const TRecordingCanvas& c, TColor color) {
   return out;
 }
 
-TEST(CrowdedFigures, NoTextLiesOnAnother) {
+TEST(CrowdedFigures, NoTextLiesOnAnotherOrOutsideThePicture) {
   SetDecimalSeparator(',');
-  ASSERT_EQ(Beams().size(), 19u);
+  ASSERT_EQ(Beams().size(), 31u);
   for (const auto& beam : Beams())
     for (int figure = 1; figure <= 6; ++figure)
       for (const auto& [R, c] : Draw(beam.r, figure)) {
         const auto texts = c.Of(TRecOp::Text);
+        for (const auto& t : texts) {
+          const TRect box = TextBox(t);
+          EXPECT_TRUE(box.Left >= R.Left && box.Right <= R.Right && box.Top >= R.Top &&
+                      box.Bottom <= R.Bottom)
+              << Where(beam, R) << "figure " << figure << ", \"" << t.Text << '"';
+        }
         for (std::size_t i = 0; i < texts.size(); ++i)
           for (std::size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(Overlap(TextBox(texts[i]), TextBox(texts[j])))
                 << Where(beam, R) << "figure " << figure << ", \"" << texts[i].Text << "\" and \""
                 << texts[j].Text << '"';
       }
+}
+
+// Whether a text of the figure is `value` or ends in a blank and `value`
+// ("L3 = 9,00 m", "max 202,8").
+bool Writes(const TRecordingCanvas& c, const std::string& value) {
+  for (const auto& t : c.Of(TRecOp::Text)) {
+    const std::string& s = t.Text;
+    if (s == value ||
+        (s.size() > value.size() && s.ends_with(value) && s[s.size() - value.size() - 1] == ' '))
+      return true;
+  }
+  return false;
+}
+
+// However many labels give way, the governing values keep theirs: the end
+// supports' numbers and the longest span, the largest sagging and hogging
+// moments, the largest shear forces of either sign, the largest final
+// deflection, the largest and the smallest design reaction.
+TEST(CrowdedFigures, GoverningValuesAreAlwaysLabelled) {
+  SetDecimalSeparator(',');
+  auto largest = [](const TDoubleArr& v) { return *std::max_element(v.begin(), v.end()); };
+  auto smallest = [](const TDoubleArr& v) { return *std::min_element(v.begin(), v.end()); };
+  for (const auto& beam : Beams()) {
+    const TResults& r = beam.r;
+    struct TWanted {
+      int figure;
+      std::string value;
+    };
+    std::vector<TWanted> wanted = {
+        {1, "1"},
+        {1, std::to_string(r.nSpans + 1)},
+        {1, FmtNum(largest(r.Inp.Rasponi), 2) + " m"},
+        {2, FmtNum(largest(r.MEdMax), 1)},
+        {3, FmtNum(largest(r.VEdMax), 1)},
+        {3, FmtNum(smallest(r.VEdMin), 1)},
+        {4, FmtNum(largest(r.wFin), 1)},
+        {5, FmtNum(largest(r.REdMax), 1)},
+        {5, FmtNum(smallest(r.REdMin), 1)},
+    };
+    // A single pinned span has no support moment to write.
+    if (r.nSpans > 1 || r.Inp.ClampL || r.Inp.ClampR)
+      wanted.push_back({2, FmtNum(smallest(r.MEdMin), 1)});
+    for (const auto& w : wanted)
+      for (const auto& [R, c] : Draw(r, w.figure))
+        EXPECT_TRUE(Writes(c, w.value))
+            << Where(beam, R) << "figure " << w.figure << ", " << w.value;
+  }
 }
 
 // The hogging value of a support stands clear above the peak of the minimum
@@ -145,7 +213,7 @@ TEST(CrowdedFigures, SupportMomentsStandAboveTheirPeaks) {
 // Part of the label's box lies on the visible area of its own colour: the
 // maximum's area where the minimum's, filled over it, leaves it uncovered.
 bool OnItsArea(const TRect& box, const std::vector<TPoint>& own, const std::vector<TPoint>* over) {
-  return test::PixelsOn(box, own, over) > 0;
+  return test::PixelsOn(box, own, over, 1) > 0;
 }
 
 TEST(CrowdedFigures, ShearValuesSitOnTheirOwnAreas) {

@@ -178,8 +178,10 @@ TEST(CurveFigures, ZeroEnvelopesLieOnTheAxisWithoutLabels) {
     for (const auto& t : c.Of(TRecOp::Text))
       if (t.Font.Bold && t.Text != FigureTitle(figure)) ++labels;
     // No maximum label; the shear figure still writes its end values and the
-    // moment figure the minimum at the interior support, as 0,0.
-    EXPECT_EQ(labels, figure == 3 ? 4u : figure == 2 ? 1u : 0u) << figure;
+    // moment figure the minimum at the interior support, as 0,0. The shear at
+    // the right end would lie on the legend, which takes the top right where
+    // the axis lies at the plot's top: it is left out.
+    EXPECT_EQ(labels, figure == 3 ? 3u : figure == 2 ? 1u : 0u) << figure;
   }
 }
 

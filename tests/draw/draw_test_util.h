@@ -2,6 +2,7 @@
 // Hand-built results for the figure tests.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "calc/results.h"
@@ -92,12 +93,13 @@ inline bool InsidePolygon(const std::vector<TPoint>& poly, double x, double y) {
 }
 
 // How many pixel centres of a box lie inside `own` and outside `over` (a
-// polygon filled over it, if any).
+// polygon filled over it, if any); the count stops at `enough`.
 inline int PixelsOn(const TRect& box, const std::vector<TPoint>& own,
-                    const std::vector<TPoint>* over = nullptr) {
+                    const std::vector<TPoint>* over = nullptr,
+                    int enough = std::numeric_limits<int>::max()) {
   int n = 0;
-  for (int y = box.Top; y < box.Bottom; ++y)
-    for (int x = box.Left; x < box.Right; ++x)
+  for (int y = box.Top; y < box.Bottom && n < enough; ++y)
+    for (int x = box.Left; x < box.Right && n < enough; ++x)
       if (InsidePolygon(own, x + 0.5, y + 0.5) && !(over && InsidePolygon(*over, x + 0.5, y + 0.5)))
         ++n;
   return n;

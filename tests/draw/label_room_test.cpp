@@ -47,6 +47,29 @@ TEST(LabelRoom, RowsForBlocksLeftToRight) {
   for (const auto& cs : cases) EXPECT_EQ(RowsFor(cs.blocks, cs.rows, 2), cs.want) << cs.rows;
 }
 
+TEST(LabelRoom, RowsWhereRoomLeavesOutWhatFindsNone) {
+  const struct {
+    std::vector<TSpread> blocks;
+    std::vector<std::size_t> first;
+    int rows;
+    std::vector<int> want;
+  } cases[] = {
+      // Each touches the next: every other one, from the left ...
+      {{{0, 10}, {8, 20}, {18, 30}, {28, 40}}, {}, 1, {0, -1, 0, -1}},
+      // ... or around the one named first.
+      {{{0, 10}, {8, 20}, {18, 30}, {28, 40}}, {1}, 1, {-1, 0, -1, 0}},
+      // Two named, in that order: the second gives way to the first.
+      {{{0, 10}, {8, 20}, {30, 40}}, {1, 0}, 1, {-1, 0, 0}},
+      // A second row takes the ones the first has no room for.
+      {{{0, 10}, {8, 20}, {18, 30}, {28, 40}}, {}, 2, {0, 1, 0, 1}},
+      {{{0, 10}, {5, 15}, {8, 30}}, {}, 2, {0, 1, -1}},
+      // All fit: as RowsFor has them.
+      {{{0, 10}, {12, 20}}, {1}, 1, {0, 0}},
+  };
+  for (const auto& cs : cases)
+    EXPECT_EQ(RowsWhereRoom(cs.blocks, cs.first, cs.rows, 2), cs.want) << cs.rows;
+}
+
 TEST(LabelRoom, SpreadApartMovesBlocksAsLittleAsTheyMust) {
   auto spread = [](std::vector<TSpread> b) { return SpreadApart(std::move(b), 0, 100, 5); };
   auto lefts = [](const std::vector<TSpread>& b) {
