@@ -7,6 +7,7 @@
 #include "calc/beam_kinds.h"
 #include "core/report.h"
 #include "core/spans_text.h"
+#include "core/user_text.h"
 #include "design/context.h"
 #include "design/stations.h"
 
@@ -115,7 +116,7 @@ void WriteReactions(TResults& results) {
 
 void WriteReportFrame(const TInput& callerInput, TResults& results) {
   const auto& c = Ctx();
-  RepH1(c.Inp.Naziv + " - spregnuta greda " + KindName(c.Inp.Kind));
+  RepH1(ReportText(c.Inp.Naziv) + " - spregnuta greda " + KindName(c.Inp.Kind));
   WriteInputData(callerInput, results);
   WriteEffectiveWidths();
   WriteInternalForces();

@@ -148,6 +148,9 @@ int RunSize(const TInput& input, const TSizeCommand& command, std::ostream& out,
   TSizingRequest request;
   request.Input = input;
   request.Series = command.SeriesGiven ? command.Series : std::vector<std::string>{kDefaultSeries};
+  // The command line has no drop-downs: an entry named by --set or in the
+  // project stands for as long as the numbers are still its own, as `save` writes it.
+  request.CatalogNames = RecogniseCatalogs(input);
   const TSizingResult r = SizeBeam(request);
   if (r.Outcome == TSizingOutcome::Refused || r.Outcome == TSizingOutcome::CalcError) {
     err << r.Message << '\n';
@@ -162,7 +165,8 @@ int RunSize(const TInput& input, const TSizeCommand& command, std::ostream& out,
   // The chosen profile (and the other recognised entries) named in the file.
   const TInput& chosen = r.Candidates[r.Chosen].Input;
   if (!command.Out.empty() &&
-      !SaveProjectFile(command.Out, chosen, RecogniseCatalogs(chosen), error)) {
+      !SaveProjectFile(command.Out, chosen, RecogniseCatalogs(chosen, request.CatalogNames),
+                       error)) {
     err << error << '\n';
     return kFileError;
   }

@@ -141,6 +141,13 @@ std::string MarkupToPlain(std::string_view line) {
   std::string s(line);
   if (s.find('{') == std::string::npos) return s;
   for (const auto& t : MarkupTokens) ReplaceAll(s, t.Token, t.Plain);
+  ReplaceAll(s, kBraceToken, "{");
+  return s;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+  std::string s(text);
+  ReplaceAll(s, "{", kBraceToken);
   return s;
 }
 

@@ -19,6 +19,15 @@ struct TMarkupToken {
 inline constexpr int kTokenCount = 27;
 extern const std::array<TMarkupToken, kTokenCount> MarkupTokens;
 
+// A literal "{" in a report line: text that is no markup (the user's title)
+// has each of its braces written so, and every reader of the lines gives it
+// back as "{". Read after the tokens above, so that an escaped brace never
+// starts one of them.
+inline constexpr std::string_view kBraceToken = "{{}";
+
+// The text with every "{" written as kBraceToken.
+std::string EscapeMarkup(std::string_view text);
+
 // x with n decimals, the core's decimal separator, no thousands separator;
 // scientific notation past 15 integer digits. Raises CalcError for a value
 // that is not finite, so that no report ever shows "nan" or "inf".

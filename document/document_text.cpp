@@ -20,6 +20,11 @@ std::string ToDocumentText(std::string_view line) {
   out.reserve(line.size() + 16);
   std::size_t i = 0;
   while (i < line.size()) {
+    if (line.substr(i).starts_with(kBraceToken)) {
+      out += '{';
+      i += kBraceToken.size();
+      continue;
+    }
     if (line[i] == '{') {
       const std::size_t close = line.find('}', i + 1);
       if (close != std::string_view::npos) {

@@ -11,8 +11,9 @@ namespace kambrel {
 // verdicts "OK" and "NOK" are words, not symbols, and give empty here.
 std::string_view SymbolOf(std::string_view name);
 
-// The line with every symbol token replaced by its character and the verdict
-// tokens by "ZADOVOLJAVA" / "NE ZADOVOLJAVA". An unknown token and a "{"
+// The line with every symbol token replaced by its character, the verdict
+// tokens by "ZADOVOLJAVA" / "NE ZADOVOLJAVA" and the escaped brace
+// (kBraceToken) by "{". An unknown token and a "{"
 // without a closing "}" stay as they are.
 std::string ToDocumentText(std::string_view line);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/user_text.h"
 #include "document/document_text.h"
 #include "document/nonbreaking_spaces.h"
 #include "draw/frame.h"
@@ -74,12 +75,7 @@ std::vector<TDocBlock> ReportDocument(const std::vector<std::string>& lines,
 
 bool KeptOnOnePage(const TDocTable& table) { return table.Rows.size() <= kShortTableRows; }
 
-std::string RunningTitle(const std::string& naziv) {
-  std::string title;
-  title.reserve(naziv.size());
-  for (char c : naziv) title += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
-  return PrintableText(title);
-}
+std::string RunningTitle(const std::string& naziv) { return PrintableText(OneLineText(naziv)); }
 
 std::string PageFooterText(int page, int pages) {
   return kPageWord + std::to_string(page) + kOfWord + std::to_string(pages);

@@ -66,7 +66,8 @@ inline constexpr const char* kNoResultsText = "Najprije pokrenite proračun.";
 inline constexpr const char* kHeaderRightText = "Kambrel";
 inline constexpr const char* kPageWord = "Stranica ";
 inline constexpr const char* kOfWord = " od ";
-// The title as one printable line: tabs and line breaks would break the header's layout.
+// The title as one printable line (OneLineText): tabs and line breaks would break the
+// header's layout, an open override would turn "Kambrel" beside it around.
 std::string RunningTitle(const std::string& naziv);
 std::string PageFooterText(int page, int pages);
 

@@ -27,6 +27,12 @@ std::string Diameter(double d) {
   return FmtNum(d, d == std::round(d) ? 0 : 1);
 }
 
+// Whether the grade's table has a yield strength for the profile's plates.
+bool GradeCovers(const TSteelGrade& grade, const TSteelProfile& profile) {
+  double fy = 0;
+  return GradeYieldStrength(grade, std::max(profile.tf, profile.tw), fy);
+}
+
 }  // namespace
 
 std::string BarCountText(int n) {
@@ -41,7 +47,10 @@ std::string BarCountText(int n) {
 
 void ApplySize(const TCandidateSize& size, TInput& input) {
   switch (size.Kind) {
-    case BeamKind::SteelConcrete: ApplySteelProfile(*size.Profile, input); break;
+    case BeamKind::SteelConcrete:
+      ApplySteelProfile(*size.Profile, input);
+      if (size.Grade) ApplySteelGrade(*size.Grade, input);
+      break;
     case BeamKind::ConcreteConcrete:
       input.hp = size.hp;
       input.nBar = size.nBar;
@@ -65,11 +74,14 @@ std::string SizeName(const TCandidateSize& size, const TInput& input) {
   return {};
 }
 
-std::vector<TCandidateSize> SteelCandidates(const std::vector<std::string>& series) {
+std::vector<TCandidateSize> SteelCandidates(const std::vector<std::string>& series,
+                                            const TSteelGrade* grade) {
   std::vector<TCandidateSize> found;
   for (const TSteelProfile& p : SteelProfiles())
-    if (std::find(series.begin(), series.end(), p.Series) != series.end())
-      found.push_back({.Kind = BeamKind::SteelConcrete, .Profile = &p, .Measure = p.Mass});
+    if (std::find(series.begin(), series.end(), p.Series) != series.end() &&
+        (!grade || GradeCovers(*grade, p)))
+      found.push_back(
+          {.Kind = BeamKind::SteelConcrete, .Profile = &p, .Grade = grade, .Measure = p.Mass});
   std::stable_sort(
       found.begin(), found.end(),
       [](const TCandidateSize& a, const TCandidateSize& b) { return a.Measure < b.Measure; });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/steel_profiles.h"
+#include "catalog/structural_steel.h"
 #include "core/input.h"
 
 namespace kambrel {
@@ -13,6 +14,7 @@ namespace kambrel {
 struct TCandidateSize {
   BeamKind Kind = BeamKind::SteelConcrete;
   const TSteelProfile* Profile = nullptr;  // steel-concrete
+  const TSteelGrade* Grade = nullptr;      // steel-concrete: fy from the profile's plates
   int hp = 0, nBar = 0;                    // precast [mm], bottom bars
   int bt = 0, ht = 0;                      // glulam [mm]
   double Measure = 0;                      // [kg/m] or [cm²]
@@ -25,7 +27,10 @@ void ApplySize(const TCandidateSize& size, TInput& input);
 std::string SizeName(const TCandidateSize& size, const TInput& input);
 
 // The profiles of the series, by ascending mass (catalogue order on equal mass).
-std::vector<TCandidateSize> SteelCandidates(const std::vector<std::string>& series);
+// With a grade, only the profiles whose plates its table covers, each taking
+// the grade's fy for its own thickest plate.
+std::vector<TCandidateSize> SteelCandidates(const std::vector<std::string>& series,
+                                            const TSteelGrade* grade = nullptr);
 
 // hp = 200 ... 1500 mm in steps of 50 mm, and for each depth nBar = 2 ... the
 // bars of diameter dBar that fit in one row of the web.

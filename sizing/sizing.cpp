@@ -63,6 +63,12 @@ void Conclude(TSizingResult& r) {
       r.Closest = static_cast<int>(i);
 }
 
+// The steel grade chosen from the catalogue, or nullptr when fy is the input's own.
+const TSteelGrade* ChosenGrade(const TCatalogNames& names) {
+  const auto grade = names.find("Celik");
+  return grade == names.end() ? nullptr : FindSteelGrade(grade->second);
+}
+
 std::string Eta(double eta) { return std::isfinite(eta) ? FmtNum(eta, 3) : "?"; }
 
 std::string Governed(const TSizingCandidate& c) {
@@ -80,7 +86,7 @@ TSizingResult SizeBeam(const TSizingRequest& request) {
       return Refusal(in.Kind, "Odaberite barem jednu seriju profila (IPE, HEA, HEB, HEM).");
     for (const auto& s : request.Series)
       if (!IsSteelSeries(s)) return Refusal(in.Kind, "Nepoznata serija profila: " + s);
-    sizes = SteelCandidates(request.Series);
+    sizes = SteelCandidates(request.Series, ChosenGrade(request.CatalogNames));
     if (sizes.empty()) return Refusal(in.Kind, "U katalogu nema profila odabranih serija.");
     // The whole range is shown, so that the engineer sees the neighbours of the choice.
     stopAtFirstPass = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalogs.h"
 #include "core/input.h"
 
 namespace kambrel {
@@ -18,6 +19,10 @@ struct TSizingRequest {
   // Steel-concrete only: the series whose profiles are candidates ("IPE",
   // "HEA", "HEB", "HEM"), at least one.
   std::vector<std::string> Series;
+  // The catalogue entries chosen for the input. A steel grade (Celik) among
+  // them gives every profile the grade's fy for its own plates, EN 1993-1-1,
+  // Table 3.1; without it each profile keeps the input's fy.
+  TCatalogNames CatalogNames;
   // Calculations at once; 0: one per core of the machine. The result does
   // not depend on it.
   int Threads = 0;

@@ -7,7 +7,7 @@ namespace kambrel {
 void TfrmMain::SizingClick() {
   if (!WindowToInput()) return;
   if (!dlgSizing) dlgSizing = new TSizingDialog(this);
-  dlgSizing->Search(FInput);
+  dlgSizing->Search(FInput, FCatalogNames);
   if (dlgSizing->exec() != QDialog::Accepted) return;
   FInput = dlgSizing->ChosenInput();
   InputToWindow();

@@ -73,8 +73,9 @@ TSizingDialog::TSizingDialog(QWidget* parent) : QDialog(parent) {
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TSizingDialog::Search(const TInput& input) {
+void TSizingDialog::Search(const TInput& input, const TCatalogNames& names) {
   FInput = input;
+  FCatalogNames = names;
   gbSeries->setVisible(input.Kind == BeamKind::SteelConcrete);
   SearchAgain();
 }
@@ -94,6 +95,7 @@ void TSizingDialog::SearchAgain() {
   TSizingRequest request;
   request.Input = FInput;
   request.Series = TickedSeries();
+  request.CatalogNames = FCatalogNames;
   try {
     const TWaitCursor wait;
     FResult = SizeBeam(request);

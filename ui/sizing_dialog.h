@@ -24,8 +24,9 @@ class TSizingDialog : public QDialog {
   // Kept by the window for its session, so that the ticked series are remembered.
   explicit TSizingDialog(QWidget* parent = nullptr);
 
-  // Searches for this input and shows the candidates.
-  void Search(const TInput& input);
+  // Searches for this input and shows the candidates; a steel grade among the
+  // window's catalogue names gives every profile its fy.
+  void Search(const TInput& input, const TCatalogNames& names = {});
 
   // The input with the chosen size; only after a search that found one.
   const TInput& ChosenInput() const;
@@ -38,6 +39,7 @@ class TSizingDialog : public QDialog {
   void FillRow(int row, const TSizingCandidate& candidate, bool chosen);
 
   TInput FInput;
+  TCatalogNames FCatalogNames;
   TSizingResult FResult;
 
   QGroupBox* gbSeries = nullptr;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/fem.h"
 #include "core/calc_error.h"
+#include "core/check.h"
 #include "core/report.h"
 #include "core/zone.h"
 #include "design/concrete_concrete/design_values.h"
@@ -71,22 +73,30 @@ void WriteJointHeader(const TCcValues& v, const TJoint& j) {
           FmtNum(in.dSpoj, 0) + " (B500)");
 }
 
+// The spacing of the joint reinforcement goes in steps of 25 mm; below the
+// first step the bars cannot be laid closer, and the zone falls short.
+constexpr double kSpacingStep = 25;  // [mm]
+
+// Joint reinforcement [mm²/m]: what a zone needs and what its adopted bars give.
+struct TJointSteel {
+  double Required = 0;
+  double Adopted = 0;
+};
+
 // Sizes the joint reinforcement of one zone, writes its row and fills the zone.
-void SizeZone(const TCcValues& v, const TJoint& j, TZone& zone) {
+TJointSteel SizeZone(const TCcValues& v, const TJoint& j, TZone& zone) {
   const TInput& in = Ctx().Inp;
   const double vEdi = ZoneShear(zone.span, zone.x0, zone.x1) * 1000 / (v.z * in.bw);  // β = 1
   // (6.25) with σn = 0 and α = 90°: vRdi = c·fctd + ρ·fyd·μ; minimum ratio of 9.2.2 (9.5N)
   const double rho =
       std::max((vEdi - j.r.c * j.fctd) / (v.fyd * j.r.mu), 0.08 * std::sqrt(in.fckG) / in.fyk);
   const double AsPerM = rho * in.bw * 1000;  // [mm²/m]
-  const double s = (in.dSpoj * in.dSpoj * in.nSpojLeg * std::numbers::pi / 4) / (AsPerM / 1000);
-  const double sAdopted = std::min(std::floor(s / 25) * 25, std::min(0.75 * v.d, 400.0));
+  const double AsRow = in.dSpoj * in.dSpoj * in.nSpojLeg * std::numbers::pi / 4;
+  const double s = AsRow / (AsPerM / 1000);
+  const double sStep = std::max(std::floor(s / kSpacingStep) * kSpacingStep, kSpacingStep);
+  const double sAdopted = std::min(sStep, std::min(0.75 * v.d, 400.0));
   const std::string span = std::to_string(zone.span + 1);
   const std::string range = FmtNum(zone.x0, 2) + " – " + FmtNum(zone.x1, 2);
-  if (!(sAdopted > 0))
-    throw CalcError("usvojeni razmak spojne armature je 0 mm u rasponu " + span + ", zona " +
-                    range + " m (proračunski razmak " + FmtNum(s, 1) +
-                    " mm manji je od 25 mm); povećajte promjer ili reznost spojne armature.");
   zone.v = vEdi;
   zone.s = sAdopted;
   zone.n =
@@ -96,6 +106,17 @@ void SizeZone(const TCcValues& v, const TJoint& j, TZone& zone) {
   if (s < 50)
     RepLine("UPOZORENJE: zona " + FmtNum(zone.x0, 2) +
             " m - premali razmak, povećati promjer/reznost spojne armature!");
+  return {AsPerM, AsRow / sAdopted * 1000};
+}
+
+double Eta(const TJointSteel& steel) { return Utilisation(steel.Required, steel.Adopted); }
+double Shortfall(const TJointSteel& steel) { return steel.Required - steel.Adopted; }
+
+// A span whose joint needs more than its bars give at the closest spacing:
+// the check of its worst zone, so that the shortfall fails the beam.
+void CheckJointSteel(int span, const TJointSteel& worst) {
+  RepCheck("Spojna armatura raspon " + std::to_string(span + 1), "As,i potr.", "As,i usvoj.",
+           worst.Required / 100, worst.Adopted / 100, "cm{2}/m", 2);
 }
 
 }  // namespace
@@ -109,18 +130,25 @@ void WriteInterfaceShear(const TCcValues& v) {
   std::vector<TZone> zones;
   zones.reserve(static_cast<std::size_t>(kZonesPerSpan) * c.nSpans);
   double vMax = 0;
+  // The zone of each span that falls furthest short, if any does.
+  std::vector<std::pair<int, TJointSteel>> shortOf;
   for (int i = 0; i < c.nSpans; ++i) {
     const double xs = XSupport(i), L = c.SpanL[i];
+    std::optional<TJointSteel> worst;
     for (int k = 0; k < kZonesPerSpan; ++k) {
       TZone& zone = zones.emplace_back();
       zone.span = i;
       zone.x0 = xs + k * L / kZonesPerSpan;
       zone.x1 = xs + (k + 1) * L / kZonesPerSpan;
-      SizeZone(v, j, zone);
+      const TJointSteel steel = SizeZone(v, j, zone);
       vMax = std::max(vMax, zone.v);
+      if (!Satisfied(Eta(steel)) && (!worst || Shortfall(steel) > Shortfall(*worst)))
+        worst = steel;
     }
+    if (worst) shortOf.emplace_back(i, *worst);
   }
   RepEnd();
+  for (const auto& [span, worst] : shortOf) CheckJointSteel(span, worst);
   RepCheck("Posmik na spoju - gornja granica", "vEdi,max", "0,5{nu}fcd", vMax, j.vLimit, "MPa", 3);
   RepLine(
       "Spone predgotovljenog elementa koje prolaze kroz spoj i sidre se u ploču mogu se "

@@ -265,6 +265,15 @@ TEST(Driver, ReportFrameOfTheDefaultSteelBeam) {
   EXPECT_EQ(run.r.beff, 1700);
 }
 
+TEST(Driver, TheTitleIsTextOnOneLineNotMarkup) {
+  TInput in = Defaults(0);
+  in.Naziv = "Greda {OK} {sigma}\nPOS 2";
+  const CalcRun run = Calculate(in);
+  ASSERT_TRUE(run.r.Ok);
+  EXPECT_EQ(MarkupToPlain(run.lines[0]), "#1 Greda {OK} {sigma} POS 2 - spregnuta greda čelik-beton");
+  for (const auto& l : run.lines) EXPECT_EQ(l.find('\n'), std::string::npos) << l;
+}
+
 TEST(Driver, ClampedRightEndPrintsItsMoment) {
   TInput in = Defaults(0);
   in.ClampR = true;

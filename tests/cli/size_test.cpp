@@ -74,6 +74,20 @@ TEST(CliSize, FoundSizeIsMarkedAndWrittenToAProjectThatCalcFindsSatisfied) {
   EXPECT_NE(again.out.find("Odabrano: " + chosen + ","), std::string::npos);
 }
 
+TEST(CliSize, TheChosenSteelGradeGivesTheProfileItsFyAndStaysInTheProject) {
+  // S355 on 45 mm flanges is 335 MPa; the IPE chosen (t ≤ 40 mm) is 355 MPa,
+  // EN 1993-1-1, Table 3.1, and the project still names the grade.
+  const TTempDir dir("kambrel_size");
+  const std::string project = (dir / "odabrano.kmb").string();
+  const TCliRun r = Cli({"size", "--set", "tft=45", "--set", "tfb=45", "--set", "Celik=S355",
+                         "-o", project});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream file(project);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Celik=S355\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("fy=355\r\n"), std::string::npos) << text;
+}
+
 TEST(CliSize, ExitStatus) {
   const TTempDir dir("kambrel_size");
   const std::string project = (dir / "ne.kmb").string();

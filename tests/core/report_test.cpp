@@ -191,3 +191,10 @@ TEST_F(ReportTest, FmtNumAgreesWithPrintfAwayFromTies) {
     if (HasFailure()) break;
   }
 }
+
+TEST(MarkupEscape, BracesAreEscapedAndReadBackAfterTheTokens) {
+  EXPECT_EQ(EscapeMarkup("a{OK}{"), "a{{}OK}{{}");
+  EXPECT_EQ(EscapeMarkup("bez zagrada"), "bez zagrada");
+  // An escaped brace right before a token: both read back.
+  EXPECT_EQ(MarkupToPlain("{{}{eta}"), "{eta");
+}

@@ -52,6 +52,21 @@ TEST(ReportDocument, LinesBecomeBlocksInOrderEndingWithTheClosingLine) {
             "Proračun izrađen programom Kambrel, 1. 2. 2025.");
 }
 
+TEST(ReportDocument, AnEscapedBraceIsTheCharacterNotAToken) {
+  // "Greda {NOK} {sigma}" as the calculation writes a title into its heading
+  const std::vector<TDocBlock> blocks =
+      ReportDocument({"#1 Greda {{}NOK} {{}sigma} - spregnuta greda", "{{}{eta}} {eta}"}, "");
+  const auto& heading = std::get<TDocHeading>(blocks[0]);
+  EXPECT_EQ(heading.Text, "Greda {NOK} {sigma} - spregnuta greda");
+  EXPECT_FALSE(heading.Red);
+  EXPECT_EQ(std::get<TDocParagraph>(blocks[1]).Text, "{η} η");
+}
+
+TEST(ReportDocument, TheRunningTitleIsOneLineWithItsOverridesClosed) {
+  EXPECT_EQ(RunningTitle("Greda\tPOS\r\n2\x01"), "Greda POS  2 ");
+  EXPECT_EQ(RunningTitle("\u202EGreda"), "\u202EGreda\u202C");
+}
+
 TEST(ReportDocument, ATableIsKeptOnOnePageUpToTwelveRows) {
   for (std::size_t rows : {1, 2, 12, 13, 40}) {
     TDocTable table;

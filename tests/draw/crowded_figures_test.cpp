@@ -64,16 +64,13 @@ struct TCalculated {
   TResults r;
 };
 
-// The beams of the table for the three kinds, calculated once. A precast beam
-// on a span of 1 m or less asks for joint reinforcement closer than can be
-// placed and stops with a calculation error; it has no figures to draw.
+// The beams of the table for the three kinds, calculated once.
 const std::vector<TCalculated>& Beams() {
   static const std::vector<TCalculated> beams = [] {
     std::vector<TCalculated> out;
     for (int kind = 0; kind < 3; ++kind)
       for (const TBeam& b : kBeams) {
         const std::string name = std::string(TypeNames[kind]) + ", " + b.Name;
-        const bool shortPrecast = kind == 1 && !b.Spans.empty() && b.Spans[0] <= 1;
         try {
           auto run = testing_support::CalculateDefaults(kind, [&b](TInput& in) {
             if (!b.Spans.empty()) in.Rasponi = b.Spans;
@@ -82,7 +79,7 @@ const std::vector<TCalculated>& Beams() {
           EXPECT_TRUE(run.r.Ok) << name << ": " << run.r.Msg;
           if (run.r.Ok) out.push_back({name, std::move(run.r)});
         } catch (const CalcError& e) {
-          EXPECT_TRUE(shortPrecast) << name << ": " << e.what();
+          ADD_FAILURE() << name << ": " << e.what();
         }
       }
     return out;
@@ -123,7 +120,7 @@ std::vector<TRecord> BoldIn(const TRecordingCanvas& c, TColor color) {
 
 TEST(CrowdedFigures, NoTextLiesOnAnotherOrOutsideThePicture) {
   SetDecimalSeparator(',');
-  ASSERT_EQ(Beams().size(), 31u);
+  ASSERT_EQ(Beams().size(), 3 * std::size(kBeams));
   for (const auto& beam : Beams())
     for (int figure = 1; figure <= 6; ++figure)
       for (const auto& [R, c] : Draw(beam.r, figure)) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "calc/driver.h"
 #include "core/decimal_separator.h"
 #include "pdf/pdf_report.h"
 #include "pdf_test_support.h"
@@ -86,6 +87,24 @@ TEST_F(PdfWriting, ASmallDocumentHasItsTitleItsPageNumberAndNoImage) {
   // The document's properties carry the title too.
   EXPECT_NE(test::Output("pdfinfo " + test::Quoted(pdf)).find("Pozicija <101> & \"Krov\""),
             std::string::npos);
+}
+
+TEST_F(PdfWriting, TheTitleReadsAsTypedNotAsMarkup) {
+  if (!test::HaveProgram("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+  TInput in;
+  SetDefaults(in, BeamKind::SteelConcrete);
+  in.Naziv = "Greda {OK} {sigma}\nPOS 2";
+  RunCalculation(in, results, lines);
+  ASSERT_TRUE(results.Ok) << results.Msg;
+  lines.resize(2);  // the heading with the title and the next line are enough
+  const fs::path pdf = dir / "r.pdf";
+  ASSERT_TRUE(Write(pdf)) << error;
+  const auto pages = test::PageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string page = Squeezed(pages[0]);
+  EXPECT_NE(page.find("Kambrel Greda {OK} {sigma} POS 2 - spregnuta greda čelik-beton"),
+            std::string::npos)
+      << page;
 }
 
 TEST_F(PdfWriting, FailedChecksAndWarningsAreRedOtherLinesBlack) {

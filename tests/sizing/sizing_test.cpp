@@ -104,6 +104,26 @@ TEST_F(SizingTest, RowsCarryTheirOwnCalculation) {
   }
 }
 
+TEST_F(SizingTest, AChosenSteelGradeGivesEachProfileItsOwnFy) {
+  // 45 mm flanges: S355 gives fy = 335 MPa (40 < t ≤ 80 mm). Every IPE and
+  // HEA has t ≤ 40 mm, so with the grade chosen each gets 355 MPa
+  // (EN 1993-1-1, Table 3.1); with fy typed in, each keeps the 335 MPa.
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  in.tft = in.tfb = 45;
+  in.fy = 335;
+  TSizingRequest request;
+  request.Input = in;
+  request.Series = {"IPE", "HEA"};
+  for (const auto& [names, fy] : {std::pair{TCatalogNames{{"Celik", "S355"}}, 355.0},
+                                  std::pair{TCatalogNames{{"Celik", "S235"}}, 235.0},
+                                  std::pair{TCatalogNames{}, 335.0}}) {
+    request.CatalogNames = names;
+    const TSizingResult r = SizeBeam(request);
+    ASSERT_FALSE(r.Candidates.empty());
+    for (const auto& c : r.Candidates) EXPECT_EQ(c.Input.fy, fy) << c.Name;
+  }
+}
+
 TEST_F(SizingTest, NonePassesNamesTheCandidateClosestToPassing) {
   TInput in = Defaults(BeamKind::SteelConcrete);
   in.q = 400;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -184,6 +185,25 @@ class TestSizingDialog : public QObject {
     expected.tw = chosen.tw;
     QVERIFY(chosen == expected);
     QCOMPARE(Child<QLineEdit>(w, "edha")->text(), QString::number(chosen.ha));
+  }
+
+  // S355 chosen on 45 mm flanges is 335 MPa; every IPE has t ≤ 40 mm, so the
+  // profile applied takes the grade's 355 MPa (EN 1993-1-1, Table 3.1).
+  void ApplyGivesTheProfileTheChosenGradesFy() {
+    TfrmMain w;
+    for (const char* plate : {"edtft", "edtfb"}) Child<QLineEdit>(w, plate)->setText("45");
+    QComboBox* grade = Child<QComboBox>(w, "cmbCelik");
+    const int s355 = grade->findText("S355");
+    grade->setCurrentIndex(s355);
+    emit grade->activated(s355);
+    QCOMPARE(Child<QLineEdit>(w, "edfy")->text(), QString("335"));
+
+    const TDialogActor apply([](TSizingDialog&) { return "btnApply"; });
+    Child<QPushButton>(w, "btnSizing")->click();
+    QCOMPARE(apply.Shown(), 1);
+    QCOMPARE(Child<QLineEdit>(w, "edfy")->text(), QString("355"));
+    QCOMPARE(w.Input().fy, 355.0);
+    QCOMPARE(grade->currentText(), QString("S355"));
   }
 };
 

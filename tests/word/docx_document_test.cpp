@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "calc/driver.h"
 #include "core/decimal_separator.h"
 #include "document/page_layout.h"
 #include "document/report_document.h"
@@ -196,6 +197,19 @@ TEST_F(DocxDocument, TokensBecomeSymbolsUnknownOnesStay) {
   EXPECT_EQ(body[1].Text, "{nepoznat} i { sam");
   EXPECT_EQ(body[2].Text, "a < b & c > d \"x\"");
   EXPECT_NE(xml.find("a &lt; b &amp; c &gt; d"), std::string::npos);
+}
+
+TEST_F(DocxDocument, TheTitleReadsAsTypedNotAsMarkup) {
+  TInput in;
+  SetDefaults(in, BeamKind::SteelConcrete);
+  in.Naziv = "Greda {OK} {sigma}\nPOS 2";
+  std::vector<std::string> lines;
+  RunCalculation(in, results, lines);
+  ASSERT_TRUE(results.Ok) << results.Msg;
+  const auto body = BodyParagraphs(Write(lines));
+  ASSERT_FALSE(body.empty());
+  EXPECT_EQ(body[0].Text, "Greda {OK} {sigma} POS 2 - spregnuta greda čelik-beton");
+  EXPECT_EQ(body[0].Style, "Heading1");
 }
 
 TEST_F(DocxDocument, HeadingsUseTheBuiltInStyles) {

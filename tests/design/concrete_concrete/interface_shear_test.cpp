@@ -132,37 +132,50 @@ TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
             "UPOZORENJE: zona 0,00 m - premali razmak, povećati promjer/reznost spojne armature!");
   EXPECT_EQ(CountLines(warned.lines, "UPOZORENJE: zona "), 10);
 
-  // Without connection bars the adopted spacing is 0 mm: the zone count would divide by zero.
+  EXPECT_EQ(FirstLine(warned.lines, "Spojna armatura raspon"), "");
+}
+
+TEST(CcInterface, AJointShortOfBarsAtTheClosestSpacingFailsItsSpan) {
+  // Without connection bars no spacing gives the joint its steel: every zone
+  // keeps the closest spacing, 25 mm, and span 1 fails with η = 99 on a zero
+  // resistance. Its worst zone is next to the interior support:
+  //   ρ = (1,026 − 0,4·1,352)/(434,8·0,7) = 0,001594, As,i = ρ·300·1000 = 478 mm²/m.
   for (const auto& change :
        {+[](TInput& in) { in.dSpoj = 0; }, +[](TInput& in) { in.nSpojLeg = 0; }}) {
-    SetDecimalSeparator(',');
-    TInput in;
-    SetDefaults(in, BeamKind::ConcreteConcrete);
-    change(in);
-    TResults results;
-    std::vector<std::string> lines;
-    const std::string what = CalcErrorText([&] { RunCalculation(in, results, lines); });
-    EXPECT_NE(what.find("razmak spojne armature je 0 mm u rasponu 1, zona 0,00 – 0,70 m"),
-              std::string::npos)
-        << (what.empty() ? "no error" : what);
-    EXPECT_FALSE(results.Ok);
+    const auto run = RunCc(change);
+    ASSERT_TRUE(run.results.Ok);
+    for (const TZone& z : run.results.Zones) EXPECT_DOUBLE_EQ(z.s, 25);
+    EXPECT_EQ(FirstLine(run.lines, "Spojna armatura raspon 1:"),
+              "Spojna armatura raspon 1: As,i potr. = 4,78 cm{2}/m {<=} As,i usvoj. = 0,00 "
+              "cm{2}/m   {eta} = 99,000  {NOK}");
+    EXPECT_GE(run.results.EtaMax, 99);
   }
 }
 
-TEST(CcInterface, ZeroSpacingNamesTheSpanWhereItOccurs) {
+TEST(CcInterface, TheSpanShortOfJointSteelIsTheOneThatFails) {
   // Spans of 3 and 12 m under q = 30 kN/m, Ø6,3 two-legged (62,3 mm² per row). Next to
   // the interior support vEdi is about 2,86 MPa in span 1 and 3,32 MPa in span 2:
   //   As,i = (vEdi − c·fctd)/(fyd·μ)·bw = (2,86 − 0,54)/304,3·300 = 2,28 mm²/mm → s = 27 mm → 25,
-  //   As,i = (3,32 − 0,54)/304,3·300 = 2,74 mm²/mm → s = 23 mm → 0 in span 2.
-  SetDecimalSeparator(',');
-  TInput in;
-  SetDefaults(in, BeamKind::ConcreteConcrete);
-  in.Rasponi = {3, 12};
-  in.dSpoj = 6.3;
-  in.q = 30;
-  TResults results;
-  std::vector<std::string> lines;
-  const std::string what = CalcErrorText([&] { RunCalculation(in, results, lines); });
-  EXPECT_NE(what.find("u rasponu 2, zona 3,00 – 4,20 m"), std::string::npos)
-      << (what.empty() ? "no error" : what);
+  //   As,i = (3,32 − 0,54)/304,3·300 = 2,74 mm²/mm → s = 23 mm: short of the closest
+  // spacing, whose 62,3/25 = 2,494 mm²/mm span 2 keeps, η ≈ 2,74/2,494 = 1,10.
+  const auto run = RunCc([](TInput& in) {
+    in.Rasponi = {3, 12};
+    in.dSpoj = 6.3;
+    in.q = 30;
+  });
+  ASSERT_TRUE(run.results.Ok);
+  EXPECT_EQ(FirstLine(run.lines, "Spojna armatura raspon 1"), "");
+  const std::string line = FirstLine(run.lines, "Spojna armatura raspon 2: As,i potr. = 27,");
+  EXPECT_NE(line.find(" {<=} As,i usvoj. = 24,94 cm{2}/m   {eta} = 1,"), std::string::npos)
+      << line;
+  EXPECT_TRUE(line.ends_with("{NOK}")) << line;
+  EXPECT_DOUBLE_EQ(run.results.Zones[10].s, 25);
+}
+
+TEST(CcInterface, AShortSpanBesideALongOneCalculates) {
+  // Beside a 12 m span a 0,8 m span carries the support moment over its
+  // length: its joint needs more than Ø8 at 25 mm, which the beam's checks show.
+  const auto run = RunCc([](TInput& in) { in.Rasponi = {12, 0.8}; });
+  ASSERT_TRUE(run.results.Ok);
+  EXPECT_TRUE(FirstLine(run.lines, "Spojna armatura raspon 2: ").ends_with("{NOK}"));
 }
