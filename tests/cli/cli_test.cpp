@@ -95,6 +95,13 @@ class JsonChecker {
   std::size_t i_ = 0;
 };
 
+// "6;6;...;6", n spans of 6 m.
+std::string RepeatedSpan(int n) {
+  std::string text = "6";
+  for (int i = 1; i < n; ++i) text += ";6";
+  return text;
+}
+
 }  // namespace
 
 TEST(Cli, MarkupOfTheDefaultSteelBeam) {
@@ -194,7 +201,24 @@ TEST(Cli, RefusedInput) {
   };
   const Case cases[] = {
       {{"calc", "--set", "Rasponi="}, 2, "Nema raspona.\n"},
-      {{"calc", "--set", "Rasponi=6; x; 7"}, 0, ""},  // the values before the fault are kept
+      // a slip in the spans would calculate a shorter beam: refused, the faulty part named
+      {{"calc", "--set", "Rasponi=6; x; 7"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"x\"\n"},
+      {{"calc", "--set", "Rasponi=8;10x;8"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"10x\"\n"},
+      {{"calc", "--set", "Rasponi=8;0;8"}, 2, "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"0\"\n"},
+      {{"calc", "--set", "Rasponi=8;-10;8"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"-10\"\n"},
+      {{"size", "--kind", "1", "--set", "Rasponi=8 10 8"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"8 10 8\"\n"},
+      {{"calc", "--set", "Rasponi=" + RepeatedSpan(101)}, 2, "Najviše 100 raspona.\n"},
+      {{"size", "--kind", "1", "--set", "Rasponi=" + RepeatedSpan(101)},
+       2,
+       "Najviše 100 raspona.\n"},
       {{"calc", "--set", "hc=0"},
        2,
        "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).\n"},
@@ -222,10 +246,11 @@ TEST(Cli, RefusedInput) {
 
 TEST(Cli, SetChangesTheInputSeenByTheCalculation) {
   const TCliRun r = Cli({"calc", "--kind", "2", "--decimal", ",", "--format", "markup", "--set",
-                         "Naziv=Strop iznad garaže", "--set", "Rasponi=4,5", "--set", "ClampL=1"});
+                         "Naziv=Strop iznad garaže", "--set", "Rasponi= 4,5 ; 5 ", "--set",
+                         "ClampL=1"});
   EXPECT_LE(r.code, 1);
   EXPECT_EQ(r.out.rfind("#1 Strop iznad garaže - spregnuta greda drvo-beton", 0), 0u);
-  EXPECT_NE(r.out.find("rasponi L = 4,50 m"), std::string::npos);
+  EXPECT_NE(r.out.find("rasponi L = 4,50; 5,00 m"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Rubni uvjeti: lijevi kraj upet, desni kraj zglobno oslonjen"),
             std::string::npos);
 }
