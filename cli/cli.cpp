@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "calc/driver.h"
 #include "cli/croatian_date.h"
@@ -12,6 +14,7 @@
 #include "cli/size_command.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
+#include "core/errno_text.h"
 #include "core/report.h"
 #include "draw/qt/figure_image.h"
 #include "pdf/pdf_report.h"
@@ -196,9 +199,19 @@ int RunSizeCommand(const Options& o, const TInput& input, std::ostream& out, std
   }
 }
 
-}  // namespace
+// Standard output is written in one piece and flushed, so that a full disk or a closed
+// output is reported rather than leaving a short report behind an exit status of success.
+bool WriteOutput(const std::string& text, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out << text;
+  out.flush();
+  if (out) return true;
+  const int reason = errno;
+  err << "Izlaz se ne može zapisati: " << ErrnoText(reason ? reason : EIO) << ".\n";
+  return false;
+}
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options o;
   std::string error;
   if (!ParseArgs(args, o, error)) {
@@ -254,6 +267,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "Greška u proračunu: " << e.what() << '\n';
     return kCalcError;
   }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::ostringstream text;
+  const int code = RunCommand(args, text, err);
+  return WriteOutput(text.str(), out, err) ? code : kFileError;
 }
 
 int Main(int argc, char** argv) {

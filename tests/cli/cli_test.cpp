@@ -336,3 +336,21 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
 
   EXPECT_NE(Cli({}).err.find("kambrel-cli pdf     [PROJEKT.kmb]"), std::string::npos);
 }
+
+// A report that does not reach the disk is no success: standard output on a full
+// device gives exit status 4 and the reason.
+TEST(Cli, OutputThatCannotBeWrittenIsAFileError) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"calc"},
+      {"calc", "--format", "json"},
+      {"size", "--kind", "1"},
+      {"size", "--kind", "1", "--format", "json"},
+  };
+  for (const auto& args : commands) {
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run(args, full, err), 4) << args.back();
+    EXPECT_EQ(err.str(), "Izlaz se ne može zapisati: nema mjesta na disku.\n") << args.back();
+  }
+}
