@@ -49,9 +49,25 @@ const char* kUsage =
     "-o IZLAZ.pdf\n"
     "  kambrel-cli figures [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
     "-o MAPA [--image png|svg]\n"
-    "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... -o PROJEKT.kmb\n"
+    "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
+    "-o PROJEKT.kmb\n"
     "  kambrel-cli size    [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
     "[--series IPE,HEA,HEB,HEM] [--format plain|json] [-o PROJEKT.kmb]\n";
+
+bool IsOption(const std::string& a) {
+  return a == "--kind" || a == "--set" || a == "--decimal" || a == "--format" || a == "--image" ||
+         a == "--series" || a == "-o" || a == "--output";
+}
+
+// The options of each command, as its line of the usage shows them. --decimal belongs
+// to save too: it sets the decimal mark of the numbers in the project file.
+bool TakesOption(const std::string& command, const std::string& option) {
+  if (option == "--format") return command == "calc" || command == "size";
+  if (option == "--image") return command == "figures";
+  if (option == "--series") return command == "size";
+  if (option == "-o" || option == "--output") return command != "calc";
+  return true;
+}
 
 // Parses the arguments; false with the message in `error`.
 bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -76,6 +92,10 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
       return true;
     };
     std::string v;
+    if (IsOption(a) && !TakesOption(o.command, a)) {
+      error = "Opcija " + a + " ne pripada naredbi " + o.command + ".\n" + kUsage;
+      return false;
+    }
     if (a == "--kind") {
       if (!next(v)) return false;
       if (v != "0" && v != "1" && v != "2") {
@@ -112,13 +132,20 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
         return false;
       }
       o.image = v;
-    } else if (a == "--series" && o.command == "size") {
+    } else if (a == "--series") {
       if (!next(v) || !ParseSeries(v, o.series, error)) return false;
       o.seriesGiven = true;
     } else if (a == "-o" || a == "--output") {
       if (!next(o.out)) return false;
+      if (o.out.empty()) {
+        error = "Prazan naziv izlaza (-o).";
+        return false;
+      }
     } else if (!a.empty() && a[0] == '-') {
       error = "Nepoznata opcija: " + a + "\n" + kUsage;
+      return false;
+    } else if (a.empty() && o.command != "save") {
+      error = "Prazan naziv datoteke projekta.";
       return false;
     } else if (o.project.empty() && o.command != "save") {
       o.project = a;

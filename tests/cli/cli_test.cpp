@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 #include "cli/croatian_date.h"
@@ -335,6 +336,41 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
       << unwritable.err;
 
   EXPECT_NE(Cli({}).err.find("kambrel-cli pdf     [PROJEKT.kmb]"), std::string::npos);
+}
+
+// An option of another command, or an empty file name, would be ignored silently.
+TEST(Cli, OptionsOfAnotherCommandAndEmptyNamesAreRefused) {
+  const testing_support::TTempDir temp("kambrel_cli_options");
+  const std::string file = (temp.Path() / "izlaz").string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;  // the first line of the message
+  };
+  const Case cases[] = {
+      {{"size", "--image", "png"}, "Opcija --image ne pripada naredbi size."},
+      {{"calc", "-o", file}, "Opcija -o ne pripada naredbi calc."},
+      {{"calc", "--series", "HEA"}, "Opcija --series ne pripada naredbi calc."},
+      {{"docx", "--format", "json", "-o", file}, "Opcija --format ne pripada naredbi docx."},
+      {{"pdf", "--image", "svg", "-o", file}, "Opcija --image ne pripada naredbi pdf."},
+      {{"figures", "--series", "IPE", "-o", file}, "Opcija --series ne pripada naredbi figures."},
+      {{"save", "--format", "plain", "-o", file}, "Opcija --format ne pripada naredbi save."},
+      {{"size", "-o", ""}, "Prazan naziv izlaza (-o)."},
+      {{"figures", "--output", ""}, "Prazan naziv izlaza (-o)."},
+      {{"calc", ""}, "Prazan naziv datoteke projekta."},
+  };
+  for (const auto& c : cases) {
+    const TCliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, 2) << c.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_TRUE(r.out.empty()) << c.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
+  // --decimal is save's own: it sets the decimal mark of the file's numbers.
+  const TCliRun save = Cli({"save", "--decimal", ".", "--set", "q=7,5", "-o", file});
+  EXPECT_EQ(save.code, 0) << save.err;
+  std::ifstream saved(file);
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nq=7.5\r\n"), std::string::npos) << text;
 }
 
 // A report that does not reach the disk is no success: standard output on a full
