@@ -262,6 +262,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       return kInputRefused;
     }
   }
+  for (const auto& set : o.sets) {
+    if (!CatalogFitsKind(input, set.first, error)) {
+      err << error << '\n';
+      return kInputRefused;
+    }
+  }
 
   if (o.command == "save") {
     if (!SaveProjectFile(o.out, input, RecogniseCatalogs(input), error)) {

@@ -111,4 +111,11 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
   return true;
 }
 
+bool CatalogFitsKind(const TInput& in, const std::string& key, std::string& message) {
+  const TCatalogDesc* catalog = FindCatalog(key);
+  if (!catalog || UsesCatalog(*catalog, in.Kind)) return true;
+  message = "Katalog " + key + " ne pripada ovoj vrsti grede.";
+  return false;
+}
+
 }  // namespace kambrel::cli
