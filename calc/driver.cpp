@@ -23,6 +23,7 @@ namespace {
 // The driver's own input checks; "" when the input may be calculated.
 std::string InputMessage(const TInput& in) {
   if (in.Rasponi.empty()) return "Nema raspona.";
+  if (in.Rasponi.size() > kMaxSpans) return "Najviše " + std::to_string(kMaxSpans) + " raspona.";
   for (std::size_t i = 0; i < in.Rasponi.size(); ++i)
     if (!(in.Rasponi[i] > 0.1))
       return "Raspon " + std::to_string(i + 1) + " mora biti veći od 0,1 m.";

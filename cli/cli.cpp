@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "calc/driver.h"
 #include "cli/croatian_date.h"
@@ -13,6 +15,7 @@
 #include "core/atomic_file.h"
 #include "core/calc_error.h"
 #include "core/decimal_separator.h"
+#include "core/errno_text.h"
 #include "core/report.h"
 #include "draw/qt/figure_image.h"
 #include "pdf/pdf_report.h"
@@ -47,9 +50,25 @@ const char* kUsage =
     "-o IZLAZ.pdf\n"
     "  kambrel-cli figures [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
     "-o MAPA [--image png|svg]\n"
-    "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... -o PROJEKT.kmb\n"
+    "  kambrel-cli save                  [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
+    "-o PROJEKT.kmb\n"
     "  kambrel-cli size    [PROJEKT.kmb] [--kind N] [--set KLJUČ=VRIJEDNOST]... [--decimal ,|.] "
     "[--series IPE,HEA,HEB,HEM] [--format plain|json] [-o PROJEKT.kmb]\n";
+
+bool IsOption(const std::string& a) {
+  return a == "--kind" || a == "--set" || a == "--decimal" || a == "--format" || a == "--image" ||
+         a == "--series" || a == "-o" || a == "--output";
+}
+
+// The options of each command, as its line of the usage shows them. --decimal belongs
+// to save too: it sets the decimal mark of the numbers in the project file.
+bool TakesOption(const std::string& command, const std::string& option) {
+  if (option == "--format") return command == "calc" || command == "size";
+  if (option == "--image") return command == "figures";
+  if (option == "--series") return command == "size";
+  if (option == "-o" || option == "--output") return command != "calc";
+  return true;
+}
 
 // Parses the arguments; false with the message in `error`.
 bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -74,6 +93,10 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
       return true;
     };
     std::string v;
+    if (IsOption(a) && !TakesOption(o.command, a)) {
+      error = "Opcija " + a + " ne pripada naredbi " + o.command + ".\n" + kUsage;
+      return false;
+    }
     if (a == "--kind") {
       if (!next(v)) return false;
       if (v != "0" && v != "1" && v != "2") {
@@ -110,13 +133,20 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
         return false;
       }
       o.image = v;
-    } else if (a == "--series" && o.command == "size") {
+    } else if (a == "--series") {
       if (!next(v) || !ParseSeries(v, o.series, error)) return false;
       o.seriesGiven = true;
     } else if (a == "-o" || a == "--output") {
       if (!next(o.out)) return false;
+      if (o.out.empty()) {
+        error = "Prazan naziv izlaza (-o).";
+        return false;
+      }
     } else if (!a.empty() && a[0] == '-') {
       error = "Nepoznata opcija: " + a + "\n" + kUsage;
+      return false;
+    } else if (a.empty() && o.command != "save") {
+      error = "Prazan naziv datoteke projekta.";
       return false;
     } else if (o.project.empty() && o.command != "save") {
       o.project = a;
@@ -216,9 +246,19 @@ int RunSizeCommand(const Options& o, const TInput& input, std::ostream& out, std
   }
 }
 
-}  // namespace
+// Standard output is written in one piece and flushed, so that a full disk or a closed
+// output is reported rather than leaving a short report behind an exit status of success.
+bool WriteOutput(const std::string& text, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out << text;
+  out.flush();
+  if (out) return true;
+  const int reason = errno;
+  err << "Izlaz se ne može zapisati: " << ErrnoText(reason ? reason : EIO) << ".\n";
+  return false;
+}
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Options o;
   std::string error;
   if (!ParseArgs(args, o, error)) {
@@ -233,6 +273,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!o.project.empty() && !LoadProject(o.project, input, err)) return kFileError;
   for (const auto& [key, value] : o.sets) {
     if (!SetInputField(input, key, value, error)) {
+      err << error << '\n';
+      return kInputRefused;
+    }
+  }
+  for (const auto& set : o.sets) {
+    if (!CatalogFitsKind(input, set.first, error)) {
       err << error << '\n';
       return kInputRefused;
     }
@@ -269,6 +315,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "Greška u proračunu: " << e.what() << '\n';
     return kCalcError;
   }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::ostringstream text;
+  const int code = RunCommand(args, text, err);
+  return WriteOutput(text.str(), out, err) ? code : kFileError;
 }
 
 int Main(int argc, char** argv) {

@@ -73,9 +73,13 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
     return true;
   }
   if (key == "Rasponi") {
-    // Read as a project file reads it: the values before the first fault stay,
-    // and the calculation's own check answers when none is left.
-    ParseSpans(value, in.Rasponi);
+    // A span text that does not read whole is refused: calculating the spans before the
+    // slip would size a shorter beam. An empty list is left to the calculation's own check.
+    std::string fault;
+    if (!ParseSpans(value, in.Rasponi, &fault) && !fault.empty()) {
+      message = "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"" + fault + "\"";
+      return false;
+    }
     return true;
   }
   if (key == "ClampL") return SetBool(in.ClampL, key, value, message);
@@ -105,6 +109,13 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
   }
   in.*(p->PInt) = v;
   return true;
+}
+
+bool CatalogFitsKind(const TInput& in, const std::string& key, std::string& message) {
+  const TCatalogDesc* catalog = FindCatalog(key);
+  if (!catalog || UsesCatalog(*catalog, in.Kind)) return true;
+  message = "Katalog " + key + " ne pripada ovoj vrsti grede.";
+  return false;
 }
 
 }  // namespace kambrel::cli

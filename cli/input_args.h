@@ -14,4 +14,9 @@ namespace kambrel::cli {
 bool SetInputField(TInput& input, const std::string& key, const std::string& value,
                    std::string& message);
 
+// False with the message when `key` names a catalogue that the input's kind does not
+// use: its entry would change nothing the calculation reads. Asked once every field is
+// set, since the kind that counts is the final one.
+bool CatalogFitsKind(const TInput& input, const std::string& key, std::string& message);
+
 }  // namespace kambrel::cli

@@ -1,6 +1,7 @@
 #pragma once
 // The complete input of one beam position.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/types.h"
@@ -72,6 +73,10 @@ struct TInput {
 
   bool operator==(const TInput&) const = default;
 };
+
+// The most spans a beam may have: time and memory grow faster than the span count
+// (1000 spans take tens of seconds and gigabytes), and no real floor beam comes near.
+inline constexpr std::size_t kMaxSpans = 100;
 
 // Overwrites every field with the defaults of the given kind and sets Kind to it.
 void SetDefaults(TInput& input, BeamKind kind);

@@ -40,27 +40,31 @@ bool StrictParse(const std::string& s, double& value) {
   return true;
 }
 
+// Without the blanks and control characters around it.
+std::string Trimmed(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+  return text.substr(b, e - b);
+}
+
 }  // namespace
 
-bool ParseSpans(const std::string& text, TDoubleArr& spans) {
+bool ParseSpans(const std::string& text, TDoubleArr& spans, std::string* fault) {
   spans.clear();
-  std::string t;
-  t.reserve(text.size());
-  for (char c : text) {
-    if (c == ' ') continue;
-    if (c == ';') c = '/';
-    if (c == ',') c = '.';
-    t.push_back(c);
-  }
   std::size_t pos = 0;
-  while (pos < t.size()) {
-    std::size_t slash = t.find('/', pos);
-    if (slash == std::string::npos) slash = t.size();
-    const std::string part = t.substr(pos, slash - pos);
-    pos = slash + 1;
+  while (pos <= text.size()) {
+    std::size_t end = text.find_first_of(";/", pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = Trimmed(text.substr(pos, end - pos));
+    pos = end + 1;
     if (part.empty()) continue;
+    // Blanks inside a part are a fault, not dropped: "8 10 8" is no span of 8108 m.
     double v = 0;
-    if (!StrictParse(part, v) || !(v > 0)) return false;
+    if (!ParseDecimal(part, v) || !(v > 0)) {
+      if (fault) *fault = part;
+      return false;
+    }
     spans.push_back(v);
   }
   return !spans.empty();
@@ -76,10 +80,7 @@ std::string SpansToText(const TDoubleArr& spans) {
 }
 
 bool ParseDecimal(const std::string& text, double& value) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
-  std::string t = text.substr(b, e - b);
+  std::string t = Trimmed(text);
   for (char& c : t)
     if (c == ',') c = '.';
   return StrictParse(t, value);

@@ -6,7 +6,11 @@
 
 namespace kambrel {
 
-bool ParseSpans(const std::string& text, TDoubleArr& spans);
+// Spans separated by ";" or "/", each read as ParseDecimal reads a number and greater
+// than 0; blanks around a span are ignored. `spans` is emptied first and keeps the spans
+// before a fault; `fault` (when given) then receives the faulty span text, trimmed.
+// False at a fault or when no span is given (`fault` untouched then).
+bool ParseSpans(const std::string& text, TDoubleArr& spans, std::string* fault = nullptr);
 std::string SpansToText(const TDoubleArr& spans);
 
 // One real number, "." or "," as the decimal mark, blanks and control

@@ -30,6 +30,9 @@ TEST(Driver, InputMessagesInTheirOrder) {
   };
   const Case cases[] = {
       {"no spans", [](TInput& in) { in.Rasponi.clear(); }, "Nema raspona."},
+      {"too many spans, before their lengths",
+       [](TInput& in) { in.Rasponi.assign(101, 0.05); },
+       "Najviše 100 raspona."},
       {"short span",
        [](TInput& in) {
          in.Rasponi = {6, 0.05, 6};

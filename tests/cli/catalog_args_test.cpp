@@ -3,8 +3,11 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/cli_run.h"
+#include "support/temp_dir.h"
 
 using namespace kambrel;
 using testing_support::Cli;
@@ -79,3 +82,41 @@ TEST(CatalogArgs, UnknownNamesAndUnfitEntriesAreRefused) {
 }
 
 }  // namespace
+
+// An entry of a catalogue the beam's kind does not use would change nothing. The kind
+// that counts is the final one: --kind wherever it stands, then the project's Tip, then
+// any --set Tip=.
+TEST(CatalogArgs, CatalogueOfAnotherKindIsRefused) {
+  const testing_support::TTempDir temp("kambrel_catalog_kind");
+  const std::string concreteProject = (temp.Path() / "beton.kmb").string();
+  ASSERT_EQ(Cli({"save", "--kind", "1", "-o", concreteProject}).code, 0);
+  struct TCase {
+    std::vector<std::string> args;
+    const char* err;  // "" when accepted
+  };
+  const TCase cases[] = {
+      {{"--kind", "1", "--set", "Profil=HEA 300"}, "Katalog Profil ne pripada ovoj vrsti grede.\n"},
+      {{"--set", "Profil=HEA 300", "--kind", "1"}, "Katalog Profil ne pripada ovoj vrsti grede.\n"},
+      {{"--set", "Profil=HEA 300", "--set", "Tip=2"},
+       "Katalog Profil ne pripada ovoj vrsti grede.\n"},
+      {{concreteProject, "--set", "Mozdanik=Ø19 × 100"},
+       "Katalog Mozdanik ne pripada ovoj vrsti grede.\n"},
+      {{"--kind", "2", "--set", "BetonGrede=C30/37"},
+       "Katalog BetonGrede ne pripada ovoj vrsti grede.\n"},
+      {{"--kind", "1", "--set", "Tip=0", "--set", "Profil=HEA 300"}, ""},
+      {{"--kind", "2", "--set", "Drvo=GL24h", "--set", "BetonPloce=C30/37"}, ""},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> args = {"calc"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const TCliRun run = Cli(args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(run.err, c.err);
+    if (*c.err) {
+      EXPECT_EQ(run.code, 2);
+      EXPECT_TRUE(run.out.empty());
+    } else {
+      EXPECT_TRUE(run.code == 0 || run.code == 1);
+    }
+  }
+}

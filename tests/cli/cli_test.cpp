@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 #include "cli/croatian_date.h"
@@ -94,6 +95,13 @@ class JsonChecker {
   const std::string& s_;
   std::size_t i_ = 0;
 };
+
+// "6;6;...;6", n spans of 6 m.
+std::string RepeatedSpan(int n) {
+  std::string text = "6";
+  for (int i = 1; i < n; ++i) text += ";6";
+  return text;
+}
 
 }  // namespace
 
@@ -194,7 +202,24 @@ TEST(Cli, RefusedInput) {
   };
   const Case cases[] = {
       {{"calc", "--set", "Rasponi="}, 2, "Nema raspona.\n"},
-      {{"calc", "--set", "Rasponi=6; x; 7"}, 0, ""},  // the values before the fault are kept
+      // a slip in the spans would calculate a shorter beam: refused, the faulty part named
+      {{"calc", "--set", "Rasponi=6; x; 7"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"x\"\n"},
+      {{"calc", "--set", "Rasponi=8;10x;8"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"10x\"\n"},
+      {{"calc", "--set", "Rasponi=8;0;8"}, 2, "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"0\"\n"},
+      {{"calc", "--set", "Rasponi=8;-10;8"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"-10\"\n"},
+      {{"size", "--kind", "1", "--set", "Rasponi=8 10 8"},
+       2,
+       "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"8 10 8\"\n"},
+      {{"calc", "--set", "Rasponi=" + RepeatedSpan(101)}, 2, "Najviše 100 raspona.\n"},
+      {{"size", "--kind", "1", "--set", "Rasponi=" + RepeatedSpan(101)},
+       2,
+       "Najviše 100 raspona.\n"},
       {{"calc", "--set", "hc=0"},
        2,
        "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).\n"},
@@ -222,10 +247,11 @@ TEST(Cli, RefusedInput) {
 
 TEST(Cli, SetChangesTheInputSeenByTheCalculation) {
   const TCliRun r = Cli({"calc", "--kind", "2", "--decimal", ",", "--format", "markup", "--set",
-                         "Naziv=Strop iznad garaže", "--set", "Rasponi=4,5", "--set", "ClampL=1"});
+                         "Naziv=Strop iznad garaže", "--set", "Rasponi= 4,5 ; 5 ", "--set",
+                         "ClampL=1"});
   EXPECT_LE(r.code, 1);
   EXPECT_EQ(r.out.rfind("#1 Strop iznad garaže - spregnuta greda drvo-beton", 0), 0u);
-  EXPECT_NE(r.out.find("rasponi L = 4,50 m"), std::string::npos);
+  EXPECT_NE(r.out.find("rasponi L = 4,50; 5,00 m"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Rubni uvjeti: lijevi kraj upet, desni kraj zglobno oslonjen"),
             std::string::npos);
 }
@@ -310,4 +336,57 @@ TEST(Cli, PdfWritesTheReportAndExitsWithTheVerdict) {
       << unwritable.err;
 
   EXPECT_NE(Cli({}).err.find("kambrel-cli pdf     [PROJEKT.kmb]"), std::string::npos);
+}
+
+// An option of another command, or an empty file name, would be ignored silently.
+TEST(Cli, OptionsOfAnotherCommandAndEmptyNamesAreRefused) {
+  const testing_support::TTempDir temp("kambrel_cli_options");
+  const std::string file = (temp.Path() / "izlaz").string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;  // the first line of the message
+  };
+  const Case cases[] = {
+      {{"size", "--image", "png"}, "Opcija --image ne pripada naredbi size."},
+      {{"calc", "-o", file}, "Opcija -o ne pripada naredbi calc."},
+      {{"calc", "--series", "HEA"}, "Opcija --series ne pripada naredbi calc."},
+      {{"docx", "--format", "json", "-o", file}, "Opcija --format ne pripada naredbi docx."},
+      {{"pdf", "--image", "svg", "-o", file}, "Opcija --image ne pripada naredbi pdf."},
+      {{"figures", "--series", "IPE", "-o", file}, "Opcija --series ne pripada naredbi figures."},
+      {{"save", "--format", "plain", "-o", file}, "Opcija --format ne pripada naredbi save."},
+      {{"size", "-o", ""}, "Prazan naziv izlaza (-o)."},
+      {{"figures", "--output", ""}, "Prazan naziv izlaza (-o)."},
+      {{"calc", ""}, "Prazan naziv datoteke projekta."},
+  };
+  for (const auto& c : cases) {
+    const TCliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, 2) << c.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_TRUE(r.out.empty()) << c.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
+  // --decimal is save's own: it sets the decimal mark of the file's numbers.
+  const TCliRun save = Cli({"save", "--decimal", ".", "--set", "q=7,5", "-o", file});
+  EXPECT_EQ(save.code, 0) << save.err;
+  std::ifstream saved(file);
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nq=7.5\r\n"), std::string::npos) << text;
+}
+
+// A report that does not reach the disk is no success: standard output on a full
+// device gives exit status 4 and the reason.
+TEST(Cli, OutputThatCannotBeWrittenIsAFileError) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"calc"},
+      {"calc", "--format", "json"},
+      {"size", "--kind", "1"},
+      {"size", "--kind", "1", "--format", "json"},
+  };
+  for (const auto& args : commands) {
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run(args, full, err), 4) << args.back();
+    EXPECT_EQ(err.str(), "Izlaz se ne može zapisati: nema mjesta na disku.\n") << args.back();
+  }
 }

@@ -128,27 +128,35 @@ TEST(ParseSpans, SeparatorsAndFaults) {
     const char* text;
     bool ok;
     TDoubleArr spans;
+    const char* fault;  // the faulty part handed back, "" for none
   };
   const Case cases[] = {
-      {"6; 7,5; 6", true, {6, 7.5, 6}},
-      {"6;7.5;6", true, {6, 7.5, 6}},
-      {"6/7,5/6", true, {6, 7.5, 6}},
-      {" 6 ;; 7,5 ; ", true, {6, 7.5}},
-      {"", false, {}},
-      {"   ", false, {}},
-      {";;/", false, {}},
-      {"6; 0; 7", false, {6}},
-      {"6; -2", false, {6}},
-      {"6; x", false, {6}},
-      {"6; 7,5,1", false, {6}},
-      {"6; nan", false, {6}},
-      {"6; inf", false, {6}},
-      {"6; 1e999", false, {6}},
+      {"6; 7,5; 6", true, {6, 7.5, 6}, ""},
+      {"6;7.5;6", true, {6, 7.5, 6}, ""},
+      {"6/7,5/6", true, {6, 7.5, 6}, ""},
+      {" 6 ;; 7,5 ; ", true, {6, 7.5}, ""},
+      {"8; 10 ;8", true, {8, 10, 8}, ""},
+      {"", false, {}, ""},
+      {"   ", false, {}, ""},
+      {";;/", false, {}, ""},
+      {"6; 0; 7", false, {6}, "0"},
+      {"6; -2", false, {6}, "-2"},
+      {"6; x", false, {6}, "x"},
+      {"8;10x;8", false, {8}, "10x"},
+      {"6; 7,5,1", false, {6}, "7,5,1"},
+      {"6; nan", false, {6}, "nan"},
+      {"6; inf", false, {6}, "inf"},
+      {"6; 1e999", false, {6}, "1e999"},
+      // blanks between digits: separate spans meant, or a slip; never one span of 8108 m
+      {"8 10 8", false, {}, "8 10 8"},
+      {"6; 7, 5", false, {6}, "7, 5"},
   };
   for (const auto& c : cases) {
     TDoubleArr spans{99};
-    EXPECT_EQ(ParseSpans(c.text, spans), c.ok) << c.text;
+    std::string fault;
+    EXPECT_EQ(ParseSpans(c.text, spans, &fault), c.ok) << c.text;
     EXPECT_EQ(spans, c.spans) << c.text;
+    EXPECT_EQ(fault, c.fault) << c.text;
   }
   EXPECT_EQ(SpansToText({8, 10, 7.125}), "8,00; 10,00; 7,13");
   EXPECT_EQ(SpansToText({}), "");
