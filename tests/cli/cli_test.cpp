@@ -197,7 +197,10 @@ TEST(Cli, RefusedInput) {
       {{"calc", "--set", "Rasponi=6; x; 7"}, 0, ""},  // the values before the fault are kept
       {{"calc", "--set", "hc=0"},
        2,
-       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).\n"},
+       "Debljina ploče hc [mm]: upisano 0, dopuštene su samo vrijednosti veće od 0.\n"},
+      {{"calc", "--kind", "2", "--set", "kmod=8"},
+       2,
+       "kmod: upisano 8, dopušteno od 0,2 do 1,1.\n"},
       {{"calc", "--set", "fckP=abc"}, 2, "Neispravan broj: fckP\n"},
       {{"calc", "--set", "nStud=0"}, 2, "Neispravan cijeli broj: nStud\n"},
       {{"calc", "--set", "Kolicina=3"}, 2, "Nepoznat ključ: Kolicina\n"},
