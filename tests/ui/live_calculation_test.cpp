@@ -187,7 +187,7 @@ void TestLiveCalculation::TypingASpanShowsNewResultsWithoutAClick() {
   QCOMPARE(w.Results().EtaMax, direct.EtaMax);
   QVERIFY(w.Report() == report);
   auto* label = Child<QLabel>(w, "lblVerdict");
-  QVERIFY(Shown(label).endsWith("eta max = " + QString::fromStdString(FmtNum(direct.EtaMax, 3))));
+  QVERIFY(Shown(label).endsWith("η max = " + QString::fromStdString(FmtNum(direct.EtaMax, 3))));
   QCOMPARE(IsGreen(label), direct.EtaMax <= 1.0);
   QVERIFY(Child<QPlainTextEdit>(w, "memReport")->toPlainText().contains("7.50"));
 }
@@ -215,8 +215,8 @@ void TestLiveCalculation::AnUnreadableFieldIsFramedAndTheResultsVeiledUntilItRea
     const char* good;
     const char* message;
   } cases[] = {
-      {"edha", 2, "4o0", "400", "Neispravan broj: ha"},
-      {"ednStud", 2, "0", "2", "Neispravan cijeli broj: nStud"},
+      {"edha", 2, "4o0", "400", "Neispravan broj: Visina čeličnog profila ha [mm]"},
+      {"ednStud", 2, "0", "2", "Neispravan cijeli broj: Broj moždanika u poprečnom redu"},
       {"edRasponi", 0, "8; ; x", "8; 10; 8", "Neispravno zadani rasponi (npr. 6; 7,5; 6)."},
   };
   for (const auto& c : cases) {
@@ -396,7 +396,7 @@ void TestLiveCalculation::CalculateButtonKeepsItsMessageBoxesAndSheet() {
   tabs->setCurrentIndex(1);
   Retype(Edit(w, "fckP"), "x");  // the pause starts ...
   Child<QPushButton>(w, "btnCalc")->click();
-  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: fckP"});
+  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: Beton ploče fck [MPa]"});
   QVERIFY(!Child<QTimer>(w, "tmrLive")->isActive());  // ... and the click ends it
   QCOMPARE(tabs->currentIndex(), 1);
 

@@ -3,7 +3,10 @@
 // reading the verdict label.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QStringList>
@@ -45,12 +48,50 @@ class TBoxAnswerer {
     boxes_.append({box->icon(), box->text(), buttons});
     QAbstractButton* button = box->button(reply_);
     if (!button) button = box->button(QMessageBox::Ok);
+    if (!button) button = box->escapeButton();  // "Odustani" of a question not expected
     button->click();
   }
 
   QTimer timer_;
   QMessageBox::StandardButton reply_ = QMessageBox::Ok;
   QList<TBox> boxes_;
+};
+
+// Answers every modal file dialog while it lives: records what it proposes
+// (folder and file name), then types `Answer` into its name box and accepts,
+// or cancels when Answer is empty.
+class TFileDialogAnswerer {
+ public:
+  struct TSeen {
+    QFileDialog::AcceptMode mode;
+    QString folder;
+    QString proposed;
+  };
+
+  TFileDialogAnswerer() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Respond(); });
+    timer_.start();
+  }
+  QString Answer;
+  QList<TSeen> Seen;
+
+ private:
+  void Respond() {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    const QStringList selected = d->selectedFiles();
+    Seen.append({d->acceptMode(), d->directory().absolutePath(),
+                 selected.isEmpty() ? QString() : QFileInfo(selected[0]).fileName()});
+    if (Answer.isEmpty()) {
+      d->reject();
+      return;
+    }
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(Answer);
+    static_cast<QDialog*>(d)->accept();
+  }
+
+  QTimer timer_;
 };
 
 template <typename T>
