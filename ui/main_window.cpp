@@ -374,6 +374,7 @@ void TfrmMain::BuildFigureSheets() {
   lblReportStale->setAutoFillBackground(true);
   lblReportStale->setFrameShape(QFrame::Box);
   lblReportStale->setMargin(4);
+  lblReportStale->setFont(font());
   QPalette note = lblReportStale->palette();
   note.setColor(QPalette::Window, Qt::white);
   note.setColor(QPalette::WindowText, QColor(90, 90, 90));

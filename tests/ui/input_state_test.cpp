@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -318,6 +319,7 @@ void TestInputState::TheWindowFitsALaptopAndKeepsItsPlace() {
       QApplication::processEvents();
       auto* sheet = qobject_cast<QScrollArea*>(tabs->currentWidget());
       QVERIFY(sheet);
+      QCOMPARE(sheet->horizontalScrollBar()->maximum(), 0);  // the width fits without scrolling
       for (auto* edit : sheet->widget()->findChildren<QLineEdit*>()) {
         if (!edit->isVisibleTo(sheet->widget())) continue;
         const QRect r(edit->mapTo(sheet->widget(), QPoint(0, 0)), edit->size());
