@@ -29,15 +29,6 @@ QLineEdit* Edit(QWidget& w, const char* key) {
   return Child<QLineEdit>(w, (std::string("ed") + key).c_str());
 }
 
-// Replaces the text of an edit box keystroke by keystroke, as the engineer would.
-void Retype(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
-
-bool IsFramedRed(const QLineEdit* edit) { return edit->styleSheet().contains("border"); }
 
 void Activate(TfrmMain& w) {
   w.show();

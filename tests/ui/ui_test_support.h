@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <QWidget>
 #include <utility>
 
@@ -100,6 +101,17 @@ T* Child(QWidget& w, const char* name) {
   if (!c) qFatal("no control %s", name);
   return c;
 }
+
+// Replaces the text of an edit box keystroke by keystroke, as the engineer would.
+inline void Retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// The red frame of a field that cannot be read or was refused.
+inline bool IsFramedRed(const QLineEdit* edit) { return edit->styleSheet().contains("border"); }
 
 // The label's text as a reader sees it: no-break spaces read as blanks.
 inline QString Shown(const QLabel* l) { return l->text().replace(QChar(0xA0), ' '); }
