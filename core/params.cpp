@@ -106,8 +106,8 @@ const std::array<TParamDesc, kParamCount> ParamTable = {{
     Within(D("kmod", "kmod", &TInput::kmod, P::Timber, 16, 248), 0.2, 1.1),
     // EN 1995-1-1, Table 2.3: gamma M 1,0 ... 1,3 (national annexes up to 1,5)
     Within(D("gMt", "gama M (drvo)", &TInput::gMt, P::Timber, 16, 276), 1.0, 2.0),
-    // EN 1995-1-1, Table 3.2: kdef 0,60 ... 3,00
-    Within(D("kdef", "kdef", &TInput::kdef, P::Timber, 16, 304), 0.6, 3.0),
+    // EN 1995-1-1, Table 3.2: kdef 0,60 ... 3,00; 0 leaves creep out of a study
+    Within(D("kdef", "kdef", &TInput::kdef, P::Timber, 16, 304), 0.0, 3.0),
     D("Kser", "Kser spajala [N/mm po komadu]", &TInput::Kser, P::Timber, 366, 24),
     D("FvRk", "Fv,Rk spajala [N po komadu]", &TInput::FvRk, P::Timber, 366, 52),
     // EN 1995-1-1, Table 2.3
