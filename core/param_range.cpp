@@ -43,8 +43,8 @@ TRangeFault FirstParamOutOfRange(const TInput& input) {
     if (!UsedBy(p.Page, input.Kind)) continue;
     const double v = ValueOf(p, input);
     if (InRange(p, v)) continue;
-    return {&p, std::string(p.Caption) + ": upisano " + FormatGeneral(v) + ", " + AllowedText(p) +
-                    "."};
+    return {&p,
+            std::string(p.Caption) + ": upisano " + FormatGeneral(v) + ", " + AllowedText(p) + "."};
   }
   return {};
 }

@@ -159,8 +159,8 @@ void TfrmMain::ShowVerdict(double etaMax) {
   // it breaks before the name, never between the name and its value.
   const std::string nbsp = "\u00A0";
   const std::string text =
-      std::string(satisfied ? "Svi dokazi zadovoljeni, " : "NISU zadovoljeni svi dokazi, ") +
-      "η" + nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
+      std::string(satisfied ? "Svi dokazi zadovoljeni, " : "NISU zadovoljeni svi dokazi, ") + "η" +
+      nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
   lblVerdict->setText(QString::fromStdString(text));
   lblVerdict->setToolTip(QString());
   LayoutVerdict();

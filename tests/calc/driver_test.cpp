@@ -58,7 +58,8 @@ TEST(Driver, InputMessagesInTheirOrder) {
        "Granica popuštanja fy [MPa]: upisano 3550, dopušteno od 200 do 700."},
       {"slab beyond C90/105", [](TInput& in) { in.fckP = 100; },
        "Beton ploče fck [MPa]: upisano 100, dopušteno od 12 do 90."},
-      {"the first in table order", [](TInput& in) {
+      {"the first in table order",
+       [](TInput& in) {
          in.fckP = 100;
          in.psi2 = 3;
        },

@@ -1,8 +1,7 @@
 #include "core/param_range.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace kambrel;
@@ -43,8 +42,8 @@ TEST(ParamRange, EdgesOfTheRanges) {
       {BeamKind::SteelConcrete, "psi2", 1.01, true},
       {BeamKind::SteelConcrete, "fckP", 12, false},  // C12/15 ... C90/105
       {BeamKind::ConcreteConcrete, "fckG", 90.5, true},
-      {BeamKind::SteelConcrete, "q", 0, false},  // a zero load is a load case
-      {BeamKind::SteelConcrete, "hc", 0, true},  // no slab, no section
+      {BeamKind::SteelConcrete, "q", 0, false},    // a zero load is a load case
+      {BeamKind::SteelConcrete, "hc", 0, true},    // no slab, no section
       {BeamKind::SteelConcrete, "fyk", 0, false},  // refused by the designs that use it
       {BeamKind::SteelConcrete, "fyk", 5000, true},
       {BeamKind::SteelConcrete, "fckP", std::nan(""), true},

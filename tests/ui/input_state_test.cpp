@@ -29,7 +29,6 @@ QLineEdit* Edit(QWidget& w, const char* key) {
   return Child<QLineEdit>(w, (std::string("ed") + key).c_str());
 }
 
-
 void Activate(TfrmMain& w) {
   w.show();
   QApplication::setActiveWindow(&w);
@@ -262,8 +261,7 @@ void TestInputState::SaveProposesTheTitleAndTheDialogsShareTheirFolder() {
   Child<QPushButton>(w, "btnSave")->click();
   QCOMPARE(files.Seen.size(), 4);
   QCOMPARE(files.Seen[0].proposed, QString("POS 2_3_ strop.kmb"));
-  for (int i = 1; i < 4; ++i)
-    QCOMPARE(files.Seen[i].folder, QDir(dir.path()).absolutePath());
+  for (int i = 1; i < 4; ++i) QCOMPARE(files.Seen[i].folder, QDir(dir.path()).absolutePath());
   QCOMPARE(files.Seen[3].proposed, QString("nosac.kmb"));  // its own file, once it has one
 }
 
@@ -299,8 +297,7 @@ void TestInputState::TheWindowFitsALaptopAndKeepsItsPlace() {
     // Every command button and the whole verdict inside the window.
     w.ShowVerdict(12.5);
     auto* top = Child<QWidget>(w, "pnlTop");
-    for (auto* b : top->findChildren<QPushButton*>())
-      QVERIFY(b->geometry().right() < top->width());
+    for (auto* b : top->findChildren<QPushButton*>()) QVERIFY(b->geometry().right() < top->width());
     const QRect verdict = Child<QLabel>(w, "lblVerdict")->geometry();
     QVERIFY(verdict.right() < top->width() && verdict.bottom() < top->height());
     // The input sheets scroll to every one of their rows.

@@ -105,7 +105,6 @@ QLineEdit* Edit(QWidget& w, const char* key) {
   return Child<QLineEdit>(w, (std::string("ed") + key).c_str());
 }
 
-
 // The cross-section's picture has a white ground; under the grey veil of
 // results that are not current no pixel stays white.
 bool SectionHasWhite(QWidget& w) {

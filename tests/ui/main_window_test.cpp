@@ -477,7 +477,7 @@ void TestMainWindow::DefaultsClickResetsTheSelectedKind() {
   w.ShowVerdict(0.5);
   Type(w, "q", "99");
   Child<QRadioButton>(w, "rbKind2")->setChecked(true);  // a selection that KindClick did not see
-  answers_->Reply(QMessageBox::No);  // the typed q is not to be kept
+  answers_->Reply(QMessageBox::No);                     // the typed q is not to be kept
   Child<QPushButton>(w, "btnDefaults")->click();
   QCOMPARE(answers_->Take().size(), 1);
   TInput defaults;

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 #include <utility>
 
 namespace kambrel::uitest {
