@@ -10,6 +10,7 @@
 #include "calc/report_frame.h"
 #include "core/calc_error.h"
 #include "core/check.h"
+#include "core/param_range.h"
 #include "core/report.h"
 #include "core/report_state.h"
 #include "design/context.h"
@@ -27,8 +28,7 @@ std::string InputMessage(const TInput& in) {
   for (std::size_t i = 0; i < in.Rasponi.size(); ++i)
     if (!(in.Rasponi[i] > 0.1))
       return "Raspon " + std::to_string(i + 1) + " mora biti veći od 0,1 m.";
-  if (!(in.hc > 0 && in.B > 0 && in.q >= 0 && in.g >= 0))
-    return "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q).";
+  if (const TRangeFault fault = FirstParamOutOfRange(in)) return fault.Message;
   return DesignOf(in).CheckInput(in);
 }
 

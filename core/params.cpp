@@ -12,41 +12,76 @@ constexpr TParamDesc I(const char* key, const char* caption, int TInput::*pi, P 
                        int top) {
   return {key, caption, nullptr, pi, page, left, top};
 }
+
+// The range of a row: the bounds catch a slipped decimal point (kmod = 8 for
+// 0,8, fy = 3550) while every value a design may legitimately use passes.
+constexpr TParamDesc Within(TParamDesc d, double min, double max) {
+  d.Min = min;
+  d.Max = max;
+  return d;
+}
+constexpr TParamDesc AtLeast(TParamDesc d, double min) {
+  d.Min = min;
+  return d;
+}
+constexpr TParamDesc AtMost(TParamDesc d, double max) {
+  d.Max = max;
+  return d;
+}
+constexpr TParamDesc Above(TParamDesc d, double min) {
+  d.Min = min;
+  d.MinExcluded = true;
+  return d;
+}
 }  // namespace
 
 // Registration order of the window: sheet by sheet, group by group, first column first.
 const std::array<TParamDesc, kParamCount> ParamTable = {{
-    D("g", "Dodatno stalno opterećenje g [kN/m]", &TInput::g, P::System, 16, 140),
-    D("q", "Promjenjivo opterećenje q [kN/m]", &TInput::q, P::System, 16, 168),
-    D("gG", "Parcijalni faktor gama G", &TInput::gG, P::System, 16, 196),
-    D("gQ", "Parcijalni faktor gama Q", &TInput::gQ, P::System, 16, 224),
-    D("psi1", "Faktor kombinacije psi1", &TInput::psi1, P::System, 16, 252),
-    D("psi2", "Faktor kombinacije psi2", &TInput::psi2, P::System, 16, 280),
+    // a load acts downwards; an uplift is no load of this beam
+    AtLeast(D("g", "Dodatno stalno opterećenje g [kN/m]", &TInput::g, P::System, 16, 140), 0),
+    AtLeast(D("q", "Promjenjivo opterećenje q [kN/m]", &TInput::q, P::System, 16, 168), 0),
+    // EN 1990, Table A1.2(B): gamma G,sup = 1,35, at least 1,0 where unfavourable;
+    // above 2 no national choice goes, so 13,5 is a slip
+    Within(D("gG", "Parcijalni faktor gama G", &TInput::gG, P::System, 16, 196), 1.0, 2.0),
+    // EN 1990, Table A1.2(B): gamma Q = 1,5
+    Within(D("gQ", "Parcijalni faktor gama Q", &TInput::gQ, P::System, 16, 224), 1.0, 2.0),
+    // EN 1990, Table A1.1: every psi lies between 0 and 1,0
+    Within(D("psi1", "Faktor kombinacije psi1", &TInput::psi1, P::System, 16, 252), 0.0, 1.0),
+    Within(D("psi2", "Faktor kombinacije psi2", &TInput::psi2, P::System, 16, 280), 0.0, 1.0),
     D("limTot", "Granica konačnog progiba L / ...", &TInput::limTot, P::System, 16, 308),
     D("limQ", "Granica progiba od q  L / ...", &TInput::limQ, P::System, 16, 336),
-    D("B", "Razmak greda / širina ploče B [mm]", &TInput::B, P::Slab, 16, 16),
-    D("hc", "Debljina ploče hc [mm]", &TInput::hc, P::Slab, 16, 44),
-    D("fckP", "Beton ploče fck [MPa]", &TInput::fckP, P::Slab, 16, 72),
+    // a slab of no width or depth has no section
+    Above(D("B", "Razmak greda / širina ploče B [mm]", &TInput::B, P::Slab, 16, 16), 0),
+    Above(D("hc", "Debljina ploče hc [mm]", &TInput::hc, P::Slab, 16, 44), 0),
+    // EN 1992-1-1, Table 3.1: C12/15 ... C90/105
+    Within(D("fckP", "Beton ploče fck [MPa]", &TInput::fckP, P::Slab, 16, 72), 12, 90),
     D("AsTop", "Gornja uzdužna armatura ploče [mm2/m]", &TInput::AsTop, P::Slab, 16, 100),
     D("AsBot", "Donja uzdužna armatura ploče [mm2/m]", &TInput::AsBot, P::Slab, 16, 128),
     D("dsTop", "Promjer šipki ploče [mm]", &TInput::dsTop, P::Slab, 16, 156),
     D("cTop", "Zaštitni sloj ploče [mm]", &TInput::cTop, P::Slab, 16, 184),
     D("phi", "Koeficijent puzanja betona fi(t,t0)", &TInput::phi, P::Slab, 16, 212),
-    D("fyk", "Armatura fyk [MPa]", &TInput::fyk, P::Slab, 16, 240),
+    // EN 1992-1-1, 3.2.2(3): fyk 400 ... 600 MPa; the designs refuse fyk <= 0
+    // where the slab reinforcement is designed, a single timber span uses none
+    AtMost(D("fyk", "Armatura fyk [MPa]", &TInput::fyk, P::Slab, 16, 240), 600),
     D("ha", "Visina čeličnog profila ha [mm]", &TInput::ha, P::Steel, 16, 24),
     D("bft", "Gornja pojasnica - širina [mm]", &TInput::bft, P::Steel, 16, 52),
     D("tft", "Gornja pojasnica - debljina [mm]", &TInput::tft, P::Steel, 16, 80),
     D("bfb", "Donja pojasnica - širina [mm]", &TInput::bfb, P::Steel, 16, 108),
     D("tfb", "Donja pojasnica - debljina [mm]", &TInput::tfb, P::Steel, 16, 136),
     D("tw", "Debljina hrpta tw [mm]", &TInput::tw, P::Steel, 16, 164),
-    D("fy", "Granica popuštanja fy [MPa]", &TInput::fy, P::Steel, 16, 192),
+    // EN 1993-1-1, Table 3.1 (S235 over 40 mm: 215 MPa) to EN 1993-1-12 (S700)
+    Within(D("fy", "Granica popuštanja fy [MPa]", &TInput::fy, P::Steel, 16, 192), 200, 700),
     D("dStud", "Promjer moždanika d [mm]", &TInput::dStud, P::Steel, 366, 24),
     D("hStud", "Visina moždanika hsc [mm]", &TInput::hStud, P::Steel, 366, 52),
-    D("fuStud", "Vlačna čvrstoća moždanika fu [MPa]", &TInput::fuStud, P::Steel, 366, 80),
+    // headed studs of EN ISO 13918 are of 400 ... 600 MPa (EN 1994-1-1,
+    // 6.6.3.1 takes at most 500 into the resistance)
+    Within(D("fuStud", "Vlačna čvrstoća moždanika fu [MPa]", &TInput::fuStud, P::Steel, 366, 80),
+           300, 700),
     I("nStud", "Broj moždanika u poprečnom redu", &TInput::nStud, P::Steel, 366, 108),
     D("bw", "Širina grede bw [mm]", &TInput::bw, P::Precast, 16, 24),
     D("hp", "Visina predgotovljenog dijela hp [mm]", &TInput::hp, P::Precast, 16, 52),
-    D("fckG", "Beton grede fck [MPa]", &TInput::fckG, P::Precast, 16, 80),
+    // EN 1992-1-1, Table 3.1
+    Within(D("fckG", "Beton grede fck [MPa]", &TInput::fckG, P::Precast, 16, 80), 12, 90),
     I("nBar", "Broj donjih šipki", &TInput::nBar, P::Precast, 16, 108),
     D("dBar", "Promjer donjih šipki [mm]", &TInput::dBar, P::Precast, 16, 136),
     D("cBot", "Zaštitni sloj grede [mm]", &TInput::cBot, P::Precast, 16, 164),
@@ -56,18 +91,27 @@ const std::array<TParamDesc, kParamCount> ParamTable = {{
     I("nSpojLeg", "Reznost spojne armature", &TInput::nSpojLeg, P::Precast, 366, 80),
     D("bt", "Širina drvene grede b [mm]", &TInput::bt, P::Timber, 16, 24),
     D("ht", "Visina drvene grede h [mm]", &TInput::ht, P::Timber, 16, 52),
-    D("fmk", "fm,k [MPa]", &TInput::fmk, P::Timber, 16, 80),
-    D("ft0k", "ft,0,k [MPa]", &TInput::ft0k, P::Timber, 16, 108),
-    D("fc0k", "fc,0,k [MPa]", &TInput::fc0k, P::Timber, 16, 136),
-    D("fvk", "fv,k [MPa]", &TInput::fvk, P::Timber, 16, 164),
-    D("E0mean", "E0,mean [MPa]", &TInput::E0mean, P::Timber, 16, 192),
-    D("gamDrvo", "Zapreminska težina drva [kN/m3]", &TInput::gamDrvo, P::Timber, 16, 220),
-    D("kmod", "kmod", &TInput::kmod, P::Timber, 16, 248),
-    D("gMt", "gama M (drvo)", &TInput::gMt, P::Timber, 16, 276),
-    D("kdef", "kdef", &TInput::kdef, P::Timber, 16, 304),
+    // EN 338, Table 1 (C14 ... D80), EN 14080 (GL20 ... GL32) and LVL of
+    // EN 14374: fm,k 14 ... 80, ft,0,k 7 ... 60, fc,0,k 16 ... 55, fv,k 2 ... 6 MPa,
+    // E0,mean 7000 ... 24000 MPa
+    Within(D("fmk", "fm,k [MPa]", &TInput::fmk, P::Timber, 16, 80), 10, 100),
+    Within(D("ft0k", "ft,0,k [MPa]", &TInput::ft0k, P::Timber, 16, 108), 5, 80),
+    Within(D("fc0k", "fc,0,k [MPa]", &TInput::fc0k, P::Timber, 16, 136), 10, 80),
+    Within(D("fvk", "fv,k [MPa]", &TInput::fvk, P::Timber, 16, 164), 1, 10),
+    Within(D("E0mean", "E0,mean [MPa]", &TInput::E0mean, P::Timber, 16, 192), 5000, 25000),
+    // EN 1991-1-1, Table A.3: timber of 3,5 ... 10,8 kN/m3
+    Within(D("gamDrvo", "Obujamska težina drva [kN/m3]", &TInput::gamDrvo, P::Timber, 16, 220), 3,
+           12),
+    // EN 1995-1-1, Table 3.1: kmod 0,20 ... 1,10
+    Within(D("kmod", "kmod", &TInput::kmod, P::Timber, 16, 248), 0.2, 1.1),
+    // EN 1995-1-1, Table 2.3: gamma M 1,0 ... 1,3 (national annexes up to 1,5)
+    Within(D("gMt", "gama M (drvo)", &TInput::gMt, P::Timber, 16, 276), 1.0, 2.0),
+    // EN 1995-1-1, Table 3.2: kdef 0,60 ... 3,00; 0 leaves creep out of a study
+    Within(D("kdef", "kdef", &TInput::kdef, P::Timber, 16, 304), 0.0, 3.0),
     D("Kser", "Kser spajala [N/mm po komadu]", &TInput::Kser, P::Timber, 366, 24),
     D("FvRk", "Fv,Rk spajala [N po komadu]", &TInput::FvRk, P::Timber, 366, 52),
-    D("gMc", "gama M (spoj)", &TInput::gMc, P::Timber, 366, 80),
+    // EN 1995-1-1, Table 2.3
+    Within(D("gMc", "gama M (spoj)", &TInput::gMc, P::Timber, 366, 80), 1.0, 2.0),
     I("nConn", "Broj spajala u poprečnom redu", &TInput::nConn, P::Timber, 366, 108),
     D("sRatio", "Omjer smax / smin (<= 4)", &TInput::sRatio, P::Timber, 366, 136),
     D("tInter", "Međusloj (oplata) t [mm]", &TInput::tInter, P::Timber, 366, 164),

@@ -3,6 +3,7 @@
 // order the window registers them. The window, the project file and the
 // command-line tool all walk this one table.
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "core/input.h"
@@ -19,6 +20,11 @@ struct TParamDesc {
   ParamPage Page;           // sheet or group box of the window
   int Left;                 // column: 16 or 366
   int Top;                  // top of the row in its sheet or group [px]
+  // The values the standards allow; the calculation refuses any other
+  // (core/param_range). Both ends belong to the range unless MinExcluded.
+  double Min = -std::numeric_limits<double>::infinity();
+  double Max = std::numeric_limits<double>::infinity();
+  bool MinExcluded = false;
 };
 
 inline constexpr int kParamCount = 56;

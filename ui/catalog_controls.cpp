@@ -1,5 +1,6 @@
 // The catalogue drop-downs beside the fields they fill: choosing an entry writes its numbers
 // into the edit boxes, typing into a box shows the entry the numbers are (or "prema unosu").
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +20,9 @@ namespace {
 // The third column of the group boxes, right of the two parameter columns (up to x 716):
 // a caption row, then the drop-down row, on the 28 px grid of the parameter rows.
 constexpr int kCatalogLeft = 730;
-constexpr int kCatalogWidth = 340;
+// Narrow enough that the column ends inside a window of 1024 px; the list
+// that drops down is as wide as its longest entry.
+constexpr int kCatalogWidth = 260;
 constexpr int kFirstRow = 24;
 constexpr int kRowStep = 28;
 constexpr int kComboHeight = 21;
@@ -50,6 +53,7 @@ QComboBox* TfrmMain::AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalo
   for (std::size_t i = 0; i < catalog.Count(); ++i) combo->addItem(Text(catalog.Name(i)));
   combo->setMaxVisibleItems(24);
   combo->setGeometry(geometry);
+  combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0));
   return combo;
 }
 

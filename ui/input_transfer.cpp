@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -36,12 +37,13 @@ TWindowFault TfrmMain::ReadWindow(TInput& input) const {
     const std::string text = param.Edit->text().toStdString();
     if (p.PDouble) {
       double value = 0;
-      if (!ParseDecimal(text, value)) return {param.Edit, QString("Neispravan broj: ") + p.Key};
+      if (!ParseDecimal(text, value))
+        return {param.Edit, "Neispravan broj: " + QString::fromUtf8(p.Caption)};
       input.*p.PDouble = value;
     } else {
       int value = -1;
       if (!ParseInteger(text, value)) value = -1;
-      if (value < 1) return {param.Edit, QString("Neispravan cijeli broj: ") + p.Key};
+      if (value < 1) return {param.Edit, "Neispravan cijeli broj: " + QString::fromUtf8(p.Caption)};
       input.*p.PInt = value;
     }
   }
@@ -51,12 +53,25 @@ TWindowFault TfrmMain::ReadWindow(TInput& input) const {
 bool TfrmMain::WindowToInput() {
   const TWindowFault fault = ReadWindow(FInput);
   if (!fault) return true;
-  if (fault.Field == edRasponi) {
-    pcMain->setCurrentWidget(tsSystem);
-    edRasponi->setFocus();
-  }
+  ShowField(fault.Field);
   ErrorBox(fault.Message);
   return false;
+}
+
+// The sheet that holds a control: the page of pcMain among its parents.
+QWidget* TfrmMain::SheetOf(QWidget* control) const {
+  for (QWidget* w = control; w; w = w->parentWidget())
+    if (pcMain->indexOf(w) >= 0) return w;
+  return nullptr;
+}
+
+// A field a message is about: its sheet shown, the field in view, the focus in it.
+void TfrmMain::ShowField(QLineEdit* field) {
+  QWidget* sheet = SheetOf(field);
+  if (!sheet) return;
+  pcMain->setCurrentWidget(sheet);
+  if (auto* scroll = qobject_cast<QScrollArea*>(sheet)) scroll->ensureWidgetVisible(field);
+  field->setFocus();
 }
 
 void TfrmMain::InputToWindow() {

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +30,9 @@ namespace kambrel {
 
 namespace {
 
+// The smallest window the controls are laid out for; below it the top panel's
+// buttons are cut off.
+constexpr QSize kSmallestWindow(1024, 640);
 constexpr int kParamEditOffset = 230;  // edit box left of its label [px]
 constexpr int kParamEditWidth = 80;
 
@@ -73,14 +77,38 @@ TfrmMain::TfrmMain(QWidget* parent)
       FOpenDocument([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle("Kambrel - spregnuti kontinuirani nosač (čelik-beton, beton-beton, drvo-beton)");
   setFont(WindowFont());
-  resize(1120, 780);
-  if (const QScreen* screen = QApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  RestoreWindowGeometry();
   FResults.Ok = false;
   SetDefaults(FInput, BeamKind::SteelConcrete);
   BuildControls();
+  AddShortcuts();
   InputToWindow();
+  InputReplaced();
   SetUpLiveCalculation();
+}
+
+// Where the engineer left the window last time; the first time 1120 x 780 in
+// the middle of the screen. A laptop's 1366 x 768 leaves it less: the window
+// shrinks to fit, and the input sheets scroll.
+void TfrmMain::RestoreWindowGeometry() {
+  if (restoreGeometry(WindowGeometrySetting())) return;
+  resize(1120, 780);
+  const QScreen* screen = QApplication::primaryScreen();
+  if (!screen) return;
+  // The frame around the window takes some 40 px of title bar and border.
+  const QSize room = screen->availableGeometry().size() - QSize(16, 40);
+  if (room.width() >= kSmallestWindow.width() && room.height() >= kSmallestWindow.height())
+    resize(size().boundedTo(room));
+  move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmMain::AddShortcuts() {
+  btnCalc->setShortcut(QKeySequence(Qt::Key_F9));
+  btnSave->setShortcut(QKeySequence::Save);
+  btnLoad->setShortcut(QKeySequence::Open);
+  btnPdf->setShortcut(QKeySequence::Print);
+  for (QPushButton* b : {btnCalc, btnSave, btnLoad, btnPdf})
+    b->setToolTip(b->shortcut().toString(QKeySequence::NativeText));
 }
 
 // The worker stops first: an outcome it posts meanwhile dies with the window.
@@ -109,22 +137,40 @@ void TfrmMain::BuildControls() {
   pcMain = new QTabWidget(central);
   pcMain->setObjectName("pcMain");
   layout->addWidget(pcMain, 1);
-  const auto sheet = [this](QWidget*& ts, const char* name, const QString& caption) {
-    ts = new QWidget(pcMain);
+  // The input sheets scroll where the window is smaller than their rows.
+  const auto sheet = [this](QWidget*& ts, const char* name, const QString& caption, bool scrolls) {
+    ts = new QWidget;
     ts->setObjectName(name);
-    pcMain->addTab(ts, caption);
+    if (!scrolls) {
+      pcMain->addTab(ts, caption);
+      return;
+    }
+    auto* scroll = new QScrollArea(pcMain);
+    scroll->setObjectName(QString(name) + "Scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(ts);
+    pcMain->addTab(scroll, caption);
   };
-  sheet(tsSystem, "tsSystem", "Sustav i opterećenje");
-  sheet(tsSlab, "tsSlab", "Ploča");
-  sheet(tsBeam, "tsBeam", "Nosač i sprezanje");
-  sheet(tsSection, "tsSection", "Presjek");
-  sheet(tsDiagrams, "tsDiagrams", "Dijagrami");
-  sheet(tsReport, "tsReport", "Izvještaj");
+  sheet(tsSystem, "tsSystem", "Sustav i opterećenje", true);
+  sheet(tsSlab, "tsSlab", "Ploča", true);
+  sheet(tsBeam, "tsBeam", "Nosač i sprezanje", true);
+  sheet(tsSection, "tsSection", "Presjek", false);
+  sheet(tsDiagrams, "tsDiagrams", "Dijagrami", false);
+  sheet(tsReport, "tsReport", "Izvještaj", false);
 
   BuildSystemSheet();
   BuildBeamSheet();
   BuildCatalogControls();
   BuildFigureSheets();
+  // The rows stand at fixed places: each sheet and group box is as large as
+  // they need, which is where its scroll bars begin.
+  constexpr QPoint kMargin(12, 12);
+  for (QWidget* panel : {static_cast<QWidget*>(gbSteel), static_cast<QWidget*>(gbPrecast),
+                         static_cast<QWidget*>(gbTimber), tsSystem, tsSlab}) {
+    const QRect used = panel->childrenRect();
+    panel->setMinimumSize(used.right() + kMargin.x(), used.bottom() + kMargin.y());
+  }
 }
 
 // The file dialogs are made on first use: building one reads the file system
@@ -320,6 +366,22 @@ void TfrmMain::BuildFigureSheets() {
   memReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memReport->setFont(ReportFont());
+
+  // Over the report of results that are not those of the input: the same
+  // note as on the figures' veil.
+  lblReportStale = new QLabel("Rezultati nisu ažurni", memReport);
+  lblReportStale->setObjectName("lblReportStale");
+  lblReportStale->setAutoFillBackground(true);
+  lblReportStale->setFrameShape(QFrame::Box);
+  lblReportStale->setMargin(4);
+  lblReportStale->setFont(font());
+  QPalette note = lblReportStale->palette();
+  note.setColor(QPalette::Window, Qt::white);
+  note.setColor(QPalette::WindowText, QColor(90, 90, 90));
+  lblReportStale->setPalette(note);
+  lblReportStale->adjustSize();
+  lblReportStale->hide();
+  memReport->installEventFilter(this);
 }
 
 }  // namespace kambrel

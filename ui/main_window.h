@@ -18,6 +18,7 @@
 #include "ui/live_calculator.h"
 
 class QButtonGroup;
+class QCloseEvent;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
@@ -88,6 +89,9 @@ class TfrmMain : public QMainWindow {
   // "Učitaj..." and "Spremi..." after their dialogs; false after an error box.
   bool OpenProject(const QString& path);
   bool SaveProject(const QString& path);
+  // True while the input in the window differs from the last file saved or
+  // loaded, or from the defaults where there is none.
+  bool InputUnsaved() const;
 
   const TInput& Input() const { return FInput; }
   const TResults& Results() const { return FResults; }
@@ -106,7 +110,8 @@ class TfrmMain : public QMainWindow {
   void InputEdited();
   void RecalculateNow();
   bool LiveCalculationOn() const;
-  // False while the results shown are older than the window's input as last read.
+  // False while the results shown are not those of the input in the window,
+  // or none are shown.
   bool ResultsCurrent() const { return !FResultsStale; }
   // Sees each live calculation start, on the worker thread; for tests.
   void SetLiveObserver(TLiveCalculator::TObserver observer);
@@ -117,6 +122,7 @@ class TfrmMain : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -124,6 +130,7 @@ class TfrmMain : public QMainWindow {
   void BuildSystemSheet();
   void BuildBeamSheet();
   void BuildFigureSheets();
+  void AddShortcuts();
   void BuildParams();
   void BuildCatalogControls();
   QComboBox* AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalog, const QRect& geometry);
@@ -136,6 +143,25 @@ class TfrmMain : public QMainWindow {
 
   QFileDialog* FileDialog(bool save);
   QFileDialog* PdfDialog();
+  // Runs a file dialog in the folder last used by any of them; the chosen
+  // file, or an empty text when cancelled.
+  QString AskForFile(QFileDialog* dlg, const QString& proposed);
+  bool SaveWithDialog();
+  // Before edited input is replaced or closed: "Spremiti promjene u ...?";
+  // false when the engineer cancels (or the save fails).
+  bool MaySetInputAside();
+  void InputReplaced();
+  QWidget* SheetOf(QWidget* control) const;
+  void ShowField(QLineEdit* field);
+  bool ResultsMatchWindow() const;
+  bool ExportableResults();
+  static QString NoProgramToOpen(const QString& path);
+  QLineEdit* RefusedField(const TInput& input, const std::string& message) const;
+  void PlaceReportNote();
+  void ShowResultsState();
+  void ShowNotCurrentVerdict();
+  void InfoBox(const QString& text);
+  void RestoreWindowGeometry();
 
   void SectionPaint();
   void DiagramsPaint(const QRect& exposed);
@@ -151,7 +177,6 @@ class TfrmMain : public QMainWindow {
   void ApplyLiveOutcome(TLiveOutcome outcome);
   void DropLiveCalculation();
   void ForgetLiveState();
-  bool LiveBehind() const;
   void MarkFaultyField(const TWindowFault& fault);
   void ShowLiveProblem(const std::string& message);
   void SetResultsStale(bool stale);
@@ -199,6 +224,7 @@ class TfrmMain : public QMainWindow {
   QScrollArea* sbDiagrams = nullptr;
   QWidget* pbDiagrams = nullptr;
   QPlainTextEdit* memReport = nullptr;
+  QLabel* lblReportStale = nullptr;
   QFileDialog* dlgSave = nullptr;
   QFileDialog* dlgOpen = nullptr;
   QFileDialog* dlgPdf = nullptr;
@@ -207,7 +233,12 @@ class TfrmMain : public QMainWindow {
   // The number of the live calculation whose outcome the window waits for;
   // every other outcome is of a superseded input.
   std::optional<std::uint64_t> FLiveAwaited;
-  bool FResultsStale = false;
+  bool FResultsStale = true;
+  // The input of the last file saved or loaded (or of the defaults), as the
+  // window reads it back; the file's path, empty for a project never saved.
+  TInput FSavedInput;
+  QString FProjectPath;
+  QString FLastFolder;
   bool FLiveProblemShown = false;
   QLineEdit* FFaultyField = nullptr;
   // Last: its worker stops before anything it reports to is destroyed.

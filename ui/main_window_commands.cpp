@@ -1,11 +1,14 @@
 // The six commands, the change of kind, the report sheet and the verdict.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,6 +17,7 @@
 #include <exception>
 
 #include "calc/driver.h"
+#include "core/param_range.h"
 #include "core/report.h"
 #include "document/safe_file_name.h"
 #include "draw/qt/figure_image.h"
@@ -21,6 +25,7 @@
 #include "ui/main_window.h"
 #include "ui/project/plain_report.h"
 #include "ui/project/project_file.h"
+#include "ui/user_settings.h"
 #include "ui/wait_cursor.h"
 #include "word/docx_report.h"
 
@@ -54,6 +59,11 @@ void TfrmMain::ErrorBox(const QString& text) {
   box.exec();
 }
 
+void TfrmMain::InfoBox(const QString& text) {
+  QMessageBox box(QMessageBox::Information, "Kambrel", text, QMessageBox::Ok, this);
+  box.exec();
+}
+
 void TfrmMain::RepaintFigures() {
   pbSection->update();
   pbDiagrams->update();
@@ -62,7 +72,10 @@ void TfrmMain::RepaintFigures() {
 void TfrmMain::CalcClick() {
   // The click's own calculation supersedes a live one of the same window.
   DropLiveCalculation();
-  if (!WindowToInput()) return;
+  if (!WindowToInput()) {
+    ShowResultsState();
+    return;
+  }
   bool failed = false;
   std::string error;
   {
@@ -77,24 +90,62 @@ void TfrmMain::CalcClick() {
       error = "nepoznata greška";
     }
   }
+  FLiveProblemShown = false;
   if (failed) {
     FResults.Ok = false;
-    SetResultsStale(false);
+    ShowResultsState();
     RepaintFigures();
     ErrorBox(QString::fromStdString("Greška u proračunu: " + error));
     return;
   }
   if (FResults.Ok) {
     MarkFaultyField({});
-    SetResultsStale(false);
     ShowReport();
-    ShowVerdict(FResults.EtaMax);
+    ShowResultsState();
     RepaintFigures();
     pcMain->setCurrentWidget(tsDiagrams);
   } else {
-    SetResultsStale(false);
+    ShowResultsState();
     RepaintFigures();
+    if (QLineEdit* field = RefusedField(FResults.Inp, FResults.Msg)) {
+      MarkFaultyField({field, QString::fromStdString(FResults.Msg)});
+      ShowField(field);
+    }
     if (!FResults.Msg.empty()) ErrorBox(QString::fromStdString(FResults.Msg));
+  }
+}
+
+// The field of a value the calculation refused as out of its range, or none.
+QLineEdit* TfrmMain::RefusedField(const TInput& input, const std::string& message) const {
+  const TRangeFault fault = FirstParamOutOfRange(input);
+  if (!fault || fault.Message != message) return nullptr;
+  for (const TParam& param : FParams)
+    if (param.Desc == fault.Param) return param.Edit;
+  return nullptr;
+}
+
+// Whether the results on show are those of the input in the window; a field
+// that cannot be read makes them not so.
+bool TfrmMain::ResultsMatchWindow() const {
+  if (!FResults.Ok) return false;
+  TInput input = FInput;
+  return !ReadWindow(input) && input == FResults.Inp;
+}
+
+// Figures, report and verdict of results that are not those of the input are
+// veiled; without results the verdict is empty. A live problem in the
+// verdict's place stays there.
+void TfrmMain::ShowResultsState() {
+  SetResultsStale(!ResultsMatchWindow());
+  if (FLiveProblemShown) return;
+  if (!FResults.Ok) {
+    lblVerdict->clear();
+    lblVerdict->setToolTip(QString());
+    LayoutVerdict();
+  } else if (FResultsStale) {
+    ShowNotCurrentVerdict();
+  } else {
+    ShowVerdict(FResults.EtaMax);
   }
 }
 
@@ -104,33 +155,54 @@ void TfrmMain::ShowVerdict(double etaMax) {
   QPalette pal = lblVerdict->palette();
   pal.setColor(QPalette::WindowText, satisfied ? QColor(0, 128, 0) : QColor(255, 0, 0));
   lblVerdict->setPalette(pal);
-  // No-break spaces hold "eta max = 0,779" together: where the label wraps,
+  // No-break spaces hold "η max = 0,779" together: where the label wraps,
   // it breaks before the name, never between the name and its value.
   const std::string nbsp = "\u00A0";
   const std::string text =
-      std::string(satisfied ? "Svi dokazi zadovoljeni, " : "NISU zadovoljeni svi dokazi, ") +
-      "eta" + nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
+      std::string(satisfied ? "Svi dokazi zadovoljeni, " : "NISU zadovoljeni svi dokazi, ") + "η" +
+      nbsp + "max" + nbsp + "=" + nbsp + FmtNum(etaMax, 3);
   lblVerdict->setText(QString::fromStdString(text));
   lblVerdict->setToolTip(QString());
   LayoutVerdict();
   FLiveProblemShown = false;
 }
 
+// The verdict of results on show that are not those of the input: grey, and saying so.
+void TfrmMain::ShowNotCurrentVerdict() {
+  ShowVerdict(FResults.EtaMax);
+  QPalette pal = lblVerdict->palette();
+  pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
+  lblVerdict->setPalette(pal);
+  lblVerdict->setText(lblVerdict->text() + " – rezultati nisu ažurni");
+  LayoutVerdict();
+}
+
 // The label stands at 950, 22 in its natural size. Where the panel leaves it
 // too little room, it wraps into the room left instead of losing its end
-// (with the value of eta) beyond the window's edge.
+// (with the value of η) beyond the window's edge; in a window too narrow for
+// that (a laptop's 1024 px) it takes a row of its own under the buttons.
 void TfrmMain::LayoutVerdict() {
-  constexpr int kLeft = 950, kTop = 22, kRightMargin = 4;
-  const int room = std::max(120, pnlTop->width() - kLeft - kRightMargin);
+  constexpr int kLeft = 950, kTop = 22, kRightMargin = 4, kMinRoom = 120;
+  constexpr int kPanelHeight = 64, kRowLeft = 420;
+  const int room = pnlTop->width() - kLeft - kRightMargin;
   lblVerdict->setWordWrap(false);
   lblVerdict->adjustSize();
+  if (room < kMinRoom) {
+    const int width = pnlTop->width() - kRowLeft - kRightMargin;
+    lblVerdict->setWordWrap(true);
+    const int height = lblVerdict->text().isEmpty() ? 0 : lblVerdict->heightForWidth(width);
+    lblVerdict->setGeometry(kRowLeft, kPanelHeight - 4, width, height);
+    pnlTop->setFixedHeight(kPanelHeight + (height > 0 ? height : 0));
+    return;
+  }
+  pnlTop->setFixedHeight(kPanelHeight);
   if (lblVerdict->width() <= room) {
     lblVerdict->move(kLeft, kTop);
     return;
   }
   lblVerdict->setWordWrap(true);
   const int height = lblVerdict->heightForWidth(room);
-  lblVerdict->setGeometry(kLeft, std::max(0, (pnlTop->height() - height) / 2), room, height);
+  lblVerdict->setGeometry(kLeft, std::max(0, (kPanelHeight - height) / 2), room, height);
 }
 
 void TfrmMain::ShowReport() {
@@ -143,16 +215,60 @@ void TfrmMain::ShowReport() {
   const TUpdatesSuspended suspended(memReport);
   memReport->clear();
   memReport->setPlainText(QString::fromStdString(text));
+  PlaceReportNote();
 }
 
 void TfrmMain::DefaultsClick() {
+  if (!MaySetInputAside()) return;
   BeamKind kind = FInput.Kind;
   SelectedKind(kind);
   SetDefaults(FInput, kind);
   FResults.Ok = false;
   ForgetLiveState();
   InputToWindow();
+  // The defaults are a new project: a save asks for a file again.
+  FProjectPath.clear();
+  InputReplaced();
+}
+
+// After the defaults or a file replaced the input: the window's input is the
+// one to compare with for unsaved changes, and no results are of it.
+void TfrmMain::InputReplaced() {
+  FSavedInput = FInput;
+  ReadWindow(FSavedInput);
+  ShowResultsState();
   RepaintFigures();
+}
+
+bool TfrmMain::InputUnsaved() const {
+  TInput input = FInput;
+  return ReadWindow(input) || !(input == FSavedInput);
+}
+
+bool TfrmMain::MaySetInputAside() {
+  if (!InputUnsaved()) return true;
+  QString name = QFileInfo(FProjectPath).fileName();
+  if (name.isEmpty()) name = edNaziv->text().trimmed();
+  if (name.isEmpty()) name = "novi projekt";
+  QMessageBox box(QMessageBox::Question, "Kambrel", "Spremiti promjene u „" + name + "“?",
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Yes);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      if (FProjectPath.isEmpty()) return SaveWithDialog();
+      return WindowToInput() && SaveProject(FProjectPath);
+    case QMessageBox::No: return true;
+    default: return false;
+  }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (!MaySetInputAside()) {
+    event->ignore();
+    return;
+  }
+  SetWindowGeometrySetting(saveGeometry());
+  event->accept();
 }
 
 void TfrmMain::KindClick() {
@@ -168,15 +284,20 @@ void TfrmMain::KindClick() {
   }
   FResults.Ok = false;
   ForgetLiveState();
-  lblVerdict->clear();
-  LayoutVerdict();
   InputToWindow();
+  ShowResultsState();
   RepaintFigures();
 }
 
+// The exports write the results of the input in the window, calculated
+// first where those on show are of another input; false when there are none.
+bool TfrmMain::ExportableResults() {
+  if (!ResultsMatchWindow()) CalcClick();
+  return ResultsMatchWindow();
+}
+
 void TfrmMain::WordClick() {
-  if (!FResults.Ok || LiveBehind()) CalcClick();
-  if (!FResults.Ok) return;
+  if (!ExportableResults()) return;
   bool written = false;
   std::string path;
   std::string error;
@@ -197,20 +318,20 @@ void TfrmMain::WordClick() {
     return;
   }
   const QString document = QFile::decodeName(path.c_str());
-  if (!FOpenDocument(QUrl::fromLocalFile(document)))
-    ErrorBox(
-        "Greška pri ispisu u Word: nijedan program ne može otvoriti dokument. "
-        "Dokument je spremljen u " +
-        QDir::toNativeSeparators(document) + ".");
+  if (!FOpenDocument(QUrl::fromLocalFile(document))) InfoBox(NoProgramToOpen(document));
+}
+
+// The document was written; only the desktop has nothing to show it with.
+QString TfrmMain::NoProgramToOpen(const QString& path) {
+  return "Dokument je spremljen u " + QDir::toNativeSeparators(path) +
+         ", ali ga nijedan program ne može otvoriti.";
 }
 
 void TfrmMain::PdfClick() {
-  if (!FResults.Ok || LiveBehind()) CalcClick();
-  if (!FResults.Ok) return;
-  QFileDialog* dlg = PdfDialog();
-  dlg->selectFile(QString::fromStdString(SafeFileName(FResults.Inp.Naziv, ".pdf")));
-  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
-  QString path = dlg->selectedFiles().first();
+  if (!ExportableResults()) return;
+  QString path =
+      AskForFile(PdfDialog(), QString::fromStdString(SafeFileName(FResults.Inp.Naziv, ".pdf")));
+  if (path.isEmpty()) return;
   if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
   bool written = false;
   std::string error;
@@ -229,24 +350,35 @@ void TfrmMain::PdfClick() {
     ErrorBox(QString::fromStdString("Greška pri ispisu u PDF: " + error));
     return;
   }
-  if (!FOpenDocument(QUrl::fromLocalFile(path)))
-    ErrorBox(
-        "Greška pri ispisu u PDF: nijedan program ne može otvoriti dokument. "
-        "Dokument je spremljen u " +
-        QDir::toNativeSeparators(path) + ".");
+  if (!FOpenDocument(QUrl::fromLocalFile(path))) InfoBox(NoProgramToOpen(path));
 }
 
-void TfrmMain::SaveClick() {
-  if (!WindowToInput()) return;
-  QFileDialog* dlg = FileDialog(true);
-  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
-  SaveProject(dlg->selectedFiles().first());
+void TfrmMain::SaveClick() { SaveWithDialog(); }
+
+// The project's own file is proposed, else the title made a file name.
+bool TfrmMain::SaveWithDialog() {
+  if (!WindowToInput()) return false;
+  const QString proposed = FProjectPath.isEmpty()
+                               ? QString::fromStdString(SafeFileName(FInput.Naziv, ".kmb"))
+                               : QFileInfo(FProjectPath).fileName();
+  const QString path = AskForFile(FileDialog(true), proposed);
+  return !path.isEmpty() && SaveProject(path);
 }
 
 void TfrmMain::LoadClick() {
-  QFileDialog* dlg = FileDialog(false);
-  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
-  OpenProject(dlg->selectedFiles().first());
+  if (!MaySetInputAside()) return;
+  const QString path = AskForFile(FileDialog(false), QString());
+  if (!path.isEmpty()) OpenProject(path);
+}
+
+// Save, load and PDF share the folder the engineer went to last.
+QString TfrmMain::AskForFile(QFileDialog* dlg, const QString& proposed) {
+  if (!FLastFolder.isEmpty()) dlg->setDirectory(FLastFolder);
+  if (!proposed.isEmpty()) dlg->selectFile(proposed);
+  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return {};
+  const QString path = dlg->selectedFiles().first();
+  FLastFolder = QFileInfo(path).absolutePath();
+  return path;
 }
 
 bool TfrmMain::SaveProject(const QString& path) {
@@ -255,6 +387,8 @@ bool TfrmMain::SaveProject(const QString& path) {
     ErrorBox(QString::fromStdString(error));
     return false;
   }
+  FProjectPath = path;
+  FSavedInput = FInput;
   return true;
 }
 
@@ -268,7 +402,8 @@ bool TfrmMain::OpenProject(const QString& path) {
   FResults.Ok = false;
   ForgetLiveState();
   InputToWindow();
-  RepaintFigures();
+  FProjectPath = path;
+  InputReplaced();
   // A hand-made, older or cut file is loaded, but the keys it lacks are named.
   if (const std::string warning = MissingKeysWarning(LocalPath(path), notes.MissingKeys);
       !warning.empty()) {

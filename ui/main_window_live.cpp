@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -49,6 +50,8 @@ void TfrmMain::SetLiveObserver(TLiveCalculator::TObserver observer) {
 }
 
 void TfrmMain::InputEdited() {
+  // Results of another input are veiled at once, with or without live calculation.
+  ShowResultsState();
   if (!LiveCalculationOn()) return;
   // A calculation still running is of an input the engineer has changed since.
   FLiveAwaited.reset();
@@ -63,6 +66,8 @@ void TfrmMain::LiveToggled(bool on) {
   }
   DropLiveCalculation();
   MarkFaultyField({});
+  FLiveProblemShown = false;
+  ShowResultsState();
 }
 
 void TfrmMain::DropLiveCalculation() {
@@ -74,17 +79,12 @@ void TfrmMain::DropLiveCalculation() {
 void TfrmMain::ForgetLiveState() {
   DropLiveCalculation();
   MarkFaultyField({});
-  SetResultsStale(false);
   if (FLiveProblemShown) {
     lblVerdict->clear();
     lblVerdict->setToolTip(QString());
     LayoutVerdict();
   }
   FLiveProblemShown = false;
-}
-
-bool TfrmMain::LiveBehind() const {
-  return FResultsStale || tmrLive->isActive() || FLiveAwaited.has_value();
 }
 
 void TfrmMain::RecalculateNow() {
@@ -108,13 +108,16 @@ void TfrmMain::ApplyLiveOutcome(TLiveOutcome outcome) {
   if (outcome.Failed) {
     ShowLiveProblem("Greška u proračunu: " + outcome.Error);
   } else if (!outcome.Results.Ok) {
+    // A value out of its range is framed as a field that cannot be read is.
+    if (QLineEdit* field = RefusedField(outcome.Results.Inp, outcome.Results.Msg))
+      MarkFaultyField({field, QString::fromStdString(outcome.Results.Msg)});
     ShowLiveProblem(outcome.Results.Msg);
   } else {
     FResults = std::move(outcome.Results);
     FReport = std::move(outcome.Report);
-    SetResultsStale(false);
+    FLiveProblemShown = false;
     ShowReport();
-    ShowVerdict(FResults.EtaMax);
+    ShowResultsState();
     RepaintFigures();
   }
   emit LiveShown();
@@ -123,6 +126,8 @@ void TfrmMain::ApplyLiveOutcome(TLiveOutcome outcome) {
 void TfrmMain::MarkFaultyField(const TWindowFault& fault) {
   if (FFaultyField && FFaultyField != fault.Field) {
     FFaultyField->setStyleSheet(QString());
+    // A style sheet's font outlives the sheet; the field takes the window's again.
+    FFaultyField->setFont(QFont());
     FFaultyField->setToolTip(QString());
   }
   FFaultyField = fault.Field;
@@ -134,7 +139,7 @@ void TfrmMain::MarkFaultyField(const TWindowFault& fault) {
 
 // The message in red in the verdict's place; results still on show stay, veiled.
 void TfrmMain::ShowLiveProblem(const std::string& message) {
-  SetResultsStale(FResults.Ok);
+  SetResultsStale(true);
   QPalette pal = lblVerdict->palette();
   pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
   lblVerdict->setPalette(pal);
@@ -147,8 +152,10 @@ void TfrmMain::ShowLiveProblem(const std::string& message) {
 }
 
 void TfrmMain::SetResultsStale(bool stale) {
-  if (stale == FResultsStale) return;
+  const bool changed = stale != FResultsStale;
   FResultsStale = stale;
+  PlaceReportNote();
+  if (!changed) return;
   QPalette pal;
   if (stale) {
     pal = memReport->palette();
@@ -156,6 +163,14 @@ void TfrmMain::SetResultsStale(bool stale) {
   }
   memReport->setPalette(pal);
   RepaintFigures();
+}
+
+// The note over the report, at the middle of its top edge, while the report
+// shown is not of the input.
+void TfrmMain::PlaceReportNote() {
+  lblReportStale->setVisible(FResultsStale && !memReport->document()->isEmpty());
+  lblReportStale->move((memReport->width() - lblReportStale->width()) / 2, 6);
+  lblReportStale->raise();
 }
 
 // A light grey veil over a figure of results that no longer match the input,

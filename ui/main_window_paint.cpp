@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <algorithm>
 #include <exception>
@@ -50,6 +51,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::Resize) {
     if (sbDiagrams && watched == sbDiagrams->viewport()) DiagramsResize();
     if (watched == pnlTop && lblVerdict) LayoutVerdict();
+    if (watched == memReport && lblReportStale) PlaceReportNote();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -30,6 +30,9 @@ bool Calculated(const TSizingCandidate& c) {
 TSizingDialog::TSizingDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("dlgSizing");
   setWindowTitle("Dimenzioniranje");
+  // A dialog is a window of its own and takes the application's font, not
+  // the smaller one of the window it belongs to.
+  if (parent) setFont(parent->font());
   resize(760, 520);
   auto* layout = new QVBoxLayout(this);
 
@@ -118,11 +121,29 @@ void TSizingDialog::ShowResult() {
   for (int row = 0; row < tblCandidates->rowCount(); ++row)
     FillRow(row, FResult.Candidates[row], row == FResult.Chosen);
   tblCandidates->resizeColumnsToContents();
+  // Sized to its contents, the last column no longer reaches the table's
+  // right edge; stretching it again fills the width.
+  QHeaderView* header = tblCandidates->horizontalHeader();
+  header->setStretchLastSection(false);
+  header->setStretchLastSection(true);
+  ScrollToChosen();
+  lblConclusion->setText(Text(SizingConclusion(FResult)));
+  btnApply->setEnabled(FResult.Outcome == TSizingOutcome::Found);
+}
+
+// Before the dialog shows, the table has no height to scroll in: the chosen
+// row is brought into view again when it does.
+void TSizingDialog::ScrollToChosen() {
+  // The scroll range follows new rows only once the table has laid them out.
+  tblCandidates->doItemsLayout();
   if (FResult.Chosen >= 0)
     tblCandidates->scrollToItem(tblCandidates->item(FResult.Chosen, kName),
                                 QAbstractItemView::PositionAtCenter);
-  lblConclusion->setText(Text(SizingConclusion(FResult)));
-  btnApply->setEnabled(FResult.Outcome == TSizingOutcome::Found);
+}
+
+void TSizingDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ScrollToChosen();
 }
 
 void TSizingDialog::FillRow(int row, const TSizingCandidate& c, bool chosen) {
@@ -136,7 +157,7 @@ void TSizingDialog::FillRow(int row, const TSizingCandidate& c, bool chosen) {
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     if (col == kMeasure || col == kEta) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (chosen) {
-      QFont bold = item->font();
+      QFont bold = tblCandidates->font();
       bold.setBold(true);
       item->setFont(bold);
     }

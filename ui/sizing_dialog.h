@@ -13,6 +13,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class QTableWidget;
 
 namespace kambrel {
@@ -33,10 +34,14 @@ class TSizingDialog : public QDialog {
   const TSizingResult& Result() const { return FResult; }
   std::vector<std::string> TickedSeries() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void SearchAgain();
   void ShowResult();
   void FillRow(int row, const TSizingCandidate& candidate, bool chosen);
+  void ScrollToChosen();
 
   TInput FInput;
   TCatalogNames FCatalogNames;

@@ -7,6 +7,7 @@ namespace kambrel {
 namespace {
 
 constexpr const char* kLiveKey = "RacunajOdmah";
+constexpr const char* kGeometryKey = "ProzorPolozaj";
 
 QSettings UserSettings() { return QSettings("Kambrel", "Kambrel"); }
 
@@ -15,5 +16,11 @@ QSettings UserSettings() { return QSettings("Kambrel", "Kambrel"); }
 bool LiveCalculationSetting() { return UserSettings().value(kLiveKey, true).toBool(); }
 
 void SetLiveCalculationSetting(bool on) { UserSettings().setValue(kLiveKey, on); }
+
+QByteArray WindowGeometrySetting() { return UserSettings().value(kGeometryKey).toByteArray(); }
+
+void SetWindowGeometrySetting(const QByteArray& geometry) {
+  UserSettings().setValue(kGeometryKey, geometry);
+}
 
 }  // namespace kambrel

@@ -45,13 +45,28 @@ TEST(Driver, InputMessagesInTheirOrder) {
        },
        "Raspon 1 mora biti veći od 0,1 m."},
       {"no slab", [](TInput& in) { in.hc = 0; },
-       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+       "Debljina ploče hc [mm]: upisano 0, dopuštene su samo vrijednosti veće od 0."},
       {"no width", [](TInput& in) { in.B = 0; },
-       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+       "Razmak greda / širina ploče B [mm]: upisano 0, dopuštene su samo vrijednosti veće od "
+       "0."},
       {"negative g", [](TInput& in) { in.g = -1; },
-       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+       "Dodatno stalno opterećenje g [kN/m]: upisano -1, dopušteno najmanje 0."},
       {"negative q", [](TInput& in) { in.q = -0.1; },
-       "Provjerite ulazne podatke ploče i opterećenja (hc, B, g, q)."},
+       "Promjenjivo opterećenje q [kN/m]: upisano -0,1, dopušteno najmanje 0."},
+      // A slipped decimal point: plausible-looking numbers, far outside what
+      // EN 1990 (gamma G >= 1,0), EN 1993-1-1 (fy) and EN 1992-1-1 (C90/105) allow.
+      {"gamma G below 1", [](TInput& in) { in.gG = 0.35; },
+       "Parcijalni faktor gama G: upisano 0,35, dopušteno od 1 do 2."},
+      {"fy ten times", [](TInput& in) { in.fy = 3550; },
+       "Granica popuštanja fy [MPa]: upisano 3550, dopušteno od 200 do 700."},
+      {"slab beyond C90/105", [](TInput& in) { in.fckP = 100; },
+       "Beton ploče fck [MPa]: upisano 100, dopušteno od 12 do 90."},
+      {"the first in table order",
+       [](TInput& in) {
+         in.fckP = 100;
+         in.psi2 = 3;
+       },
+       "Faktor kombinacije psi2: upisano 3, dopušteno od 0 do 1."},
   };
   for (const auto& c : cases) {
     TInput in = Defaults(0);
@@ -64,6 +79,19 @@ TEST(Driver, InputMessagesInTheirOrder) {
     EXPECT_TRUE(ReportState().Checks.empty());
     EXPECT_TRUE(ReportState().Lines.empty());
   }
+}
+
+// EN 1995-1-1, Table 3.1: kmod lies between 0,20 and 1,10; kmod = 8 (meant 0,8)
+// would multiply every timber strength by ten.
+TEST(Driver, TimberValuesOutOfTheirRangeAreRefused) {
+  TInput in = Defaults(2);
+  in.kmod = 8;
+  CalcRun run = Calculate(in);
+  EXPECT_FALSE(run.r.Ok);
+  EXPECT_EQ(run.r.Msg, "kmod: upisano 8, dopušteno od 0,2 do 1,1.");
+  in.kmod = 0.8;
+  in.gMc = 0.13;
+  EXPECT_EQ(Calculate(in).r.Msg, "gama M (spoj): upisano 0,13, dopušteno od 1 do 2.");
 }
 
 TEST(Driver, ZeroLoadsAndAShortSpanAreAccepted) {

@@ -105,16 +105,6 @@ QLineEdit* Edit(QWidget& w, const char* key) {
   return Child<QLineEdit>(w, (std::string("ed") + key).c_str());
 }
 
-// Replaces the text of an edit box keystroke by keystroke, as the engineer would.
-void Retype(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
-
-bool IsFramedRed(const QLineEdit* edit) { return edit->styleSheet().contains("border"); }
-
 // The cross-section's picture has a white ground; under the grey veil of
 // results that are not current no pixel stays white.
 bool SectionHasWhite(QWidget& w) {
@@ -187,7 +177,7 @@ void TestLiveCalculation::TypingASpanShowsNewResultsWithoutAClick() {
   QCOMPARE(w.Results().EtaMax, direct.EtaMax);
   QVERIFY(w.Report() == report);
   auto* label = Child<QLabel>(w, "lblVerdict");
-  QVERIFY(Shown(label).endsWith("eta max = " + QString::fromStdString(FmtNum(direct.EtaMax, 3))));
+  QVERIFY(Shown(label).endsWith("η max = " + QString::fromStdString(FmtNum(direct.EtaMax, 3))));
   QCOMPARE(IsGreen(label), direct.EtaMax <= 1.0);
   QVERIFY(Child<QPlainTextEdit>(w, "memReport")->toPlainText().contains("7.50"));
 }
@@ -215,8 +205,8 @@ void TestLiveCalculation::AnUnreadableFieldIsFramedAndTheResultsVeiledUntilItRea
     const char* good;
     const char* message;
   } cases[] = {
-      {"edha", 2, "4o0", "400", "Neispravan broj: ha"},
-      {"ednStud", 2, "0", "2", "Neispravan cijeli broj: nStud"},
+      {"edha", 2, "4o0", "400", "Neispravan broj: Visina čeličnog profila ha [mm]"},
+      {"ednStud", 2, "0", "2", "Neispravan cijeli broj: Broj moždanika u poprečnom redu"},
       {"edRasponi", 0, "8; ; x", "8; 10; 8", "Neispravno zadani rasponi (npr. 6; 7,5; 6)."},
   };
   for (const auto& c : cases) {
@@ -396,7 +386,7 @@ void TestLiveCalculation::CalculateButtonKeepsItsMessageBoxesAndSheet() {
   tabs->setCurrentIndex(1);
   Retype(Edit(w, "fckP"), "x");  // the pause starts ...
   Child<QPushButton>(w, "btnCalc")->click();
-  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: fckP"});
+  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: Beton ploče fck [MPa]"});
   QVERIFY(!Child<QTimer>(w, "tmrLive")->isActive());  // ... and the click ends it
   QCOMPARE(tabs->currentIndex(), 1);
 

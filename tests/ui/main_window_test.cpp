@@ -98,7 +98,7 @@ class TestMainWindow : public QObject {
   void StartsOnTheSteelConcreteDefaults();
   void SpansFaultShowsItsSheetAndFocusAndKeepsTheValuesBeforeIt();
   void EveryIntegerParameterRefusesZeroAndNonIntegers();
-  void RealParameterFaultNamesItsKey();
+  void RealParameterFaultNamesItsLabelAndShowsIt();
   void FirstFaultInRegistrationOrderWinsAndLaterFieldsKeepTheirValues();
   void NazivKeepsItsBlanks();
   void PointAndCommaBothReadAndShowWithTheLocaleSeparator();
@@ -298,7 +298,9 @@ void TestMainWindow::EveryIntegerParameterRefusesZeroAndNonIntegers() {
       TfrmMain w;
       Type(w, key.toStdString(), text);
       QVERIFY(!w.WindowToInput());
-      QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan cijeli broj: " + key});
+      QCOMPARE(answers_->TakeTexts(),
+               QStringList{"Neispravan cijeli broj: " +
+                           QString::fromUtf8(FindParam(key.toStdString())->Caption)});
     }
     TfrmMain w;
     Type(w, key.toStdString(), " 7 ");
@@ -308,13 +310,30 @@ void TestMainWindow::EveryIntegerParameterRefusesZeroAndNonIntegers() {
   }
 }
 
-void TestMainWindow::RealParameterFaultNamesItsKey() {
+void TestMainWindow::RealParameterFaultNamesItsLabelAndShowsIt() {
   for (const QString& text : {QString("abc"), QString(""), QString("1.000,5"), QString("1,2,3"),
                               QString("nan"), QString("1e999")}) {
     TfrmMain w;
     Type(w, "fckP", text);
     QVERIFY(!w.WindowToInput());
-    QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: fckP"});
+    QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: Beton ploče fck [MPa]"});
+  }
+  // The sheet that holds the field comes to the front with the focus in the field,
+  // also for a field inside a group box of the beam's sheet.
+  TfrmMain w;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  auto* tabs = Child<QTabWidget>(w, "pcMain");
+  for (const auto& [key, sheet] : {std::pair{"AsTop", 1}, std::pair{"tw", 2}}) {
+    tabs->setCurrentIndex(5);
+    Type(w, key, "1,2,3");
+    QVERIFY(!w.WindowToInput());
+    QCOMPARE(answers_->TakeTexts(),
+             QStringList{"Neispravan broj: " + QString::fromUtf8(FindParam(key)->Caption)});
+    QCOMPARE(tabs->currentIndex(), sheet);
+    QCOMPARE(w.focusWidget(), Edit(w, key));
+    Type(w, key, "100");
   }
 }
 
@@ -328,12 +347,12 @@ void TestMainWindow::FirstFaultInRegistrationOrderWinsAndLaterFieldsKeepTheirVal
   Type(w, "nStud", "0");    // a later fault: not reported
   Child<QCheckBox>(w, "chkClampR")->setChecked(true);
   QVERIFY(!w.WindowToInput());
-  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: hc"});
+  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: Debljina ploče hc [mm]"});
   QCOMPARE(w.Input().g, 6.5);
   QCOMPARE(w.Input().hc, 120.0);
   QCOMPARE(w.Input().AsTop, 565.0);
   QVERIFY(w.Input().ClampR);          // the own controls are read before the table
-  QCOMPARE(tabs->currentIndex(), 2);  // a parameter fault changes no sheet
+  QCOMPARE(tabs->currentIndex(), 1);  // the sheet of the faulty field
 }
 
 void TestMainWindow::NazivKeepsItsBlanks() {
@@ -443,7 +462,7 @@ void TestMainWindow::KindClickNoWithAFaultStillChangesTheKind() {
   Child<QRadioButton>(w, "rbKind1")->click();
   QCOMPARE(answers_->TakeTexts(),
            (QStringList{"Učitati zadane vrijednosti za odabranu vrstu presjeka?",
-                        "Neispravan broj: fckP"}));
+                        "Neispravan broj: Beton ploče fck [MPa]"}));
   QCOMPARE(w.Input().Kind, BeamKind::ConcreteConcrete);
   QCOMPARE(w.Input().g, 3.0);      // read before the fault
   QCOMPARE(w.Input().fyk, 500.0);  // after it: the previous value, shown again
@@ -458,14 +477,15 @@ void TestMainWindow::DefaultsClickResetsTheSelectedKind() {
   w.ShowVerdict(0.5);
   Type(w, "q", "99");
   Child<QRadioButton>(w, "rbKind2")->setChecked(true);  // a selection that KindClick did not see
+  answers_->Reply(QMessageBox::No);                     // the typed q is not to be kept
   Child<QPushButton>(w, "btnDefaults")->click();
-  QVERIFY(answers_->Take().isEmpty());
+  QCOMPARE(answers_->Take().size(), 1);
   TInput defaults;
   SetDefaults(defaults, BeamKind::TimberConcrete);
   QVERIFY(w.Input() == defaults);
   QCOMPARE(Edit(w, "q")->text(), QString("2,4"));
-  QCOMPARE(Shown(Child<QLabel>(w, "lblVerdict")),
-           QString("Svi dokazi zadovoljeni, eta max = 0,500"));
+  // No results are of the defaults: no verdict.
+  QVERIFY(Child<QLabel>(w, "lblVerdict")->text().isEmpty());
 }
 
 void TestMainWindow::VerdictIsGreenUpToAnEtaMaxOfOne() {
@@ -473,15 +493,15 @@ void TestMainWindow::VerdictIsGreenUpToAnEtaMaxOfOne() {
   w.show();
   auto* label = Child<QLabel>(w, "lblVerdict");
   w.ShowVerdict(1.0);
-  QCOMPARE(Shown(label), QString("Svi dokazi zadovoljeni, eta max = 1,000"));
+  QCOMPARE(Shown(label), QString("Svi dokazi zadovoljeni, η max = 1,000"));
   QVERIFY(IsGreen(label));
   w.ShowVerdict(1.0000000005);  // within the report's own limit for "ZADOVOLJAVA"
   QVERIFY(IsGreen(label));
   w.ShowVerdict(1.0004);
-  QCOMPARE(Shown(label), QString("NISU zadovoljeni svi dokazi, eta max = 1,000"));
+  QCOMPARE(Shown(label), QString("NISU zadovoljeni svi dokazi, η max = 1,000"));
   QVERIFY(IsRed(label));
   w.ShowVerdict(0.4567);
-  QCOMPARE(Shown(label), QString("Svi dokazi zadovoljeni, eta max = 0,457"));
+  QCOMPARE(Shown(label), QString("Svi dokazi zadovoljeni, η max = 0,457"));
   QVERIFY(IsGreen(label));
   // The whole text stays inside the window, wrapping where it must, and
   // the value stays on the line of its name.
@@ -493,7 +513,7 @@ void TestMainWindow::VerdictIsGreenUpToAnEtaMaxOfOne() {
     const QStringList lines = WrappedLines(label);
     QVERIFY2(lines.size() > 1, "the window's default width makes the label wrap");
     QCOMPARE(QString(lines.last()).replace(QChar(0xA0), ' '),
-             "eta max = " + QString::fromStdString(FmtNum(eta, 3)));
+             "η max = " + QString::fromStdString(FmtNum(eta, 3)));
   }
 }
 
@@ -536,8 +556,11 @@ void TestMainWindow::CalculationRefusedByTheDriverShowsItsMessageAndKeepsTheRepo
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
   QVERIFY(boxes[0].text.contains("0,1 m"));
   QVERIFY(!w.Results().Ok);
+  // The report of the beam before stays, veiled; the verdict was of that beam.
   QCOMPARE(report->toPlainText(), before);
-  QCOMPARE(label->text(), verdict);
+  QVERIFY(!Child<QLabel>(w, "lblReportStale")->isHidden());
+  QVERIFY(label->text().isEmpty());
+  QVERIFY(!verdict.isEmpty());
   QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -601,10 +624,10 @@ void TestMainWindow::PaintBoxesShowThePromptUntilACalculation() {
   tabs->setCurrentIndex(3);
   QVERIFY(InkShare(section->grab().toImage()) > 0.02);
 
-  // Defaults bring the prompt back.
+  // Defaults bring the prompt back, and the verdict goes with the results.
   Child<QPushButton>(w, "btnDefaults")->click();
   QVERIFY(InkShare(section->grab().toImage()) < 0.01);
-  QVERIFY(!Child<QLabel>(w, "lblVerdict")->text().isEmpty());
+  QVERIFY(Child<QLabel>(w, "lblVerdict")->text().isEmpty());
 }
 
 void TestMainWindow::DiagramsAreNeverNarrowerThan600() {
@@ -640,7 +663,6 @@ void TestMainWindow::LoadingAProjectFile() {
   w.show();
   Child<QPushButton>(w, "btnCalc")->click();
   QVERIFY(w.Results().Ok);
-  const QString verdict = Child<QLabel>(w, "lblVerdict")->text();
   Child<QTabWidget>(w, "pcMain")->setCurrentIndex(2);
   Type(w, "q", "99");  // typed and not read: a load discards it
 
@@ -659,7 +681,7 @@ void TestMainWindow::LoadingAProjectFile() {
   QCOMPARE(Edit(w, "q")->text(), QString("7,5"));
   QVERIFY(Child<QRadioButton>(w, "rbKind1")->isChecked());
   QVERIFY(!Child<QGroupBox>(w, "gbPrecast")->isHidden());
-  QCOMPARE(Child<QLabel>(w, "lblVerdict")->text(), verdict);
+  QVERIFY(Child<QLabel>(w, "lblVerdict")->text().isEmpty());  // the results were of another beam
   QCOMPARE(Child<QTabWidget>(w, "pcMain")->currentIndex(), 2);
 
   // A kind and a roughness out of range keep the current ones.
@@ -734,10 +756,11 @@ void TestMainWindow::WordClickCalculatesFirstWritesAndOpensTheDocument() {
   QFile doc(file);
   QVERIFY(doc.open(QIODevice::ReadOnly));
   QCOMPARE(doc.read(2), QByteArray("PK"));
-  const QStringList texts = answers_->TakeTexts();
-  QCOMPARE(texts.size(), 1);
-  QVERIFY(texts[0].startsWith("Greška pri ispisu u Word: "));
-  QVERIFY(texts[0].contains(QDir::toNativeSeparators(file)));
+  const auto boxes = answers_->Take();
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].icon, QMessageBox::Information);  // written: no error
+  QCOMPARE(boxes[0].text, "Dokument je spremljen u " + QDir::toNativeSeparators(file) +
+                              ", ali ga nijedan program ne može otvoriti.");
 
   // A second export is a new document; the first one stays as it was.
   const QByteArray first = [&] {
@@ -823,9 +846,8 @@ void TestMainWindow::PdfClickCalculatesFirstAsksWhereWritesAndOpensTheDocument()
   QVERIFY(pdf.open(QIODevice::ReadOnly));
   QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
   QCOMPARE(answers_->TakeTexts(),
-           QStringList{"Greška pri ispisu u PDF: nijedan program ne može otvoriti dokument. "
-                       "Dokument je spremljen u " +
-                       QDir::toNativeSeparators(file) + "."});
+           QStringList{"Dokument je spremljen u " + QDir::toNativeSeparators(file) +
+                       ", ali ga nijedan program ne može otvoriti."});
 
   // Opened by the desktop: nothing more to say.
   openerWorks = true;
@@ -895,7 +917,7 @@ void TestMainWindow::SaveAndOpenDialogsOfferProjectFiles() {
   // A fault in the window stops a save before its dialog.
   Type(w, "fckP", "x");
   Child<QPushButton>(w, "btnSave")->click();
-  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: fckP"});
+  QCOMPARE(answers_->TakeTexts(), QStringList{"Neispravan broj: Beton ploče fck [MPa]"});
   QCOMPARE(seen.size(), 2);
 }
 

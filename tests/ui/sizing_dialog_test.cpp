@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,6 +140,43 @@ class TestSizingDialog : public QObject {
     auto* table = Child<QTableWidget>(d, "tblCandidates");
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("Površina [cm²]"));
     QCOMPARE(table->item(0, 0)->text(), QString("hp = 200 mm, 2 šipke Ø20"));
+  }
+
+  // Opened from the window: its font, the chosen row in view, the last column
+  // filling the table's width after every search.
+  void ShowsInTheWindowsFontWithTheChosenRowInView() {
+    TfrmMain w;
+    w.show();
+    Child<QCheckBox>(w, "chkLive")->setChecked(false);
+    // What the dialog showed: font as the window's, chosen row in view and last
+    // column filling the width, on opening and after a new search.
+    QList<bool> seen;
+    const TDialogActor look([&](TSizingDialog& d) {
+      auto* table = Child<QTableWidget>(d, "tblCandidates");
+      const auto chosenInView = [&] {
+        const int row = d.Result().Chosen;
+        QApplication::processEvents();
+        return row >= 0 && table->viewport()->rect().contains(
+                               table->visualItemRect(table->item(row, 0)).center());
+      };
+      const auto lastColumnFills = [&] {
+        const auto* header = table->horizontalHeader();
+        const int last = table->columnCount() - 1;
+        return header->sectionViewportPosition(last) + header->sectionSize(last) ==
+               table->viewport()->width();
+      };
+      seen << (d.font() == w.font())
+           << (table->item(d.Result().Chosen, 0)->font().pointSize() == w.font().pointSize())
+           << chosenInView() << lastColumnFills();
+      Child<QCheckBox>(d, "chkSeriesHEB")->setChecked(true);  // a new search
+      seen << chosenInView() << lastColumnFills();
+      return "btnClose";
+    });
+    // A beam that needs a deep profile: its row lies far down the list of IPE and HEB.
+    Child<QLineEdit>(w, "edq")->setText("40");
+    Child<QPushButton>(w, "btnSizing")->click();
+    QCOMPARE(look.Shown(), 1);
+    QCOMPARE(seen, (QList<bool>{true, true, true, true, true, true}));
   }
 
   // "Zatvori" changes nothing and the ticked series stay for the next opening;

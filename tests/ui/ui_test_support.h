@@ -3,12 +3,16 @@
 // reading the verdict label.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <utility>
 
 namespace kambrel::uitest {
@@ -45,6 +49,7 @@ class TBoxAnswerer {
     boxes_.append({box->icon(), box->text(), buttons});
     QAbstractButton* button = box->button(reply_);
     if (!button) button = box->button(QMessageBox::Ok);
+    if (!button) button = box->escapeButton();  // "Odustani" of a question not expected
     button->click();
   }
 
@@ -53,12 +58,60 @@ class TBoxAnswerer {
   QList<TBox> boxes_;
 };
 
+// Answers every modal file dialog while it lives: records what it proposes
+// (folder and file name), then types `Answer` into its name box and accepts,
+// or cancels when Answer is empty.
+class TFileDialogAnswerer {
+ public:
+  struct TSeen {
+    QFileDialog::AcceptMode mode;
+    QString folder;
+    QString proposed;
+  };
+
+  TFileDialogAnswerer() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Respond(); });
+    timer_.start();
+  }
+  QString Answer;
+  QList<TSeen> Seen;
+
+ private:
+  void Respond() {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    const QStringList selected = d->selectedFiles();
+    Seen.append({d->acceptMode(), d->directory().absolutePath(),
+                 selected.isEmpty() ? QString() : QFileInfo(selected[0]).fileName()});
+    if (Answer.isEmpty()) {
+      d->reject();
+      return;
+    }
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(Answer);
+    static_cast<QDialog*>(d)->accept();
+  }
+
+  QTimer timer_;
+};
+
 template <typename T>
 T* Child(QWidget& w, const char* name) {
   T* c = w.findChild<T*>(name);
   if (!c) qFatal("no control %s", name);
   return c;
 }
+
+// Replaces the text of an edit box keystroke by keystroke, as the engineer would.
+inline void Retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// The red frame of a field that cannot be read or was refused.
+inline bool IsFramedRed(const QLineEdit* edit) { return edit->styleSheet().contains("border"); }
 
 // The label's text as a reader sees it: no-break spaces read as blanks.
 inline QString Shown(const QLabel* l) { return l->text().replace(QChar(0xA0), ' '); }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "cc_run.h"
+#include "core/param_range.h"
+#include "design/concrete_concrete/concrete_concrete.h"
 
 using namespace kambrel;
 using namespace kambrel::testing_support;
@@ -103,9 +105,15 @@ TEST(CcReport, MeaninglessInputIsRefused) {
       {[](TInput& in) { in.phi = -1; }, "Koeficijent puzanja betona ne smije biti negativan."},
   };
   for (const auto& k : cases) {
+    TInput in;
+    SetDefaults(in, BeamKind::ConcreteConcrete);
+    k.change(in);
+    EXPECT_EQ(CheckConcreteConcreteInput(in), k.msg);
+    // A value outside the range of its parameter is refused before the design looks at it.
+    const TRangeFault range = FirstParamOutOfRange(in);
     const auto run = RunCc(k.change);
     EXPECT_FALSE(run.results.Ok);
-    EXPECT_EQ(run.results.Msg, k.msg);
+    EXPECT_EQ(run.results.Msg, range ? range.Message : k.msg);
     EXPECT_TRUE(run.lines.empty());
   }
   // Zero counts are no refusal: no bars, no stirrups or no joint bars are judged by the design.

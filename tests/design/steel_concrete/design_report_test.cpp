@@ -10,6 +10,7 @@
 
 #include "calc/driver.h"
 #include "core/calc_error.h"
+#include "core/param_range.h"
 #include "core/report.h"
 #include "design/context.h"
 #include "design/steel_concrete/steel_concrete.h"
@@ -82,9 +83,16 @@ TEST(SteelConcreteInput, Refusals) {
        steel},
   };
   for (const auto& c : cases) {
+    TInput in;
+    SetDefaults(in, BeamKind::SteelConcrete);
+    c.change(in);
+    EXPECT_EQ(CheckSteelConcreteInput(in), c.msg) << c.what;
+    // The driver refuses a value outside the range of its parameter before
+    // the design looks at the beam.
+    const TRangeFault range = FirstParamOutOfRange(in);
     const TRun r = Calc(c.change);
     EXPECT_FALSE(r.r.Ok) << c.what;
-    EXPECT_EQ(r.r.Msg, c.msg) << c.what;
+    EXPECT_EQ(r.r.Msg, range ? range.Message : c.msg) << c.what;
     EXPECT_TRUE(r.lines.empty()) << c.what;
   }
   EXPECT_EQ(CheckSteelConcreteInput([] {
@@ -345,7 +353,6 @@ TEST(SteelConcreteDesign, DegenerateDataStopWithAClearError) {
   } cases[] = {
       {[](TInput& in) { in.nStud = 0; },
        "broj moždanika u poprečnom redu mora biti barem 1 (nStud)"},
-      {[](TInput& in) { in.fckP = 0; }, "otpornost moždanika PRd nije veća od 0"},
       {[](TInput& in) { in.fyk = 0; }, "granica popuštanja armature fyk mora biti veća od 0"},
       {[](TInput& in) { in.phi = -1; }, "koeficijent puzanja"},
   };

@@ -315,25 +315,22 @@ TEST(DesignTimberConcrete, NoteOnSlabTensionOnlyBeyondFctd) {
   EXPECT_EQ(FindLine(run.lines, "  NAPOMENA: vlak na donjem rubu ploče"), -1);
 }
 
-TEST(DesignTimberConcrete, StrengthsOfZeroFailTheChecksWithoutBreakingTheReport) {
+// A timber without strength (fm,k = 0) or without design strength (kmod = 0)
+// lies outside EN 338 and EN 1995-1-1, Table 3.1: the driver refuses it
+// before the design, naming the field.
+TEST(DesignTimberConcrete, StrengthsOfZeroAreRefusedBeforeTheDesign) {
   TInput in = TimberDefaults();
   in.fmk = 0;
   auto run = RunTimber(in);
-  ASSERT_TRUE(run.r.Ok);
-  for (const char* name :
-       {"Vlak+savijanje drva polje 1 st.0", "Tlak+savijanje drva ležaj 2 st.0"}) {
-    const TCheck check = CheckNamed(run.r.Checks, name);
-    EXPECT_EQ(check.Eta, kEtaWithoutResistance) << name;
-    EXPECT_FALSE(check.Satisfied) << name;
-  }
-  EXPECT_GE(FindLine(run.lines, "|Vlak+savijanje drva polje 1 st.0|99,000|{NOK}"), 0);
+  EXPECT_FALSE(run.r.Ok);
+  EXPECT_EQ(run.r.Msg, "fm,k [MPa]: upisano 0, dopušteno od 10 do 100.");
+  EXPECT_TRUE(run.lines.empty());
 
   in = TimberDefaults();
-  in.kmod = 0;  // no design strength at all, fastener resistance included
+  in.kmod = 0;
   run = RunTimber(in);
-  ASSERT_TRUE(run.r.Ok);
-  EXPECT_DOUBLE_EQ(run.r.EtaMax, 99.0);
-  for (double s : Ctx().sMinSpan) EXPECT_DOUBLE_EQ(s, 20.0);
+  EXPECT_FALSE(run.r.Ok);
+  EXPECT_EQ(run.r.Msg, "kmod: upisano 0, dopušteno od 0,2 do 1,1.");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/param_range.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "timber_fixture.h"
 
@@ -62,10 +63,13 @@ TEST(CheckTimberConcreteInput, RefusesInputThatLeavesNothingToDesign) {
     TInput in = TimberDefaults();
     c.set(in);
     EXPECT_EQ(CheckTimberConcreteInput(in), c.msg) << c.what;
-    // The driver returns the refusal with no report.
+    // The driver returns the refusal with no report; a value outside the range
+    // of its parameter is refused before the design looks at it.
+    const TRangeFault range = FirstParamOutOfRange(in);
+    const std::string msg = range ? range.Message : c.msg;
     const auto run = RunTimber(in);
-    EXPECT_EQ(run.r.Ok, c.msg.empty()) << c.what;
-    EXPECT_EQ(run.r.Msg, c.msg) << c.what;
+    EXPECT_EQ(run.r.Ok, msg.empty()) << c.what;
+    EXPECT_EQ(run.r.Msg, msg) << c.what;
     if (!c.msg.empty()) {
       EXPECT_TRUE(run.lines.empty()) << c.what;
     }

@@ -1,0 +1,52 @@
+#include "core/param_range.h"
+
+#include <cmath>
+
+#include "core/spans_text.h"
+
+namespace kambrel {
+
+namespace {
+
+bool UsedBy(ParamPage page, BeamKind kind) {
+  switch (page) {
+    case ParamPage::System:
+    case ParamPage::Slab: return true;
+    case ParamPage::Steel: return kind == BeamKind::SteelConcrete;
+    case ParamPage::Precast: return kind == BeamKind::ConcreteConcrete;
+    case ParamPage::Timber: return kind == BeamKind::TimberConcrete;
+  }
+  return false;
+}
+
+double ValueOf(const TParamDesc& p, const TInput& input) {
+  return p.PDouble ? input.*p.PDouble : input.*p.PInt;
+}
+
+// Written so that a NaN is out of every range.
+bool InRange(const TParamDesc& p, double v) {
+  const bool aboveMin = p.MinExcluded ? v > p.Min : v >= p.Min;
+  return aboveMin && v <= p.Max;
+}
+
+std::string AllowedText(const TParamDesc& p) {
+  if (p.MinExcluded) return "dopuštene su samo vrijednosti veće od " + FormatGeneral(p.Min);
+  if (std::isinf(p.Max)) return "dopušteno najmanje " + FormatGeneral(p.Min);
+  if (std::isinf(p.Min)) return "dopušteno najviše " + FormatGeneral(p.Max);
+  return "dopušteno od " + FormatGeneral(p.Min) + " do " + FormatGeneral(p.Max);
+}
+
+}  // namespace
+
+TRangeFault FirstParamOutOfRange(const TInput& input) {
+  for (const TParamDesc& p : ParamTable) {
+    if (!UsedBy(p.Page, input.Kind)) continue;
+    const double v = ValueOf(p, input);
+    if (InRange(p, v)) continue;
+    return {&p,
+            std::string(p.Caption) + ": upisano " + FormatGeneral(v) + ", " + AllowedText(p) + "."};
+  }
+  return {};
+}
+
+}  // namespace kambrel

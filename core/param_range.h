@@ -1,0 +1,21 @@
+#pragma once
+// The refusal of a value outside the range the standards allow for it (the
+// bounds of the parameter table), named by the label the engineer sees.
+#include <string>
+
+#include "core/input.h"
+#include "core/params.h"
+
+namespace kambrel {
+
+struct TRangeFault {
+  const TParamDesc* Param = nullptr;  // the first row out of range, in table order
+  std::string Message;
+  explicit operator bool() const { return Param != nullptr; }
+};
+
+// The first parameter that the input's kind uses whose value lies outside its
+// range (NaN included); the rows of the other kinds' beams are not looked at.
+TRangeFault FirstParamOutOfRange(const TInput& input);
+
+}  // namespace kambrel

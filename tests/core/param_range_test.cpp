@@ -1,0 +1,66 @@
+#include "core/param_range.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace kambrel;
+
+namespace {
+
+TInput Defaults(BeamKind kind) {
+  TInput in;
+  SetDefaults(in, kind);
+  return in;
+}
+
+}  // namespace
+
+TEST(ParamRange, TheDefaultsOfEveryKindAreInRange) {
+  for (const BeamKind kind : kBeamKinds) {
+    const TRangeFault fault = FirstParamOutOfRange(Defaults(kind));
+    EXPECT_FALSE(fault) << KindName(kind) << ": " << fault.Message;
+  }
+}
+
+// Both ends of a closed range belong to it; the first value beyond does not.
+TEST(ParamRange, EdgesOfTheRanges) {
+  struct Case {
+    BeamKind kind;
+    const char* key;
+    double value;
+    bool refused;
+  };
+  const Case cases[] = {
+      {BeamKind::TimberConcrete, "kmod", 0.2, false},  // EN 1995-1-1, Table 3.1
+      {BeamKind::TimberConcrete, "kmod", 1.1, false},
+      {BeamKind::TimberConcrete, "kmod", 1.11, true},
+      {BeamKind::TimberConcrete, "kmod", 0.19, true},
+      {BeamKind::SteelConcrete, "gG", 1.0, false},  // EN 1990, Table A1.2(B)
+      {BeamKind::SteelConcrete, "gG", 0.99, true},
+      {BeamKind::SteelConcrete, "psi2", 0, false},  // EN 1990, Table A1.1
+      {BeamKind::SteelConcrete, "psi2", 1.01, true},
+      {BeamKind::SteelConcrete, "fckP", 12, false},  // C12/15 ... C90/105
+      {BeamKind::ConcreteConcrete, "fckG", 90.5, true},
+      {BeamKind::SteelConcrete, "q", 0, false},    // a zero load is a load case
+      {BeamKind::SteelConcrete, "hc", 0, true},    // no slab, no section
+      {BeamKind::SteelConcrete, "fyk", 0, false},  // refused by the designs that use it
+      {BeamKind::SteelConcrete, "fyk", 5000, true},
+      {BeamKind::SteelConcrete, "fckP", std::nan(""), true},
+      {BeamKind::SteelConcrete, "fy", std::numeric_limits<double>::infinity(), true},
+      // Rows of another kind's beam are not its concern.
+      {BeamKind::TimberConcrete, "fy", 3550, false},
+      {BeamKind::SteelConcrete, "kmod", 8, false},
+  };
+  for (const Case& c : cases) {
+    TInput in = Defaults(c.kind);
+    const TParamDesc* p = FindParam(c.key);
+    ASSERT_NE(p, nullptr);
+    in.*p->PDouble = c.value;
+    const TRangeFault fault = FirstParamOutOfRange(in);
+    EXPECT_EQ(bool(fault), c.refused) << c.key << " = " << c.value;
+    if (c.refused) {
+      EXPECT_EQ(fault.Param, p) << c.key;
+    }
+  }
+}
