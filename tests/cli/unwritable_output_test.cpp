@@ -96,8 +96,13 @@ TEST_F(UnwritableOutput, AFileSizeLimitIsReportedAndLeavesNoTemporaryFile) {
       // 512 bytes: less than any of these files, more than the old one.
       const rlimit small{512, 512};
       if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 2;
-      ::execl(KAMBREL_CLI, "kambrel-cli", c.command.c_str(), "--image", "svg", "-o", out.c_str(),
-              static_cast<char*>(nullptr));
+      // --image belongs to figures alone; another command refuses it.
+      if (c.command == "figures")
+        ::execl(KAMBREL_CLI, "kambrel-cli", c.command.c_str(), "--image", "svg", "-o", out.c_str(),
+                static_cast<char*>(nullptr));
+      else
+        ::execl(KAMBREL_CLI, "kambrel-cli", c.command.c_str(), "-o", out.c_str(),
+                static_cast<char*>(nullptr));
       return 127;
     });
     EXPECT_EQ(run.status, 4) << c.command << ": " << run.err;
