@@ -19,8 +19,8 @@
 #include "core/report.h"
 #include "draw/qt/figure_image.h"
 #include "pdf/pdf_report.h"
-#include "ui/project/plain_report.h"
-#include "ui/project/project_file.h"
+#include "project/plain_report.h"
+#include "project/project_file.h"
 #include "word/docx_report.h"
 
 namespace kambrel::cli {

@@ -10,7 +10,7 @@
 #include "cli/json_writer.h"
 #include "core/report.h"
 #include "sizing/sizing.h"
-#include "ui/project/project_file.h"
+#include "project/project_file.h"
 
 namespace kambrel::cli {
 

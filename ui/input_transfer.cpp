@@ -11,8 +11,8 @@
 
 #include "core/spans_text.h"
 #include "ui/main_window.h"
-#include "ui/project/exact_spans_text.h"
-#include "ui/project/integer_text.h"
+#include "project/exact_spans_text.h"
+#include "project/integer_text.h"
 
 namespace kambrel {
 

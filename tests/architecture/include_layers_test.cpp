@@ -38,12 +38,12 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"document", {"core", "calc", "draw"}},
     {"word", {"core", "calc", "draw", "document"}},
     {"pdf", {"core", "calc", "draw", "draw/qt", "document"}},
-    {"ui/project", {"core", "calc", "draw", "catalog"}},
+    {"project", {"core", "calc", "draw", "catalog"}},
     {"ui",
-     {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project", "catalog",
+     {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "project", "catalog",
       "sizing"}},
     {"cli",
-     {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "ui/project", "catalog",
+     {"core", "calc", "draw", "draw/qt", "document", "word", "pdf", "project", "catalog",
       "sizing"}},
 };
 

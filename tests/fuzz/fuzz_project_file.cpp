@@ -6,8 +6,8 @@
 
 #include "core/decimal_separator.h"
 #include "core/input.h"
-#include "ui/project/ini_file.h"
-#include "ui/project/project_file.h"
+#include "project/ini_file.h"
+#include "project/project_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kambrel;

@@ -6,7 +6,7 @@
 #include "calc/driver.h"
 #include "core/decimal_separator.h"
 #include "core/report.h"
-#include "ui/project/project_file.h"
+#include "project/project_file.h"
 
 namespace kambrel {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/decimal_separator.h"
 #include "support/temp_dir.h"
-#include "ui/project/project_file.h"
+#include "project/project_file.h"
 
 namespace kambrel {
 namespace {

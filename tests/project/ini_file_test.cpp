@@ -1,5 +1,5 @@
 // The profile-file module: name matching, what a write keeps, encodings and the atomic save.
-#include "ui/project/ini_file.h"
+#include "project/ini_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "support/temp_dir.h"
-#include "ui/project/text_encoding.h"
+#include "project/text_encoding.h"
 
 namespace kambrel {
 namespace {

@@ -1,10 +1,10 @@
 // The report as the report sheet shows it.
-#include "ui/project/plain_report.h"
+#include "project/plain_report.h"
 
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
-#include "ui/project/text_encoding.h"
+#include "project/text_encoding.h"
 
 namespace kambrel {
 namespace {

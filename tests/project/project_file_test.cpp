@@ -1,6 +1,6 @@
 // Project files: saving and loading the input, the loading rules, foreign
 // content of an existing file, encodings and damaged files.
-#include "ui/project/project_file.h"
+#include "project/project_file.h"
 
 #include <unistd.h>
 

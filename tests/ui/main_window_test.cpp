@@ -25,7 +25,7 @@
 #include "core/decimal_separator.h"
 #include "core/params.h"
 #include "core/report.h"
-#include "ui/project/text_encoding.h"
+#include "project/text_encoding.h"
 #include "ui/qt_texts.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"

@@ -1,4 +1,4 @@
-#include "ui/project/ini_file.h"
+#include "project/ini_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "core/atomic_file.h"
 #include "core/errno_text.h"
-#include "ui/project/text_encoding.h"
+#include "project/text_encoding.h"
 
 namespace kambrel {
 

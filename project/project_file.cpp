@@ -1,12 +1,12 @@
-#include "ui/project/project_file.h"
+#include "project/project_file.h"
 
 #include <array>
 #include <string_view>
 
 #include "core/params.h"
 #include "core/spans_text.h"
-#include "ui/project/exact_spans_text.h"
-#include "ui/project/integer_text.h"
+#include "project/exact_spans_text.h"
+#include "project/integer_text.h"
 
 namespace kambrel {
 

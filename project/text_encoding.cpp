@@ -1,4 +1,4 @@
-#include "ui/project/text_encoding.h"
+#include "project/text_encoding.h"
 
 #include <array>
 #include <cstdint>

@@ -8,7 +8,7 @@
 
 #include "catalog/catalogs.h"
 #include "core/input.h"
-#include "ui/project/ini_file.h"
+#include "project/ini_file.h"
 
 namespace kambrel {
 

@@ -1,4 +1,4 @@
-#include "ui/project/exact_spans_text.h"
+#include "project/exact_spans_text.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "ui/project/integer_text.h"
+#include "project/integer_text.h"
 
 #include <charconv>
 

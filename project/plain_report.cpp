@@ -1,10 +1,10 @@
-#include "ui/project/plain_report.h"
+#include "project/plain_report.h"
 
 #include <string_view>
 
 #include "core/report.h"
 #include "draw/frame.h"
-#include "ui/project/text_encoding.h"
+#include "project/text_encoding.h"
 
 namespace kambrel {
 
