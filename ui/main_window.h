@@ -155,6 +155,9 @@ class TfrmMain : public QMainWindow {
   void ShowField(QLineEdit* field);
   bool ResultsMatchWindow() const;
   bool ExportableResults();
+  bool WriteExport(const char* failurePrefix,
+                   const std::function<bool(std::string& error)>& write);
+  void OpenDocument(const QString& path);
   static QString NoProgramToOpen(const QString& path);
   QLineEdit* RefusedField(const TInput& input, const std::string& message) const;
   void PlaceReportNote();

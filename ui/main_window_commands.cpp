@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "calc/driver.h"
 #include "core/param_range.h"
@@ -296,32 +297,42 @@ bool TfrmMain::ExportableResults() {
   return ResultsMatchWindow();
 }
 
-void TfrmMain::WordClick() {
-  if (!ExportableResults()) return;
+// Writes one document under the hourglass; a failure, returned or thrown, is shown
+// behind the export's prefix. True when the document was written.
+bool TfrmMain::WriteExport(const char* failurePrefix,
+                           const std::function<bool(std::string& error)>& write) {
   bool written = false;
-  std::string path;
   std::string error;
   {
     const TWaitCursor wait;
     try {
-      written = WriteNewReportDocx(
-          LocalPath(QDir::tempPath()), FResults.Inp.Naziv, FReport, FResults,
-          [this](int index) { return RenderFigurePng(FResults, index); }, TodayText(), path, error);
+      written = write(error);
     } catch (const std::exception& e) {
       error = e.what();
     } catch (...) {
       error = "nepoznata greška";
     }
   }
-  if (!written) {
-    ErrorBox(QString::fromStdString("Greška pri ispisu u Word: " + error));
-    return;
-  }
-  const QString document = QFile::decodeName(path.c_str());
-  if (!FOpenDocument(QUrl::fromLocalFile(document))) InfoBox(NoProgramToOpen(document));
+  if (!written) ErrorBox(QString::fromStdString(failurePrefix + error));
+  return written;
 }
 
 // The document was written; only the desktop has nothing to show it with.
+void TfrmMain::OpenDocument(const QString& path) {
+  if (!FOpenDocument(QUrl::fromLocalFile(path))) InfoBox(NoProgramToOpen(path));
+}
+
+void TfrmMain::WordClick() {
+  if (!ExportableResults()) return;
+  std::string path;
+  const bool written = WriteExport("Greška pri ispisu u Word: ", [&](std::string& error) {
+    return WriteNewReportDocx(
+        LocalPath(QDir::tempPath()), FResults.Inp.Naziv, FReport, FResults,
+        [this](int index) { return RenderFigurePng(FResults, index); }, TodayText(), path, error);
+  });
+  if (written) OpenDocument(QFile::decodeName(path.c_str()));
+}
+
 QString TfrmMain::NoProgramToOpen(const QString& path) {
   return "Dokument je spremljen u " + QDir::toNativeSeparators(path) +
          ", ali ga nijedan program ne može otvoriti.";
@@ -333,24 +344,11 @@ void TfrmMain::PdfClick() {
       AskForFile(PdfDialog(), QString::fromStdString(SafeFileName(FResults.Inp.Naziv, ".pdf")));
   if (path.isEmpty()) return;
   if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
-  bool written = false;
-  std::string error;
-  {
-    const TWaitCursor wait;
-    try {
-      written = WriteReportPdf(LocalPath(path), FReport, FResults, ResultFigures(FResults),
-                               TodayText(), error);
-    } catch (const std::exception& e) {
-      error = e.what();
-    } catch (...) {
-      error = "nepoznata greška";
-    }
-  }
-  if (!written) {
-    ErrorBox(QString::fromStdString("Greška pri ispisu u PDF: " + error));
-    return;
-  }
-  if (!FOpenDocument(QUrl::fromLocalFile(path))) InfoBox(NoProgramToOpen(path));
+  const bool written = WriteExport("Greška pri ispisu u PDF: ", [&](std::string& error) {
+    return WriteReportPdf(LocalPath(path), FReport, FResults, ResultFigures(FResults),
+                          TodayText(), error);
+  });
+  if (written) OpenDocument(path);
 }
 
 void TfrmMain::SaveClick() { SaveWithDialog(); }

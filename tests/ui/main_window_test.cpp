@@ -41,14 +41,13 @@ QLineEdit* Edit(QWidget& w, const std::string& key) {
 
 void Type(QWidget& w, const std::string& key, const QString& text) { Edit(w, key)->setText(text); }
 
-// The parameter keys in the window's registration order, as the input sheets list them.
-const QStringList kKeysInOrder = {
-    "g",    "q",     "gG",    "gQ",     "psi1",   "psi2",    "limTot", "limQ",     "B",    "hc",
-    "fckP", "AsTop", "AsBot", "dsTop",  "cTop",   "phi",     "fyk",    "ha",       "bft",  "tft",
-    "bfb",  "tfb",   "tw",    "fy",     "dStud",  "hStud",   "fuStud", "nStud",    "bw",   "hp",
-    "fckG", "nBar",  "dBar",  "cBot",   "dSw",    "nLeg",    "dSpoj",  "nSpojLeg", "bt",   "ht",
-    "fmk",  "ft0k",  "fc0k",  "fvk",    "E0mean", "gamDrvo", "kmod",   "gMt",      "kdef", "Kser",
-    "FvRk", "gMc",   "nConn", "sRatio", "tInter", "sUser"};
+// The parameter keys in the parameter table's order (its order is checked against the
+// registration order in tests/core): the window lists its rows in the same order.
+QStringList KeysInOrder() {
+  QStringList keys;
+  for (const TParamDesc& p : ParamTable) keys << QString(p.Key);
+  return keys;
+}
 const QStringList kIntegerKeys = {"nStud", "nBar", "nLeg", "nSpojLeg", "nConn"};
 
 // The lines into which a word-wrapping label breaks its text.
@@ -137,7 +136,7 @@ void TestMainWindow::ParameterRowsAreTheFiftySixKeysInOrder() {
     if (p.PInt) ints << QString(p.Key);
     QCOMPARE(param.Edit, Edit(w, p.Key));
   }
-  QCOMPARE(keys, kKeysInOrder);
+  QCOMPARE(keys, KeysInOrder());
   QCOMPARE(ints, kIntegerKeys);
   // Each row writes the field of its own key: a distinct value per row comes back in place.
   int i = 0;
