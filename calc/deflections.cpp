@@ -21,7 +21,7 @@ void RunDeflectionCases() {
   // its load cases are those already solved.
   const bool instIsAnalysis = c.EIInst == c.SpanEI;
   thread_local TBeamSystem inst, fin;
-  const auto& cases = PermanentAndSpanCases(n, c.Inp.g, c.Inp.q);
+  const auto& cases = PermanentAndSpanCases(n, c.gk, c.Inp.q);
   c.wQInst.resize(n);
   c.wQFin.resize(n);
   if (instIsAnalysis) {

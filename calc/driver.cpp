@@ -209,7 +209,7 @@ void RunCalculation(const TInput& input, TResults& results, std::vector<std::str
   const double g0 = SelfWeight();
   results.g0 = g0;
   results.gk = input.g + g0;
-  c.Inp.g = input.g + g0;
+  c.gk = results.gk;
 
   Analyse();
 

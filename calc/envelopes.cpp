@@ -23,7 +23,7 @@ void CalcEnvelopes() {
   // One stiffness for every load case of the analysis.
   thread_local TBeamSystem sys;
   FactorBeam(c.SpanL, c.SpanEI, c.Inp.ClampL, c.Inp.ClampR, sys);
-  SolveCases(sys, PermanentAndSpanCases(nSpans, c.Inp.g, c.Inp.q));
+  SolveCases(sys, PermanentAndSpanCases(nSpans, c.gk, c.Inp.q));
   CaseResult(sys, 0, c.ResG);
   c.ResQ.resize(nSpans);
   for (int i = 0; i < nSpans; ++i) CaseResult(sys, 1 + i, c.ResQ[i]);

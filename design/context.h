@@ -15,7 +15,8 @@
 namespace kambrel {
 
 struct TCalcContext {
-  TInput Inp;  // copy of the input; Inp.g holds gk once the self-weight is added
+  TInput Inp;     // the input as given
+  double gk = 0;  // permanent load of the analysis: g and the self-weight [kN/m]
   int nSpans = 0;
   TDoubleArr SpanL;           // [m]
   TDoubleArr SpanLe;          // [m]

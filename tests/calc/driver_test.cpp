@@ -121,7 +121,8 @@ TEST(Driver, SelfWeightOfEachKind) {
     EXPECT_NEAR(run.r.g0, expected[tip], 1e-9) << tip;
     EXPECT_NEAR(run.r.gk, run.r.Inp.g + expected[tip], 1e-9);
     EXPECT_EQ(run.r.Inp.g, Defaults(tip).g);  // the caller's g, without self-weight
-    EXPECT_NEAR(Ctx().Inp.g, run.r.gk, 1e-12);
+    EXPECT_EQ(Ctx().Inp, run.r.Inp);  // the state keeps the input as given
+    EXPECT_NEAR(Ctx().gk, run.r.gk, 1e-12);
   }
   TInput in = Defaults(0);
   in.VlTezina = false;
@@ -135,7 +136,7 @@ TEST(Driver, EnvelopesOfOnePinnedSpan) {
   in.Rasponi = {8};
   Calculate(in);
   const auto& c = Ctx();
-  const double gk = c.Inp.g, q = in.q, L = 8;
+  const double gk = c.gk, q = in.q, L = 8;
   // Midspan: Mg = gk·L²/8, the single variable case sags everywhere.
   EXPECT_NEAR(c.MEdMax[40], (1.35 * gk + 1.5 * q) * L * L / 8, 1e-6);
   EXPECT_NEAR(c.MEdMin[40], gk * L * L / 8, 1e-6);
