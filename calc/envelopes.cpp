@@ -9,15 +9,13 @@
 
 namespace kambrel {
 
-void CalcSpanEI() {
-  auto& c = Ctx();
+void CalcSpanEI(TCalcContext& c) {
   const auto spanEI = DesignOf(c.Inp).SpanEI;
   c.SpanEI.assign(c.nSpans, 0.0);
-  for (int i = 0; i < c.nSpans; ++i) c.SpanEI[i] = spanEI(i);
+  for (int i = 0; i < c.nSpans; ++i) c.SpanEI[i] = spanEI(c, i);
 }
 
-void CalcEnvelopes() {
-  auto& c = Ctx();
+void CalcEnvelopes(TCalcContext& c) {
   ++c.AnalysisCount;
   const int nSpans = c.nSpans;
   // One stiffness for every load case of the analysis.
