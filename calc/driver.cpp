@@ -179,7 +179,8 @@ class TReportLoan {
 std::string ConnTextOf(const TInput& in) { return DesignOf(in).ConnectionText(in); }
 
 void RunCalculation(const TInput& input, TResults& results, std::vector<std::string>& lines) {
-  RunCalculation(input, Ctx(), results, lines);
+  TCalcContext c;
+  RunCalculation(input, c, results, lines);
 }
 
 void RunCalculation(const TInput& input, TCalcContext& c, TResults& results,

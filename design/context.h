@@ -59,6 +59,4 @@ struct TCalcContext {
   mutable TMemo<double, double> SlabEcm{1};
 };
 
-TCalcContext& Ctx();
-
 }  // namespace kambrel
