@@ -25,6 +25,8 @@ struct TSectionFigureParts {
   std::string ConnectionLegend;
 };
 
+// Filled by name; the hooks a kind does not need are left out and keep the
+// defaults given here.
 struct TBeamKindDesign {
   BeamKind Kind;
   // Input that makes this kind's design meaningless: the message, or "".
@@ -46,7 +48,7 @@ struct TBeamKindDesign {
   // For a kind whose stiffness depends on its connection: sizes the
   // connection from the internal forces, after which the beam is analysed
   // again (twice). Null for the others.
-  void (*SizeConnectionFromForces)(TCalcContext& c);
+  void (*SizeConnectionFromForces)(TCalcContext& c) = nullptr;
   // Stiffnesses of span i [kNm²] for the deflections: short-term, long-term
   // under the permanent load and long-term under the variable load; the
   // envelopes and SpanEI of the state are those of the final analysis.
@@ -55,14 +57,14 @@ struct TBeamKindDesign {
   // True when the long-term deflection of the variable load is the line of
   // its own long-term stiffness; otherwise ψ2 of it is long-term and the
   // rest short-term.
-  bool VariableLongTermOwnLine;
+  bool VariableLongTermOwnLine = false;
   // Writes the kind's design sections and checks from the analysed state and
   // fills its connection zones.
   void (*Design)(TCalcContext& c);
   // Heading written before the deflection section, or null.
-  const char* DeflectionHeading;
+  const char* DeflectionHeading = nullptr;
   // Note written after the deflection checks, or null.
-  const char* DeflectionNote;
+  const char* DeflectionNote = nullptr;
   // The kind's parts of the cross-section figure.
   TSectionFigureParts (*FigureParts)(const TInput& in);
 };

@@ -83,22 +83,21 @@ TSectionFigureParts FigureParts(const TInput& in) {
 
 const TBeamKindDesign& ConcreteConcreteKind() {
   static const TBeamKindDesign kind = {
-      BeamKind::ConcreteConcrete,
-      CheckConcreteConcreteInput,
-      BeamInputLine,
-      EffectiveWidth,
-      BuildSection,
-      SelfWeight,
-      ConnectionText,
-      SpanEI,
-      nullptr,
-      DeflectionStiffness,
-      false,
-      DesignConcreteConcrete,
-      "Granično stanje uporabljivosti - progibi",
-      "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
-      "7.4.3) za mjerodavni moment u polju.",
-      FigureParts,
+      .Kind = BeamKind::ConcreteConcrete,
+      .CheckInput = CheckConcreteConcreteInput,
+      .BeamInputLine = BeamInputLine,
+      .EffectiveWidth = EffectiveWidth,
+      .BuildSection = BuildSection,
+      .SelfWeight = SelfWeight,
+      .ConnectionText = ConnectionText,
+      .SpanEI = SpanEI,
+      .DeflectionStiffness = DeflectionStiffness,
+      .Design = DesignConcreteConcrete,
+      .DeflectionHeading = "Granično stanje uporabljivosti - progibi",
+      .DeflectionNote =
+          "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
+          "7.4.3) za mjerodavni moment u polju.",
+      .FigureParts = FigureParts,
   };
   return kind;
 }

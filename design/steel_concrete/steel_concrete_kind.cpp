@@ -89,22 +89,20 @@ TSectionFigureParts FigureParts(const TInput& in) {
 
 const TBeamKindDesign& SteelConcreteKind() {
   static const TBeamKindDesign kind = {
-      BeamKind::SteelConcrete,
-      CheckSteelConcreteInput,
-      BeamInputLine,
-      EffectiveWidth,
-      BuildSection,
-      SelfWeight,
-      ConnectionText,
-      SpanEI,
-      nullptr,
-      DeflectionStiffness,
-      false,
-      DesignSteelConcrete,
-      nullptr,
-      "Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
-      "podupiranjem (sva opterećenja nosi spregnuti presjek).",
-      FigureParts,
+      .Kind = BeamKind::SteelConcrete,
+      .CheckInput = CheckSteelConcreteInput,
+      .BeamInputLine = BeamInputLine,
+      .EffectiveWidth = EffectiveWidth,
+      .BuildSection = BuildSection,
+      .SelfWeight = SelfWeight,
+      .ConnectionText = ConnectionText,
+      .SpanEI = SpanEI,
+      .DeflectionStiffness = DeflectionStiffness,
+      .Design = DesignSteelConcrete,
+      .DeflectionNote =
+          "Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
+          "podupiranjem (sva opterećenja nosi spregnuti presjek).",
+      .FigureParts = FigureParts,
   };
   return kind;
 }

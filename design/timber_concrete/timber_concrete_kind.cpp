@@ -78,21 +78,19 @@ TSectionFigureParts FigureParts(const TInput& in) {
 
 const TBeamKindDesign& TimberConcreteKind() {
   static const TBeamKindDesign kind = {
-      BeamKind::TimberConcrete,
-      CheckTimberConcreteInput,
-      BeamInputLine,
-      EffectiveWidth,
-      BuildSection,
-      SelfWeight,
-      ConnectionText,
-      SpanEI,
-      CalcConnectorSpacing,
-      DeflectionStiffness,
-      true,
-      DesignTimberConcrete,
-      nullptr,
-      nullptr,
-      FigureParts,
+      .Kind = BeamKind::TimberConcrete,
+      .CheckInput = CheckTimberConcreteInput,
+      .BeamInputLine = BeamInputLine,
+      .EffectiveWidth = EffectiveWidth,
+      .BuildSection = BuildSection,
+      .SelfWeight = SelfWeight,
+      .ConnectionText = ConnectionText,
+      .SpanEI = SpanEI,
+      .SizeConnectionFromForces = CalcConnectorSpacing,
+      .DeflectionStiffness = DeflectionStiffness,
+      .VariableLongTermOwnLine = true,
+      .Design = DesignTimberConcrete,
+      .FigureParts = FigureParts,
   };
   return kind;
 }
