@@ -4,6 +4,7 @@
 #include "analysis/fem.h"
 #include "calc/driver.h"
 #include "core/decimal_separator.h"
+#include "design/context.h"
 
 using namespace kambrel;
 
@@ -29,6 +30,19 @@ static void RunInput(benchmark::State& state, const TInput& in) {
   }
 }
 
+// The same in a working state kept from one calculation to the next, as a
+// caller that calculates many beams keeps it.
+static void RunInputKeptState(benchmark::State& state, const TInput& in) {
+  SetDecimalSeparator(',');
+  TCalcContext c;
+  TResults r;
+  std::vector<std::string> lines;
+  for (auto _ : state) {
+    RunCalculation(in, c, r, lines);
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+
 static void BM_DefaultBeam(benchmark::State& state) {
   TInput in;
   SetDefaults(in, kBeamKinds[static_cast<std::size_t>(state.range(0))]);
@@ -43,6 +57,31 @@ static void BM_SteelBeamSpans(benchmark::State& state) {
   RunInput(state, in);
 }
 BENCHMARK(BM_SteelBeamSpans)
+    ->ArgName("spans")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+
+static void BM_DefaultBeamKeptState(benchmark::State& state) {
+  TInput in;
+  SetDefaults(in, kBeamKinds[static_cast<std::size_t>(state.range(0))]);
+  RunInputKeptState(state, in);
+}
+BENCHMARK(BM_DefaultBeamKeptState)
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
+
+static void BM_SteelBeamSpansKeptState(benchmark::State& state) {
+  TInput in;
+  SetDefaults(in, BeamKind::SteelConcrete);
+  in.Rasponi.assign(state.range(0), 8.0);
+  RunInputKeptState(state, in);
+}
+BENCHMARK(BM_SteelBeamSpansKeptState)
     ->ArgName("spans")
     ->Arg(1)
     ->Arg(10)

@@ -13,15 +13,14 @@ namespace kambrel {
 
 namespace {
 
-void RunDeflectionCases() {
-  auto& c = Ctx();
+void RunDeflectionCases(TCalcContext& c) {
   const int n = c.nSpans;
   // Each stiffness is factored once and shared by its load cases. Where the
   // short-term stiffness is that of the internal-force analysis (steel-concrete),
   // its load cases are those already solved.
   const bool instIsAnalysis = c.EIInst == c.SpanEI;
   thread_local TBeamSystem inst, fin;
-  const auto& cases = PermanentAndSpanCases(n, c.Inp.g, c.Inp.q);
+  const auto& cases = PermanentAndSpanCases(n, c.gk, c.Inp.q);
   c.wQInst.resize(n);
   c.wQFin.resize(n);
   if (instIsAnalysis) {
@@ -52,8 +51,7 @@ void RunDeflectionCases() {
 
 // Deflection lines [mm]: permanent load everywhere plus the variable load on
 // every span that pushes the station down.
-void CombineLines(TResults& results, TDoubleArr& wq) {
-  const auto& c = Ctx();
+void CombineLines(const TCalcContext& c, TResults& results, TDoubleArr& wq) {
   const int ns = c.nStations;
   const bool ownLine = DesignOf(c.Inp).VariableLongTermOwnLine;
   const double psi2 = c.Inp.psi2;
@@ -82,27 +80,25 @@ void CombineLines(TResults& results, TDoubleArr& wq) {
 
 }  // namespace
 
-void CalcDeflStiffness() {
-  auto& c = Ctx();
+void CalcDeflStiffness(TCalcContext& c) {
   const int n = c.nSpans;
   c.EIInst.assign(n, 0.0);
   c.EIFin.assign(n, 0.0);
   c.EIFinQ.assign(n, 0.0);
   const auto stiffness = DesignOf(c.Inp).DeflectionStiffness;
-  for (int i = 0; i < n; ++i) stiffness(i, c.EIInst[i], c.EIFin[i], c.EIFinQ[i]);
+  for (int i = 0; i < n; ++i) stiffness(c, i, c.EIInst[i], c.EIFin[i], c.EIFinQ[i]);
 }
 
-void CheckDeflections(TResults& results) {
-  auto& c = Ctx();
+void CheckDeflections(TCalcContext& c, TResults& results) {
   const TInput& in = c.Inp;
   // A limit L/n needs n > 0; n = 0 would make the limit infinite.
   if (!(in.limQ > 0))
     throw CalcError("granica progiba od promjenjivog opterećenja L/n mora imati n > 0 (limQ)");
   if (!(in.limTot > 0)) throw CalcError("granica konačnog progiba L/n mora imati n > 0 (limTot)");
-  CalcDeflStiffness();
-  RunDeflectionCases();
+  CalcDeflStiffness(c);
+  RunDeflectionCases(c);
   TDoubleArr wq;
-  CombineLines(results, wq);
+  CombineLines(c, results, wq);
 
   const std::string limQ = "L/" + FmtNum(in.limQ, 0);
   const std::string limTot = "L/" + FmtNum(in.limTot, 0);

@@ -3,7 +3,11 @@
 
 namespace kambrel {
 
-void CalcDeflStiffness();
-void CheckDeflections(TResults& results);
+struct TCalcContext;
+
+// EIInst, EIFin and EIFinQ of the state from its kind.
+void CalcDeflStiffness(TCalcContext& c);
+// Deflection lines and checks of the analysed state; fills the lines of the results.
+void CheckDeflections(TCalcContext& c, TResults& results);
 
 }  // namespace kambrel

@@ -32,18 +32,20 @@ std::string InputMessage(const TInput& in) {
   return DesignOf(in).CheckInput(in);
 }
 
-void EffectiveLengthsAndWidths() {
-  auto& c = Ctx();
+// Effective slab width [mm] for an effective length Le [m].
+double EffWidth(const TInput& in, double Le) { return DesignOf(in).EffectiveWidth(in, Le * 1000); }
+
+void EffectiveLengthsAndWidths(TCalcContext& c) {
   const int n = c.nSpans;
   c.SpanLe.assign(n, 0.0);
   c.SpanBeff.assign(n, 0.0);
   c.SupLe.assign(n + 1, 0.0);
   c.SupBeff.assign(n + 1, 0.0);
   for (int i = 0; i < n; ++i) {
-    const bool l = SpanLeftRestrained(i), r = SpanRightRestrained(i);
+    const bool l = SpanLeftRestrained(c, i), r = SpanRightRestrained(c, i);
     const double f = (l && r) ? 0.7 : (l || r) ? 0.85 : 1.0;
     c.SpanLe[i] = f * c.SpanL[i];
-    c.SpanBeff[i] = EffWidth(c.SpanLe[i]);
+    c.SpanBeff[i] = EffWidth(c.Inp, c.SpanLe[i]);
   }
   for (int i = 0; i <= n; ++i) {
     if (i == 0)
@@ -52,7 +54,7 @@ void EffectiveLengthsAndWidths() {
       c.SupLe[i] = 0.25 * c.SpanL[n - 1];
     else
       c.SupLe[i] = 0.25 * (c.SpanL[i - 1] + c.SpanL[i]);
-    c.SupBeff[i] = EffWidth(c.SupLe[i]);
+    c.SupBeff[i] = EffWidth(c.Inp, c.SupLe[i]);
   }
 }
 
@@ -76,8 +78,7 @@ void RequireFiniteSection(const TSec& s) {
                     "provjerite armaturu");
 }
 
-void BuildSections() {
-  auto& c = Ctx();
+void BuildSections(TCalcContext& c) {
   c.SpanSec.resize(c.nSpans);
   c.SupSec.resize(c.nSpans + 1);
   const auto build = DesignOf(c.Inp).BuildSection;
@@ -88,25 +89,23 @@ void BuildSections() {
 }
 
 // Self-weight [kN/m], when the input asks for it.
-double SelfWeight() {
-  const auto& c = Ctx();
+double SelfWeight(const TCalcContext& c) {
   if (!c.Inp.VlTezina) return 0;
   return DesignOf(c.Inp).SelfWeight(c.Inp, c.SpanSec[0]);
 }
 
-void Analyse() {
-  auto& c = Ctx();
+void Analyse(TCalcContext& c) {
   c.sMinSpan.assign(c.nSpans, 150.0);
   c.sMaxSpan.assign(c.nSpans, 300.0);
   c.sEfSpan.assign(c.nSpans, 187.5);
-  CalcSpanEI();
-  CalcEnvelopes();
+  CalcSpanEI(c);
+  CalcEnvelopes(c);
   if (const auto sizeConnection = DesignOf(c.Inp).SizeConnectionFromForces) {
     // The stiffness depends on the connection, which is sized from the forces.
     for (int pass = 0; pass < 2; ++pass) {
-      sizeConnection();
-      CalcSpanEI();
-      CalcEnvelopes();
+      sizeConnection(c);
+      CalcSpanEI(c);
+      CalcEnvelopes(c);
     }
   }
 }
@@ -129,8 +128,7 @@ void WriteClosingSections() {
             FmtNum(etaMax, 3) + " - potrebno je promijeniti presjek ili sprezanje.");
 }
 
-void FillResults(TResults& results) {
-  const auto& c = Ctx();
+void FillResults(const TCalcContext& c, TResults& results) {
   results.nSpans = c.nSpans;
   results.Ltot = SumArr(c.SpanL);
   SecCopy(c.SpanSec[0], results.Sec);
@@ -179,15 +177,15 @@ class TReportLoan {
 
 }  // namespace
 
-double EffWidth(double Le) {
-  const TInput& in = Ctx().Inp;
-  return DesignOf(in).EffectiveWidth(in, Le * 1000);
-}
-
 std::string ConnTextOf(const TInput& in) { return DesignOf(in).ConnectionText(in); }
 
 void RunCalculation(const TInput& input, TResults& results, std::vector<std::string>& lines) {
-  auto& c = Ctx();
+  TCalcContext c;
+  RunCalculation(input, c, results, lines);
+}
+
+void RunCalculation(const TInput& input, TCalcContext& c, TResults& results,
+                    std::vector<std::string>& lines) {
   const TReportLoan report(lines, results.Checks);
   c.Inp = input;
   c.AnalysisCount = 0;
@@ -205,23 +203,23 @@ void RunCalculation(const TInput& input, TResults& results, std::vector<std::str
   c.nSpans = static_cast<int>(input.Rasponi.size());
   c.SpanL = input.Rasponi;
 
-  EffectiveLengthsAndWidths();
-  BuildSections();
-  const double g0 = SelfWeight();
+  EffectiveLengthsAndWidths(c);
+  BuildSections(c);
+  const double g0 = SelfWeight(c);
   results.g0 = g0;
   results.gk = input.g + g0;
-  c.Inp.g = input.g + g0;
+  c.gk = results.gk;
 
-  Analyse();
+  Analyse(c);
 
-  WriteReportFrame(input, results);
+  WriteReportFrame(c, results);
   c.Zones.clear();
   const TBeamKindDesign& kind = DesignOf(c.Inp);
-  kind.Design();
+  kind.Design(c);
   if (kind.DeflectionHeading) RepH2(kind.DeflectionHeading);
-  CheckDeflections(results);
+  CheckDeflections(c, results);
   WriteClosingSections();
-  FillResults(results);
+  FillResults(c, results);
 }
 
 }  // namespace kambrel

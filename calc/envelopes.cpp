@@ -9,21 +9,19 @@
 
 namespace kambrel {
 
-void CalcSpanEI() {
-  auto& c = Ctx();
+void CalcSpanEI(TCalcContext& c) {
   const auto spanEI = DesignOf(c.Inp).SpanEI;
   c.SpanEI.assign(c.nSpans, 0.0);
-  for (int i = 0; i < c.nSpans; ++i) c.SpanEI[i] = spanEI(i);
+  for (int i = 0; i < c.nSpans; ++i) c.SpanEI[i] = spanEI(c, i);
 }
 
-void CalcEnvelopes() {
-  auto& c = Ctx();
+void CalcEnvelopes(TCalcContext& c) {
   ++c.AnalysisCount;
   const int nSpans = c.nSpans;
   // One stiffness for every load case of the analysis.
   thread_local TBeamSystem sys;
   FactorBeam(c.SpanL, c.SpanEI, c.Inp.ClampL, c.Inp.ClampR, sys);
-  SolveCases(sys, PermanentAndSpanCases(nSpans, c.Inp.g, c.Inp.q));
+  SolveCases(sys, PermanentAndSpanCases(nSpans, c.gk, c.Inp.q));
   CaseResult(sys, 0, c.ResG);
   c.ResQ.resize(nSpans);
   for (int i = 0; i < nSpans; ++i) CaseResult(sys, 1 + i, c.ResQ[i]);

@@ -19,8 +19,7 @@ std::string F0(double x) { return FmtNum(x, 0); }
 std::string F1(double x) { return FmtNum(x, 1); }
 std::string F2(double x) { return FmtNum(x, 2); }
 
-void WriteInputData(const TInput& caller, const TResults& results) {
-  const auto& c = Ctx();
+void WriteInputData(const TCalcContext& c, const TResults& results) {
   const TInput& in = c.Inp;
   RepH2("Ulazni podaci");
   RepLine("Statički sustav: kontinuirani nosač, broj raspona n = " + std::to_string(c.nSpans) +
@@ -31,7 +30,7 @@ void WriteInputData(const TInput& caller, const TResults& results) {
             SupportWord(in.ClampR));
   else
     RepLine("Rubni uvjeti: krajnji ležajevi zglobni");
-  RepLine("Opterećenje: dodatno stalno g = " + F2(caller.g) + " kN/m, vlastita težina g0 = " +
+  RepLine("Opterećenje: dodatno stalno g = " + F2(in.g) + " kN/m, vlastita težina g0 = " +
           F2(results.g0) + " kN/m, ukupno stalno gk = " + F2(results.gk) +
           " kN/m, promjenjivo qk = " + F2(in.q) + " kN/m");
   RepLine("Parcijalni faktori: {gamma}G = " + F2(in.gG) + " (povoljno 1,00), {gamma}Q = " +
@@ -46,8 +45,7 @@ void WriteInputData(const TInput& caller, const TResults& results) {
   RepLine(DesignOf(in).BeamInputLine(in));
 }
 
-void WriteEffectiveWidths() {
-  const auto& c = Ctx();
+void WriteEffectiveWidths(const TCalcContext& c) {
   RepLine("%PRESJEK");
   RepLine("Sudjelujuća širina ploče: polja beff = " + F0(c.SpanBeff[0]) +
           " mm (raspon 1), nad ležajevima prema 0,25(L1+L2).");
@@ -58,8 +56,7 @@ void WriteEffectiveWidths() {
   RepEnd();
 }
 
-void WriteInternalForces() {
-  const auto& c = Ctx();
+void WriteInternalForces(const TCalcContext& c) {
   RepLine("%SUSTAV");
   RepH2("Unutarnje sile i reakcije");
   RepLine("Proračun metodom konačnih elemenata (" + std::to_string(kElemsPerSpan) +
@@ -71,14 +68,13 @@ void WriteInternalForces() {
   for (int i = 0; i < c.nSpans; ++i) {
     const int m = c.SpanMaxSt[i];
     RepRow(std::to_string(i + 1) + "|" + F1(c.MEdMax[m]) + "|" + F2(c.ResG.x[m]) + "|" +
-           F1(c.MEdMin[StRightOfSupport(i)]) + "|" + F1(c.MEdMin[StLeftOfSupport(i + 1)]) + "|" +
-           F1(ZoneMaxShear(i, 0, 1)));
+           F1(c.MEdMin[StRightOfSupport(c, i)]) + "|" + F1(c.MEdMin[StLeftOfSupport(i + 1)]) + "|" +
+           F1(ZoneMaxShear(c, i, 0, 1)));
   }
   RepEnd();
 }
 
-void WriteReactions(TResults& results) {
-  const auto& c = Ctx();
+void WriteReactions(const TCalcContext& c, TResults& results) {
   const TInput& in = c.Inp;
   const int nSup = c.nSpans + 1;
   for (TDoubleArr* a :
@@ -101,7 +97,7 @@ void WriteReactions(TResults& results) {
     results.RqkMin[i] = qNeg;
     results.REdMax[i] = edMax;
     results.REdMin[i] = edMin;
-    RepRow(std::to_string(i + 1) + "|" + F2(XSupport(i)) + "|" + F1(Rg) + "|" + F1(qPos) + "|" +
+    RepRow(std::to_string(i + 1) + "|" + F2(XSupport(c, i)) + "|" + F1(Rg) + "|" + F1(qPos) + "|" +
            F1(qNeg) + "|" + F1(edMax) + "|" + F1(edMin));
   }
   RepEnd();
@@ -114,13 +110,12 @@ void WriteReactions(TResults& results) {
 
 }  // namespace
 
-void WriteReportFrame(const TInput& callerInput, TResults& results) {
-  const auto& c = Ctx();
+void WriteReportFrame(const TCalcContext& c, TResults& results) {
   RepH1(ReportText(c.Inp.Naziv) + " - spregnuta greda " + KindName(c.Inp.Kind));
-  WriteInputData(callerInput, results);
-  WriteEffectiveWidths();
-  WriteInternalForces();
-  WriteReactions(results);
+  WriteInputData(c, results);
+  WriteEffectiveWidths(c);
+  WriteInternalForces(c);
+  WriteReactions(c, results);
 }
 
 }  // namespace kambrel

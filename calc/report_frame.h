@@ -5,6 +5,8 @@
 
 namespace kambrel {
 
-void WriteReportFrame(const TInput& callerInput, TResults& results);
+struct TCalcContext;
+
+void WriteReportFrame(const TCalcContext& c, TResults& results);
 
 }  // namespace kambrel

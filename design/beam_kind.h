@@ -9,6 +9,8 @@
 
 namespace kambrel {
 
+struct TCalcContext;
+
 // How the cross-section figure draws the connection.
 enum class TConnectorDrawing { HeadedStuds, JointStirrups, Fasteners };
 
@@ -23,6 +25,8 @@ struct TSectionFigureParts {
   std::string ConnectionLegend;
 };
 
+// Filled by name; the hooks a kind does not need are left out and keep the
+// defaults given here.
 struct TBeamKindDesign {
   BeamKind Kind;
   // Input that makes this kind's design meaningless: the message, or "".
@@ -38,25 +42,29 @@ struct TBeamKindDesign {
   double (*SelfWeight)(const TInput& in, const TSec& spanSection);
   // One-line description of the connection for the connection plan.
   std::string (*ConnectionText)(const TInput& in);
-  // Short-term stiffness of span i [kNm²] for the internal forces.
-  double (*SpanEI)(int i);
+  // Short-term stiffness of span i [kNm²] for the internal forces, from the
+  // sections (and the connection) of the state.
+  double (*SpanEI)(const TCalcContext& c, int i);
   // For a kind whose stiffness depends on its connection: sizes the
   // connection from the internal forces, after which the beam is analysed
   // again (twice). Null for the others.
-  void (*SizeConnectionFromForces)();
+  void (*SizeConnectionFromForces)(TCalcContext& c) = nullptr;
   // Stiffnesses of span i [kNm²] for the deflections: short-term, long-term
-  // under the permanent load and long-term under the variable load.
-  void (*DeflectionStiffness)(int i, double& inst, double& fin, double& finVariable);
+  // under the permanent load and long-term under the variable load; the
+  // envelopes and SpanEI of the state are those of the final analysis.
+  void (*DeflectionStiffness)(const TCalcContext& c, int i, double& inst, double& fin,
+                              double& finVariable);
   // True when the long-term deflection of the variable load is the line of
   // its own long-term stiffness; otherwise ψ2 of it is long-term and the
   // rest short-term.
-  bool VariableLongTermOwnLine;
-  // Writes the kind's design sections and checks and fills the connection zones.
-  void (*Design)();
+  bool VariableLongTermOwnLine = false;
+  // Writes the kind's design sections and checks from the analysed state and
+  // fills its connection zones.
+  void (*Design)(TCalcContext& c);
   // Heading written before the deflection section, or null.
-  const char* DeflectionHeading;
+  const char* DeflectionHeading = nullptr;
   // Note written after the deflection checks, or null.
-  const char* DeflectionNote;
+  const char* DeflectionNote = nullptr;
   // The kind's parts of the cross-section figure.
   TSectionFigureParts (*FigureParts)(const TInput& in);
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The working state of one calculation. One context per thread; every
-// operation of the calculation reaches it through Ctx().
+// The working state of one calculation. The driver creates it and hands it
+// to every step of the calculation; calculations on other threads have their own.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,8 @@
 namespace kambrel {
 
 struct TCalcContext {
-  TInput Inp;  // copy of the input; Inp.g holds gk once the self-weight is added
+  TInput Inp;     // the input as given
+  double gk = 0;  // permanent load of the analysis: g and the self-weight [kN/m]
   int nSpans = 0;
   TDoubleArr SpanL;           // [m]
   TDoubleArr SpanLe;          // [m]
@@ -48,15 +49,14 @@ struct TCalcContext {
   // Counts full analyses (CalcEnvelopes calls) of the current calculation.
   int AnalysisCount = 0;
 
+  // Caches of values that follow from the state alone; filling them changes
+  // no result, so the steps that only read the state may fill them too.
   // Cracked neutral axes already found in this calculation [mm]: the same
   // section recurs (mirrored spans, short-term deflection stiffness).
-  TCrackedAxes CrackedAxes;
-
+  mutable TCrackedAxes CrackedAxes;
   // Ecm [MPa] of the slab concrete by its fck [MPa]: the gamma method needs
   // it at every trial fastener spacing.
-  TMemo<double, double> SlabEcm{1};
+  mutable TMemo<double, double> SlabEcm{1};
 };
-
-TCalcContext& Ctx();
 
 }  // namespace kambrel

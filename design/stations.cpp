@@ -8,8 +8,7 @@
 
 namespace kambrel {
 
-double XSupport(int i) {
-  const auto& c = Ctx();
+double XSupport(const TCalcContext& c, int i) {
   double x = 0;
   for (int k = 0; k < i && k < static_cast<int>(c.SpanL.size()); ++k) x += c.SpanL[k];
   return x;
@@ -17,35 +16,31 @@ double XSupport(int i) {
 
 int StLeftOfSupport(int i) { return i == 0 ? 0 : kStationsPerSpan * i - 1; }
 
-int StRightOfSupport(int i) {
-  const auto& c = Ctx();
+int StRightOfSupport(const TCalcContext& c, int i) {
   return i == c.nSpans ? c.nStations - 1 : kStationsPerSpan * i;
 }
 
-bool SpanLeftRestrained(int i) { return i > 0 || Ctx().Inp.ClampL; }
+bool SpanLeftRestrained(const TCalcContext& c, int i) { return i > 0 || c.Inp.ClampL; }
 
-bool SpanRightRestrained(int i) { return i < Ctx().nSpans - 1 || Ctx().Inp.ClampR; }
+bool SpanRightRestrained(const TCalcContext& c, int i) { return i < c.nSpans - 1 || c.Inp.ClampR; }
 
-bool SupportRestrained(int i) {
-  const auto& c = Ctx();
+bool SupportRestrained(const TCalcContext& c, int i) {
   if (i == 0) return c.Inp.ClampL;
   if (i == c.nSpans) return c.Inp.ClampR;
   return i > 0 && i < c.nSpans;
 }
 
-double SupportMin(const TDoubleArr& arr, int i) {
-  return std::min(arr[StLeftOfSupport(i)], arr[StRightOfSupport(i)]);
+double SupportMin(const TCalcContext& c, const TDoubleArr& arr, int i) {
+  return std::min(arr[StLeftOfSupport(i)], arr[StRightOfSupport(c, i)]);
 }
 
-double SupportShear(int i) {
-  const auto& c = Ctx();
-  return std::max(c.VEdAbs[StLeftOfSupport(i)], c.VEdAbs[StRightOfSupport(i)]);
+double SupportShear(const TCalcContext& c, int i) {
+  return std::max(c.VEdAbs[StLeftOfSupport(i)], c.VEdAbs[StRightOfSupport(c, i)]);
 }
 
-double ZoneMaxShear(int i, double a, double b) {
+double ZoneMaxShear(const TCalcContext& c, int i, double a, double b) {
   // Only the stations of span i: they are 80·i … 80·i + 79.
-  const auto& c = Ctx();
-  const double x0 = XSupport(i);
+  const double x0 = XSupport(c, i);
   const double L = c.SpanL[i];
   double m = 0;
   const int first = kStationsPerSpan * i;

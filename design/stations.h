@@ -5,15 +5,18 @@
 
 namespace kambrel {
 
-double XSupport(int i);  // [m]
+struct TCalcContext;
+
+double XSupport(const TCalcContext& c, int i);  // [m]
 int StLeftOfSupport(int i);
-int StRightOfSupport(int i);
-bool SpanLeftRestrained(int i);
-bool SpanRightRestrained(int i);
-bool SupportRestrained(int i);
-double SupportMin(const TDoubleArr& arr, int i);
-double SupportShear(int i);                      // [kN]
-double ZoneMaxShear(int i, double a, double b);  // [kN]
+int StRightOfSupport(const TCalcContext& c, int i);
+bool SpanLeftRestrained(const TCalcContext& c, int i);
+bool SpanRightRestrained(const TCalcContext& c, int i);
+bool SupportRestrained(const TCalcContext& c, int i);
+// The smaller of arr at the stations either side of support i.
+double SupportMin(const TCalcContext& c, const TDoubleArr& arr, int i);
+double SupportShear(const TCalcContext& c, int i);                      // [kN]
+double ZoneMaxShear(const TCalcContext& c, int i, double a, double b);  // [kN]
 
 // The connection is designed in ten zones of equal length per span.
 inline constexpr int kZonesPerSpan = 10;

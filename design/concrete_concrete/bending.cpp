@@ -15,15 +15,14 @@ namespace {
 // Ductility of the compression zone, EN 1992-1-1, 5.6.3: xu/d ≤ 0.45 (up to C50/60).
 constexpr double kXdLimit = 0.45;
 
-void WriteMinimumReinforcement(const TCcValues& v) {
-  const TInput& in = Ctx().Inp;
+void WriteMinimumReinforcement(const TInput& in, const TCcValues& v) {
   // EN 1992-1-1, 9.2.1.1 (9.1N)
   const double AsMin = std::max(0.26 * v.fctmG / in.fyk * in.bw * v.d, 0.0013 * in.bw * v.d);
   RepCheck("Minimalna uzdužna armatura", "As,min", "As", AsMin / 100, v.As / 100, "cm{2}", 2);
 }
 
-void WriteSpanBending(const TCcValues& v, int i, TUltimateMomentMemo& resistance) {
-  const auto& c = Ctx();
+void WriteSpanBending(const TCalcContext& c, const TCcValues& v, int i,
+                      TUltimateMomentMemo& resistance) {
   const std::string n = std::to_string(i + 1);
   const int st = c.SpanMaxSt[i];
   const TUltimateMoment u = UltimateMoment(c.SpanSec[i], resistance);
@@ -37,8 +36,7 @@ void WriteSpanBending(const TCcValues& v, int i, TUltimateMomentMemo& resistance
 }
 
 // Hogging: the flipped section puts the bottom of the precast beam on top.
-void WriteSupportBending(int i, TUltimateMomentMemo& resistance) {
-  const auto& c = Ctx();
+void WriteSupportBending(const TCalcContext& c, int i, TUltimateMomentMemo& resistance) {
   const TInput& in = c.Inp;
   const std::string n = std::to_string(i + 1);
   TSec flipped;
@@ -50,20 +48,19 @@ void WriteSupportBending(int i, TUltimateMomentMemo& resistance) {
   // A slab row at or above the slab top has no effective depth: no ductility.
   if (!(ds > 0) || u.x / ds > kXdLimit)
     RepLine("  UPOZORENJE: x/d > 0,45 - nedovoljna duktilnost.");
-  RepCheck("Savijanje ležaj " + n, "MEd", "MRd", SupportMin(c.MEdMin, i), u.MRd / 1e6, "kNm", 1);
+  RepCheck("Savijanje ležaj " + n, "MEd", "MRd", SupportMin(c, c.MEdMin, i), u.MRd / 1e6, "kNm", 1);
 }
 
 }  // namespace
 
-void WriteBending(const TCcValues& v) {
-  const auto& c = Ctx();
+void WriteBending(const TCalcContext& c, const TCcValues& v) {
   RepH2("Granično stanje nosivosti (GSN)");
   RepH3("Savijanje");
-  WriteMinimumReinforcement(v);
+  WriteMinimumReinforcement(c.Inp, v);
   TUltimateMomentMemo resistance;
-  for (int i = 0; i < c.nSpans; ++i) WriteSpanBending(v, i, resistance);
+  for (int i = 0; i < c.nSpans; ++i) WriteSpanBending(c, v, i, resistance);
   for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(i)) WriteSupportBending(i, resistance);
+    if (SupportRestrained(c, i)) WriteSupportBending(c, i, resistance);
 }
 
 }  // namespace kambrel

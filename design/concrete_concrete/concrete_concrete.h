@@ -1,5 +1,5 @@
 #pragma once
-// Precast concrete beam with a cast slab (EN 1992-1-1). Works on the calculation context.
+// Precast concrete beam with a cast slab (EN 1992-1-1), from the analysed calculation state.
 #include <string>
 
 #include "core/input.h"
@@ -14,14 +14,14 @@ const TBeamKindDesign& ConcreteConcreteKind();
 std::string CheckConcreteConcreteInput(const TInput& inp);
 
 // Writes the sections of bending, shear, interface shear, stresses and crack
-// widths with their checks, and fills the connection zones of the context.
-void DesignConcreteConcrete();
+// widths with their checks, and fills the connection zones of the state.
+void DesignConcreteConcrete(TCalcContext& c);
 
 // Effective depth of the precast bottom reinforcement [mm].
-double EffDepthCC();
+double EffDepthCC(const TInput& in);
 
 // Effective stiffness of span i [kNm²] for the moment M [kNm], interpolated
 // between the uncracked and cracked states (EN 1992-1-1, 7.4.3).
-double CcEffectiveEI(int i, double M, double creepFactor, double beta);
+double CcEffectiveEI(const TCalcContext& c, int i, double M, double creepFactor, double beta);
 
 }  // namespace kambrel

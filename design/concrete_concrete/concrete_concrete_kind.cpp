@@ -49,9 +49,9 @@ std::string ConnectionText(const TInput& in) {
 }
 
 // Uncracked composite section, short-term concrete moduli.
-double SpanEI(int i) {
+double SpanEI(const TCalcContext& c, int i) {
   TSec s;
-  SecCopy(Ctx().SpanSec[i], s);
+  SecCopy(c.SpanSec[i], s);
   SecSetCreep(s, 1.0);
   TSecProps p;
   ElasticProps(s, false, p, kEs);
@@ -60,11 +60,11 @@ double SpanEI(int i) {
 
 // States I and II interpolated for the governing span moment (EN 1992-1-1,
 // 7.4.3): characteristic short-term, quasi-permanent with creep and β = 0,5.
-void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) {
-  const auto& c = Ctx();
+void DeflectionStiffness(const TCalcContext& c, int i, double& inst, double& fin,
+                         double& finVariable) {
   const int st = c.SpanMaxSt[i];
-  inst = CcEffectiveEI(i, c.MkMax[st], 1.0, 1.0);
-  fin = CcEffectiveEI(i, c.MqpMax[st], 1 + c.Inp.phi, 0.5);
+  inst = CcEffectiveEI(c, i, c.MkMax[st], 1.0, 1.0);
+  fin = CcEffectiveEI(c, i, c.MqpMax[st], 1 + c.Inp.phi, 0.5);
   finVariable = fin;
 }
 
@@ -83,22 +83,21 @@ TSectionFigureParts FigureParts(const TInput& in) {
 
 const TBeamKindDesign& ConcreteConcreteKind() {
   static const TBeamKindDesign kind = {
-      BeamKind::ConcreteConcrete,
-      CheckConcreteConcreteInput,
-      BeamInputLine,
-      EffectiveWidth,
-      BuildSection,
-      SelfWeight,
-      ConnectionText,
-      SpanEI,
-      nullptr,
-      DeflectionStiffness,
-      false,
-      DesignConcreteConcrete,
-      "Granično stanje uporabljivosti - progibi",
-      "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
-      "7.4.3) za mjerodavni moment u polju.",
-      FigureParts,
+      .Kind = BeamKind::ConcreteConcrete,
+      .CheckInput = CheckConcreteConcreteInput,
+      .BeamInputLine = BeamInputLine,
+      .EffectiveWidth = EffectiveWidth,
+      .BuildSection = BuildSection,
+      .SelfWeight = SelfWeight,
+      .ConnectionText = ConnectionText,
+      .SpanEI = SpanEI,
+      .DeflectionStiffness = DeflectionStiffness,
+      .Design = DesignConcreteConcrete,
+      .DeflectionHeading = "Granično stanje uporabljivosti - progibi",
+      .DeflectionNote =
+          "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
+          "7.4.3) za mjerodavni moment u polju.",
+      .FigureParts = FigureParts,
   };
   return kind;
 }

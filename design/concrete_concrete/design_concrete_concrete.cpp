@@ -1,15 +1,16 @@
 #include "design/concrete_concrete/concrete_concrete.h"
 #include "design/concrete_concrete/design_values.h"
+#include "design/context.h"
 
 namespace kambrel {
 
-void DesignConcreteConcrete() {
-  const TCcValues v = CcDesignValues();
-  WriteSectionProperties(v);
-  WriteBending(v);
-  WriteShear(v);
-  WriteInterfaceShear(v);
-  WriteStressesAndCracks(v);
+void DesignConcreteConcrete(TCalcContext& c) {
+  const TCcValues v = CcDesignValues(c.Inp);
+  WriteSectionProperties(c, v);
+  WriteBending(c, v);
+  WriteShear(c, v);
+  WriteInterfaceShear(c, v);
+  WriteStressesAndCracks(c, v);
 }
 
 }  // namespace kambrel

@@ -1,7 +1,11 @@
 #pragma once
 // Values shared by every step of the concrete-concrete design (N, mm, MPa),
 // and the steps themselves in the order the report takes them.
+#include "core/input.h"
+
 namespace kambrel {
+
+struct TCalcContext;
 
 struct TCcValues {
   double fcdG = 0;   // precast concrete, fckG / 1.5
@@ -13,13 +17,13 @@ struct TCcValues {
   double fctmG = 0;  // mean tensile strength of the precast concrete
 };
 
-// From the context's input.
-TCcValues CcDesignValues();
+TCcValues CcDesignValues(const TInput& in);
 
-void WriteSectionProperties(const TCcValues& v);
-void WriteBending(const TCcValues& v);
-void WriteShear(const TCcValues& v);
-void WriteInterfaceShear(const TCcValues& v);
-void WriteStressesAndCracks(const TCcValues& v);
+void WriteSectionProperties(const TCalcContext& c, const TCcValues& v);
+void WriteBending(const TCalcContext& c, const TCcValues& v);
+void WriteShear(const TCalcContext& c, const TCcValues& v);
+// Fills the zones of the state.
+void WriteInterfaceShear(TCalcContext& c, const TCcValues& v);
+void WriteStressesAndCracks(const TCalcContext& c, const TCcValues& v);
 
 }  // namespace kambrel

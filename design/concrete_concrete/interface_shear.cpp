@@ -37,8 +37,7 @@ struct TJoint {
   double vLimit = 0;  // 0.5·ν·fcd, EN 1992-1-1, (6.25)
 };
 
-TJoint JointOf(const TCcValues& v) {
-  const TInput& in = Ctx().Inp;
+TJoint JointOf(const TInput& in, const TCcValues& v) {
   TJoint j{JointRoughnessOf(in.Hrap)};
   const double fckMin = std::min(in.fckP, in.fckG);
   j.fctd = ConcreteFctk05(fckMin) * 1.0 / 1.5;
@@ -49,8 +48,7 @@ TJoint JointOf(const TCcValues& v) {
 
 // The largest design shear [kN] over the stations of span i inside [x0, x1];
 // a station on a border counts in both zones of its span, never in the next span.
-double ZoneShear(int i, double x0, double x1) {
-  const auto& c = Ctx();
+double ZoneShear(const TCalcContext& c, int i, double x0, double x1) {
   double V = 0;
   const int first = kStationsPerSpan * i;
   const int last = std::min(first + kStationsPerSpan, c.nStations);
@@ -60,8 +58,7 @@ double ZoneShear(int i, double x0, double x1) {
   return V;
 }
 
-void WriteJointHeader(const TCcValues& v, const TJoint& j) {
-  const TInput& in = Ctx().Inp;
+void WriteJointHeader(const TInput& in, const TCcValues& v, const TJoint& j) {
   RepLine("Površina spoja: " + std::string(j.r.Name) + " (c = " + FmtNum(j.r.c, 3) +
           ", {mu} = " + FmtNum(j.r.mu, 2) + "), širina spoja bi = " + FmtNum(in.bw, 0) +
           " mm, z = 0,9d = " + FmtNum(v.z, 0) + " mm, {beta} = 1,0, {sigma}n = 0");
@@ -84,9 +81,9 @@ struct TJointSteel {
 };
 
 // Sizes the joint reinforcement of one zone, writes its row and fills the zone.
-TJointSteel SizeZone(const TCcValues& v, const TJoint& j, TZone& zone) {
-  const TInput& in = Ctx().Inp;
-  const double vEdi = ZoneShear(zone.span, zone.x0, zone.x1) * 1000 / (v.z * in.bw);  // β = 1
+TJointSteel SizeZone(const TCalcContext& c, const TCcValues& v, const TJoint& j, TZone& zone) {
+  const TInput& in = c.Inp;
+  const double vEdi = ZoneShear(c, zone.span, zone.x0, zone.x1) * 1000 / (v.z * in.bw);  // β = 1
   // (6.25) with σn = 0 and α = 90°: vRdi = c·fctd + ρ·fyd·μ; minimum ratio of 9.2.2 (9.5N)
   const double rho =
       std::max((vEdi - j.r.c * j.fctd) / (v.fyd * j.r.mu), 0.08 * std::sqrt(in.fckG) / in.fyk);
@@ -121,11 +118,10 @@ void CheckJointSteel(int span, const TJointSteel& worst) {
 
 }  // namespace
 
-void WriteInterfaceShear(const TCcValues& v) {
-  auto& c = Ctx();
+void WriteInterfaceShear(TCalcContext& c, const TCcValues& v) {
   RepH2("Sprezanje - posmik na spoju betona različite starosti (HRN EN 1992-1-1, 6.2.5)");
-  const TJoint j = JointOf(v);
-  WriteJointHeader(v, j);
+  const TJoint j = JointOf(c.Inp, v);
+  WriteJointHeader(c.Inp, v, j);
   RepRow("Raspon|Zona x [m]|vEdi [MPa]|c·fctd [MPa]|As,i potr. [cm{2}/m]|s usvoj. [mm]");
   std::vector<TZone> zones;
   zones.reserve(static_cast<std::size_t>(kZonesPerSpan) * c.nSpans);
@@ -133,14 +129,14 @@ void WriteInterfaceShear(const TCcValues& v) {
   // The zone of each span that falls furthest short, if any does.
   std::vector<std::pair<int, TJointSteel>> shortOf;
   for (int i = 0; i < c.nSpans; ++i) {
-    const double xs = XSupport(i), L = c.SpanL[i];
+    const double xs = XSupport(c, i), L = c.SpanL[i];
     std::optional<TJointSteel> worst;
     for (int k = 0; k < kZonesPerSpan; ++k) {
       TZone& zone = zones.emplace_back();
       zone.span = i;
       zone.x0 = xs + k * L / kZonesPerSpan;
       zone.x1 = xs + (k + 1) * L / kZonesPerSpan;
-      const TJointSteel steel = SizeZone(v, j, zone);
+      const TJointSteel steel = SizeZone(c, v, j, zone);
       vMax = std::max(vMax, zone.v);
       if (!Satisfied(Eta(steel)) && (!worst || Shortfall(steel) > Shortfall(*worst)))
         worst = steel;

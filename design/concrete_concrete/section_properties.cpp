@@ -10,8 +10,7 @@ namespace kambrel {
 
 // Materials, bottom reinforcement and the elastic properties of every span
 // section at the short-term modulus, uncracked and cracked (state I and II).
-void WriteSectionProperties(const TCcValues& v) {
-  const auto& c = Ctx();
+void WriteSectionProperties(const TCalcContext& c, const TCcValues& v) {
   const TInput& in = c.Inp;
   RepH2("Karakteristike poprečnog presjeka");
   RepLine("Predgotovljeni element: beton C" + FmtNum(in.fckG, 0) +
@@ -23,7 +22,7 @@ void WriteSectionProperties(const TCcValues& v) {
   for (int i = 0; i < c.nSpans; ++i) {
     TSecProps uncracked, cracked;
     ElasticProps(c.SpanSec[i], false, uncracked, 200000);
-    ElasticProps(c.SpanSec[i], true, cracked, 200000, &Ctx().CrackedAxes);
+    ElasticProps(c.SpanSec[i], true, cracked, 200000, &c.CrackedAxes);
     RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" + FmtNum(uncracked.z, 1) +
            "|" + FmtNum(uncracked.I / 1e4, 0) + "|" + FmtNum(cracked.z, 1) + "|" +
            FmtNum(cracked.I / 1e4, 0) + "|" + FmtNum(c.SpanEI[i] / 1000, 1));

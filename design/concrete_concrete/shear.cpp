@@ -30,8 +30,7 @@ struct TConcreteShear {
   double AswMin = 0;  // (Asw/s)min [mm²/mm], 9.2.2 (9.5N)
 };
 
-TConcreteShear ConcreteShear(const TCcValues& v) {
-  const TInput& in = Ctx().Inp;
+TConcreteShear ConcreteShear(const TInput& in, const TCcValues& v) {
   TConcreteShear r;
   r.rhoL = std::min(v.As / (in.bw * v.d), 0.02);
   r.k = std::min(1 + std::sqrt(200 / v.d), 2.0);
@@ -43,11 +42,10 @@ TConcreteShear ConcreteShear(const TCcValues& v) {
   return r;
 }
 
-void WriteSpanShear(const TCcValues& v, const TConcreteShear& cs, int i) {
-  auto& c = Ctx();
+void WriteSpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteShear& cs, int i) {
   const TInput& in = c.Inp;
   const std::string n = std::to_string(i + 1);
-  const double VEd = ZoneMaxShear(i, 0, 1) * 1000;  // [N]
+  const double VEd = ZoneMaxShear(c, i, 0, 1) * 1000;  // [N]
   const double strut = in.bw * v.z * cs.nu * v.fcdG;
   const double cot = StrutCotTheta(strut / std::max(1.0, VEd));
   const double VRdMax = strut / (cot + 1 / cot);  // (6.9) with αcw = 1, ν1 = ν
@@ -66,14 +64,13 @@ void WriteSpanShear(const TCcValues& v, const TConcreteShear& cs, int i) {
 
 }  // namespace
 
-void WriteShear(const TCcValues& v) {
-  const auto& c = Ctx();
+void WriteShear(const TCalcContext& c, const TCcValues& v) {
   RepH3("Poprečna sila (HRN EN 1992-1-1, 6.2)");
-  const TConcreteShear cs = ConcreteShear(v);
+  const TConcreteShear cs = ConcreteShear(c.Inp, v);
   RepLine("VRd,c = " + FmtNum(cs.VRdc / 1000, 1) + " kN  (k = " + FmtNum(cs.k, 3) +
           ", {rho}l = " + FmtNum(cs.rhoL, 4) + ")");
   RepRow("Raspon|VEd [kN]|cot{theta}|VRd,max [kN]|Asw/s potr. [cm{2}/m]|Spone usvojeno");
-  for (int i = 0; i < c.nSpans; ++i) WriteSpanShear(v, cs, i);
+  for (int i = 0; i < c.nSpans; ++i) WriteSpanShear(c, v, cs, i);
   RepEnd();
 }
 

@@ -24,9 +24,9 @@ struct TCrackedSection {
   TSecProps p;
 };
 
-void Crack(TCrackedSection& cs, double creepFactor) {
+void Crack(const TCalcContext& c, TCrackedSection& cs, double creepFactor) {
   SecSetCreep(cs.s, creepFactor);
-  ElasticProps(cs.s, true, cs.p, kEref, &Ctx().CrackedAxes);
+  ElasticProps(cs.s, true, cs.p, kEref, &c.CrackedAxes);
 }
 
 // Tension in the precast bottom bars (row 0) and compression at the slab top.
@@ -57,8 +57,7 @@ TCrackWidth CheckedCrackWidth(const std::string& place, double sigmaS, double As
   return w;
 }
 
-void WriteSpan(const TCcValues& v, int i) {
-  const auto& c = Ctx();
+void WriteSpan(const TCalcContext& c, const TCcValues& v, int i) {
   const TInput& in = c.Inp;
   const std::string n = std::to_string(i + 1);
   // The crack width divides by the bottom reinforcement; without it the span has
@@ -71,8 +70,8 @@ void WriteSpan(const TCcValues& v, int i) {
 
   // Characteristic: the worse of the short-term and the long-term modulus, each check its own.
   TCrackedSection shortTerm{c.SpanSec[i], {}}, longTerm{c.SpanSec[i], {}};
-  Crack(shortTerm, 1.0);
-  Crack(longTerm, 1 + in.phi);
+  Crack(c, shortTerm, 1.0);
+  Crack(c, longTerm, 1 + in.phi);
   double sigmaS = 0, sigmaC = 0;
   for (const TCrackedSection* cs : {&shortTerm, &longTerm}) {
     sigmaS = std::max(sigmaS, BottomBarTension(*cs, Mk));
@@ -99,8 +98,7 @@ void WriteSpan(const TCcValues& v, int i) {
 }
 
 // Hogging: the flipped section at the long-term modulus only; the slab bars are in tension.
-void WriteSupport(int i) {
-  const auto& c = Ctx();
+void WriteSupport(const TCalcContext& c, int i) {
   const TInput& in = c.Inp;
   const std::string n = std::to_string(i + 1);
   const double As = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000;
@@ -109,8 +107,8 @@ void WriteSupport(int i) {
                     " (gornja i donja armatura ploče su 0).");
   TCrackedSection cs;
   SecFlip(c.SupSec[i], cs.s);
-  Crack(cs, 1 + in.phi);
-  const double Mk = -SupportMin(c.MkMin, i) * 1e6, Mqp = -SupportMin(c.MqpMin, i) * 1e6;
+  Crack(c, cs, 1 + in.phi);
+  const double Mk = -SupportMin(c, c.MkMin, i) * 1e6, Mqp = -SupportMin(c, c.MqpMin, i) * 1e6;
   const double H = cs.s.H;
 
   const double sigmaS = TensionBarStress(cs, Mk);
@@ -129,16 +127,15 @@ void WriteSupport(int i) {
 
 }  // namespace
 
-void WriteStressesAndCracks(const TCcValues& v) {
-  const auto& c = Ctx();
+void WriteStressesAndCracks(const TCalcContext& c, const TCcValues& v) {
   RepH2("Granično stanje uporabljivosti (GSU)");
   RepH3("Naprezanja i širina pukotina");
   RepLine(
       "Napuknuti presjek (stanje II); mjerodavna je nepovoljnija vrijednost za "
       "kratkotrajne (Ecm) i dugotrajne (Ecm/(1+{phi})) module.");
-  for (int i = 0; i < c.nSpans; ++i) WriteSpan(v, i);
+  for (int i = 0; i < c.nSpans; ++i) WriteSpan(c, v, i);
   for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(i)) WriteSupport(i);
+    if (SupportRestrained(c, i)) WriteSupport(c, i);
 }
 
 }  // namespace kambrel

@@ -8,12 +8,11 @@
 
 namespace kambrel {
 
-double LongTermCreepFactor() { return 1 + 1.1 * Ctx().Inp.phi; }
+double LongTermCreepFactor(double phi) { return 1 + 1.1 * phi; }
 
-TSteelDesign StartSteelDesign() {
-  const TInput& in = Ctx().Inp;
+TSteelDesign StartSteelDesign(const TInput& in) {
   // A creep factor at or below zero would give an infinite or negative concrete modulus.
-  if (!(LongTermCreepFactor() > 0))
+  if (!(LongTermCreepFactor(in.phi) > 0))
     throw CalcError(
         "koeficijent puzanja φ daje faktor puzanja 1 + 1,1·φ koji nije veći od 0; "
         "provjerite koeficijent puzanja betona (phi)");
@@ -21,7 +20,7 @@ TSteelDesign StartSteelDesign() {
   d.fcd = in.fckP / 1.5;
   d.fsd = in.fyk / 1.15;
   d.Ecm = ConcreteEcm(in.fckP);
-  d.eps = SteelEps();
+  d.eps = SteelEps(in.fy);
   d.hw = in.ha - in.tft - in.tfb;
   d.VplRd = d.hw * in.tw * (in.fy / 1.0) / std::sqrt(3.0);
   if (!(d.Ecm > 0))
@@ -29,12 +28,12 @@ TSteelDesign StartSteelDesign() {
   return d;
 }
 
-void DesignSteelConcrete() {
-  TSteelDesign d = StartSteelDesign();
-  WriteSteelSectionProperties(d);
-  WriteSteelUltimateLimitState(d);
-  WriteStudConnection(d);
-  WriteSteelServiceability(d);
+void DesignSteelConcrete(TCalcContext& c) {
+  TSteelDesign d = StartSteelDesign(c.Inp);
+  WriteSteelSectionProperties(c, d);
+  WriteSteelUltimateLimitState(c, d);
+  WriteStudConnection(c, d);
+  WriteSteelServiceability(c, d);
 }
 
 }  // namespace kambrel

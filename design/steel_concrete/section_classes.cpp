@@ -1,23 +1,20 @@
 #include <cmath>
 
-#include "design/context.h"
 #include "design/steel_concrete/steel_concrete.h"
 
 namespace kambrel {
 
-double SteelEps() { return std::sqrt(235 / Ctx().Inp.fy); }
+double SteelEps(double fy) { return std::sqrt(235 / fy); }
 
-int FlangeClass(double ct) {
-  const double eps = SteelEps();
+int FlangeClass(double ct, double eps) {
   if (ct <= 9 * eps) return 1;
   if (ct <= 10 * eps) return 2;
   if (ct <= 14 * eps) return 3;
   return 4;
 }
 
-int WebClass(double ct, double alpha) {
+int WebClass(double ct, double alpha, double eps) {
   if (alpha <= 0) return 1;
-  const double eps = SteelEps();
   double l1, l2;
   if (alpha > 0.5) {
     l1 = 396 * eps / (13 * alpha - 1);

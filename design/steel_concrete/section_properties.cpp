@@ -8,13 +8,12 @@
 
 namespace kambrel {
 
-void WriteSteelSectionProperties(TSteelDesign& d) {
-  const auto& c = Ctx();
+void WriteSteelSectionProperties(const TCalcContext& c, TSteelDesign& d) {
   const TInput& in = c.Inp;
   const double n0 = 210000 / d.Ecm;
   RepH2("Karakteristike poprečnog presjeka");
   RepLine("Odnos modula: n0 = Ea/Ecm = 210000/" + FmtNum(d.Ecm, 0) + " = " + FmtNum(n0, 2) +
-          ";  nL = n0(1 + {psi}L{phi}t) = " + FmtNum(n0 * LongTermCreepFactor(), 2) +
+          ";  nL = n0(1 + {psi}L{phi}t) = " + FmtNum(n0 * LongTermCreepFactor(in.phi), 2) +
           "  ({psi}L = 1,1; {phi}t = " + FmtNum(in.phi, 2) + ")");
   RepRow("Raspon|beff [mm]|A0 [cm2]|yNA,0 [mm]|I0 [cm4]|yNA,L [mm]|IL [cm4]|Mpl,Rd+ [kNm]");
   d.NcSpan.assign(c.nSpans, 0.0);
@@ -24,7 +23,7 @@ void WriteSteelSectionProperties(TSteelDesign& d) {
     TSecProps P0;
     ElasticProps(shortTerm, false, P0, 210000);
     TSec longTerm = c.SpanSec[i];
-    SecSetCreep(longTerm, LongTermCreepFactor());
+    SecSetCreep(longTerm, LongTermCreepFactor(in.phi));
     TSecProps PL;
     ElasticProps(longTerm, false, PL, 210000);
     double x, Nc, Ns;

@@ -32,11 +32,11 @@ struct TCrackedSupport {
   TSecProps P;
 };
 
-TCrackedSupport CrackedSupport(int i) {
+TCrackedSupport CrackedSupport(const TCalcContext& c, int i) {
   TCrackedSupport r;
-  SecFlip(Ctx().SupSec[i], r.s);
+  SecFlip(c.SupSec[i], r.s);
   SecSetCreep(r.s, 1);
-  ElasticProps(r.s, true, r.P, kEa, &Ctx().CrackedAxes);
+  ElasticProps(r.s, true, r.P, kEa, &c.CrackedAxes);
   return r;
 }
 
@@ -47,8 +47,7 @@ double MaxBarTension(const TCrackedSupport& r, double M) {
   return sigma;
 }
 
-void WriteSpanStresses(int i) {
-  const auto& c = Ctx();
+void WriteSpanStresses(const TCalcContext& c, int i) {
   const TInput& in = c.Inp;
   const int st = c.SpanMaxSt[i];
   const double Mg = c.MgSt[st] * 1e6;
@@ -59,7 +58,7 @@ void WriteSpanStresses(int i) {
   TSecProps P0;
   ElasticProps(shortTerm, false, P0, kEa);
   TSec longTerm = c.SpanSec[i];
-  SecSetCreep(longTerm, LongTermCreepFactor());
+  SecSetCreep(longTerm, LongTermCreepFactor(in.phi));
   TSecProps PL;
   ElasticProps(longTerm, false, PL, kEa);
   const double sigmaA = -(StressAt(shortTerm, P0, 0, Mq, 0) + StressAt(longTerm, PL, 0, Mg, 0));
@@ -73,11 +72,10 @@ void WriteSpanStresses(int i) {
            0.6 * in.fckP, "MPa", 2);
 }
 
-void WriteSupportStresses(int i) {
-  const auto& c = Ctx();
+void WriteSupportStresses(const TCalcContext& c, int i) {
   const TInput& in = c.Inp;
-  const TCrackedSupport r = CrackedSupport(i);
-  const double M = -SupportMin(c.MkMin, i) * 1e6;
+  const TCrackedSupport r = CrackedSupport(c, i);
+  const double M = -SupportMin(c, c.MkMin, i) * 1e6;
   const double sigmaS = MaxBarTension(r, M);
   // The top of the mirrored section: the outer face of the bottom flange.
   const double sigmaA = StressAt(r.s, r.P, 0, M, r.s.H);
@@ -89,8 +87,7 @@ void WriteSupportStresses(int i) {
 
 // Minimum reinforcement (EN 1994-1-1, 7.4.2) and the stress limit of the bars
 // under the quasi-permanent combination (7.4.3) over support i.
-void WriteSupportCrackControl(int i, double sigmaAllowed, double fctm) {
-  const auto& c = Ctx();
+void WriteSupportCrackControl(const TCalcContext& c, int i, double sigmaAllowed, double fctm) {
   const TInput& in = c.Inp;
   TSec s = c.SupSec[i];
   SecSetCreep(s, 1);
@@ -107,8 +104,8 @@ void WriteSupportCrackControl(int i, double sigmaAllowed, double fctm) {
           " MPa ({fi}" + FmtNum(in.dsTop, 0) + ", wk = 0,3 mm)");
   RepCheck("Minimalna armatura ploče ležaj " + std::to_string(i + 1), "As,min", "As,prov",
            AsMin / 100, AsProv / 100, "cm{2}", 2);
-  const TCrackedSupport r = CrackedSupport(i);
-  const double sigmaS = MaxBarTension(r, -SupportMin(c.MqpMin, i) * 1e6);
+  const TCrackedSupport r = CrackedSupport(c, i);
+  const double sigmaS = MaxBarTension(r, -SupportMin(c, c.MqpMin, i) * 1e6);
   RepCheck("Naprezanje armature (nazovistalno) ležaj " + std::to_string(i + 1), "{sigma}s",
            "{sigma}s,dop", sigmaS, sigmaAllowed, "MPa", 1);
 }
@@ -131,20 +128,19 @@ double CrackStressLimit(double ds) {
   return sigma;
 }
 
-void WriteSteelServiceability(const TSteelDesign&) {
-  const auto& c = Ctx();
+void WriteSteelServiceability(const TCalcContext& c, const TSteelDesign&) {
   const TInput& in = c.Inp;
   RepH2("Granično stanje uporabljivosti (GSU)");
   RepH3("Naprezanja - karakteristična kombinacija");
-  for (int i = 0; i < c.nSpans; ++i) WriteSpanStresses(i);
+  for (int i = 0; i < c.nSpans; ++i) WriteSpanStresses(c, i);
   for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(i)) WriteSupportStresses(i);
+    if (SupportRestrained(c, i)) WriteSupportStresses(c, i);
 
   RepH3("Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)");
   const double sigmaAllowed = CrackStressLimit(in.dsTop);
   const double fctm = ConcreteFctm(in.fckP);
   for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(i)) WriteSupportCrackControl(i, sigmaAllowed, fctm);
+    if (SupportRestrained(c, i)) WriteSupportCrackControl(c, i, sigmaAllowed, fctm);
 }
 
 }  // namespace kambrel

@@ -26,8 +26,7 @@ struct TStudLimits {
   double smax = 0;  // [mm]
 };
 
-TStudLimits WriteStudResistance(const TSteelDesign& d) {
-  const TInput& in = Ctx().Inp;
+TStudLimits WriteStudResistance(const TInput& in, const TSteelDesign& d) {
   RepH2("Sprezanje - moždanici s glavom (HRN EN 1994-1-1, 6.6)");
   const TStudResistance r = StudResistance(in.dStud, in.hStud, in.fuStud, in.fckP, d.Ecm);
   if (!(r.PRd > 0))
@@ -58,15 +57,14 @@ TStudLimits WriteStudResistance(const TSteelDesign& d) {
 
 // Ten zones of span i with the spacing required by the elastic shear flow
 // vL = VEd·Sc/I0 of the uncracked short-term section.
-void AddSpanZones(int i, const TStudLimits& lim, std::vector<TZone>& zones) {
-  const auto& c = Ctx();
+void AddSpanZones(const TCalcContext& c, int i, const TStudLimits& lim, std::vector<TZone>& zones) {
   const TInput& in = c.Inp;
   TSec s = c.SpanSec[i];
   SecSetCreep(s, 1);
   TSecProps P0;
   ElasticProps(s, false, P0, 210000);
   const double Sc = FirstMomentAbove(s, P0, false, in.ha);
-  const double xs = XSupport(i);
+  const double xs = XSupport(c, i);
   const double L = c.SpanL[i];
   for (int k = 0; k < kZonesPerSpan; ++k) {
     TZone z;
@@ -90,9 +88,8 @@ void AddSpanZones(int i, const TStudLimits& lim, std::vector<TZone>& zones) {
 // Full shear connection between a support and the section of the largest
 // sagging moment (EN 1994-1-1, 6.6.1.2): the studs of the zones whose midpoint
 // lies in [a, b] must carry Ncf; their spacing is reduced when they do not.
-void RequireFullConnection(int i, double a, double b, double Ncf, const TStudLimits& lim,
+void RequireFullConnection(int nStud, int i, double a, double b, double Ncf, const TStudLimits& lim,
                            std::vector<TZone>& zones) {
-  const int nStud = Ctx().Inp.nStud;
   const double nreq = Ncf / lim.PRd;
   auto inPart = [&](const TZone& z) {
     const double mid = (z.x0 + z.x1) / 2;
@@ -109,8 +106,7 @@ void RequireFullConnection(int i, double a, double b, double Ncf, const TStudLim
           " moždanika");
 }
 
-void WriteZoneTable(const TStudLimits& lim, std::vector<TZone>& zones) {
-  const TInput& in = Ctx().Inp;
+void WriteZoneTable(const TInput& in, const TStudLimits& lim, std::vector<TZone>& zones) {
   RepRow("Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
   long long total = 0;  // many zones of huge counts must not overflow
   double sminProv = 1e9;
@@ -137,8 +133,8 @@ void WriteZoneTable(const TStudLimits& lim, std::vector<TZone>& zones) {
   RepCheck("Razmak moždanika (min)", "s,min", "s", lim.smin, sminProv, "mm", 0);
 }
 
-void WriteTransverseReinforcement(const TSteelDesign& d, const std::vector<TZone>& zones) {
-  const auto& c = Ctx();
+void WriteTransverseReinforcement(const TCalcContext& c, const TSteelDesign& d,
+                                  const std::vector<TZone>& zones) {
   const TInput& in = c.Inp;
   RepH3("Poprečna armatura ploče (HRN EN 1994-1-1, 6.6.6)");
   if (!(d.fsd > 0))
@@ -171,21 +167,22 @@ void WriteTransverseReinforcement(const TSteelDesign& d, const std::vector<TZone
 
 }  // namespace
 
-void WriteStudConnection(const TSteelDesign& d) {
-  auto& c = Ctx();
-  const TStudLimits lim = WriteStudResistance(d);
+void WriteStudConnection(TCalcContext& c, const TSteelDesign& d) {
+  const int nStud = c.Inp.nStud;
+  const TStudLimits lim = WriteStudResistance(c.Inp, d);
   std::vector<TZone> zones;
   zones.reserve(static_cast<std::size_t>(c.nSpans) * kZonesPerSpan);
   for (int i = 0; i < c.nSpans; ++i) {
-    AddSpanZones(i, lim, zones);
+    AddSpanZones(c, i, lim, zones);
     const double xm = c.ResG.x[c.SpanMaxSt[i]];
-    RequireFullConnection(i, XSupport(i), xm, d.NcSpan[i] + d.NsSup[i], lim, zones);
-    RequireFullConnection(i, xm, XSupport(i + 1), d.NcSpan[i] + d.NsSup[i + 1], lim, zones);
+    RequireFullConnection(nStud, i, XSupport(c, i), xm, d.NcSpan[i] + d.NsSup[i], lim, zones);
+    RequireFullConnection(nStud, i, xm, XSupport(c, i + 1), d.NcSpan[i] + d.NsSup[i + 1], lim,
+                          zones);
   }
   RepLine("");
-  WriteZoneTable(lim, zones);
+  WriteZoneTable(c.Inp, lim, zones);
   c.Zones = zones;
-  WriteTransverseReinforcement(d, zones);
+  WriteTransverseReinforcement(c, d, zones);
 }
 
 }  // namespace kambrel

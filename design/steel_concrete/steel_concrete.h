@@ -1,6 +1,6 @@
 #pragma once
 // Steel-concrete beams (EN 1994-1-1): ultimate limit state, shear connection,
-// serviceability. Works on the calculation context.
+// serviceability, from the analysed calculation state.
 #include <string>
 
 #include "core/input.h"
@@ -15,15 +15,15 @@ const TBeamKindDesign& SteelConcreteKind();
 std::string CheckSteelConcreteInput(const TInput& inp);
 
 // Writes the steel-concrete sections of the report, adds the checks and fills Zones.
-void DesignSteelConcrete();
+void DesignSteelConcrete(TCalcContext& c);
 
-// ε = √(235/fy) of the context's structural steel.
-double SteelEps();
-// Class 1..4 of an outstand flange in compression, c/t = ct (EN 1993-1-1, Table 5.2).
-int FlangeClass(double ct);
+// ε = √(235/fy) of a structural steel of yield strength fy [MPa].
+double SteelEps(double fy);
+// Class 1..4 of an outstand flange in compression, c/t = ct, ε = eps (EN 1993-1-1, Table 5.2).
+int FlangeClass(double ct, double eps);
 // Class 1..4 of a web with c/t = ct whose compressed fraction of the height is
-// alpha (EN 1993-1-1, Table 5.2); alpha ≤ 0 (web in tension) is class 1.
-int WebClass(double ct, double alpha);
+// alpha (EN 1993-1-1, Table 5.2), ε = eps; alpha ≤ 0 (web in tension) is class 1.
+int WebClass(double ct, double alpha, double eps);
 
 // Permitted reinforcement stress [MPa] for bars of diameter ds [mm] and a crack
 // width of 0,3 mm (EN 1994-1-1, Table 7.1).

@@ -5,6 +5,7 @@
 #include "design/context.h"
 #include "design/slab_section.h"
 #include "design/steel_concrete/steel_concrete.h"
+#include "design/steel_concrete/steel_design.h"
 #include "section/elastic.h"
 
 namespace kambrel {
@@ -51,9 +52,9 @@ std::string ConnectionText(const TInput& in) {
 }
 
 // Stiffness of span i [kNm²] with the concrete modulus divided by creepFactor.
-double CompositeEI(int i, double creepFactor) {
+double CompositeEI(const TCalcContext& c, int i, double creepFactor) {
   TSec s;
-  SecCopy(Ctx().SpanSec[i], s);
+  SecCopy(c.SpanSec[i], s);
   SecSetCreep(s, creepFactor);
   TSecProps p;
   ElasticProps(s, false, p, kEa);
@@ -61,13 +62,14 @@ double CompositeEI(int i, double creepFactor) {
 }
 
 // Uncracked composite section, short-term concrete modulus.
-double SpanEI(int i) { return CompositeEI(i, 1.0); }
+double SpanEI(const TCalcContext& c, int i) { return CompositeEI(c, i, 1.0); }
 
 // Long term the concrete modulus is reduced by 1 + ψL·φ with ψL = 1,1 for
 // permanent load (EN 1994-1-1, 5.4.2.2).
-void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) {
-  inst = Ctx().SpanEI[i];
-  fin = CompositeEI(i, 1 + 1.1 * Ctx().Inp.phi);
+void DeflectionStiffness(const TCalcContext& c, int i, double& inst, double& fin,
+                         double& finVariable) {
+  inst = c.SpanEI[i];
+  fin = CompositeEI(c, i, LongTermCreepFactor(c.Inp.phi));
   finVariable = fin;
 }
 
@@ -87,22 +89,20 @@ TSectionFigureParts FigureParts(const TInput& in) {
 
 const TBeamKindDesign& SteelConcreteKind() {
   static const TBeamKindDesign kind = {
-      BeamKind::SteelConcrete,
-      CheckSteelConcreteInput,
-      BeamInputLine,
-      EffectiveWidth,
-      BuildSection,
-      SelfWeight,
-      ConnectionText,
-      SpanEI,
-      nullptr,
-      DeflectionStiffness,
-      false,
-      DesignSteelConcrete,
-      nullptr,
-      "Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
-      "podupiranjem (sva opterećenja nosi spregnuti presjek).",
-      FigureParts,
+      .Kind = BeamKind::SteelConcrete,
+      .CheckInput = CheckSteelConcreteInput,
+      .BeamInputLine = BeamInputLine,
+      .EffectiveWidth = EffectiveWidth,
+      .BuildSection = BuildSection,
+      .SelfWeight = SelfWeight,
+      .ConnectionText = ConnectionText,
+      .SpanEI = SpanEI,
+      .DeflectionStiffness = DeflectionStiffness,
+      .Design = DesignSteelConcrete,
+      .DeflectionNote =
+          "Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
+          "podupiranjem (sva opterećenja nosi spregnuti presjek).",
+      .FigureParts = FigureParts,
   };
   return kind;
 }

@@ -2,9 +2,12 @@
 // The working values of one steel-concrete design, shared by its report
 // sections in their order: section properties, ultimate limit state, shear
 // connection, serviceability.
+#include "core/input.h"
 #include "core/types.h"
 
 namespace kambrel {
+
+struct TCalcContext;
 
 struct TSteelDesign {
   double fcd = 0;                      // slab concrete fck/1,5 [MPa]
@@ -19,14 +22,15 @@ struct TSteelDesign {
 };
 
 // Raises CalcError for values that would make the design divide by zero.
-TSteelDesign StartSteelDesign();
+TSteelDesign StartSteelDesign(const TInput& in);
 
-void WriteSteelSectionProperties(TSteelDesign& d);
-void WriteSteelUltimateLimitState(TSteelDesign& d);
-void WriteStudConnection(const TSteelDesign& d);
-void WriteSteelServiceability(const TSteelDesign& d);
+void WriteSteelSectionProperties(const TCalcContext& c, TSteelDesign& d);
+void WriteSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d);
+// Fills the zones of the state.
+void WriteStudConnection(TCalcContext& c, const TSteelDesign& d);
+void WriteSteelServiceability(const TCalcContext& c, const TSteelDesign& d);
 
-// Creep factor of the long-term modulus, 1 + ψL·φ with ψL = 1,1.
-double LongTermCreepFactor();
+// Creep factor of the long-term modulus, 1 + ψL·φ with ψL = 1,1, for the creep coefficient phi.
+double LongTermCreepFactor(double phi);
 
 }  // namespace kambrel

@@ -40,8 +40,7 @@ double ReducedPlasticMoment(TSec& s, double rho, double& x) {
 // Class 3 and 4: the elastic resistance reduced by (1 − ρ/2).
 double ReducedElasticMoment(double Mel, double rho) { return (1 - AppliedRho(rho) / 2) * Mel; }
 
-void WriteShearResistance(const TSteelDesign& d) {
-  const TInput& in = Ctx().Inp;
+void WriteShearResistance(const TInput& in, const TSteelDesign& d) {
   RepLine("Plastična posmična otpornost: Vpl,Rd = hw·tw·fy/({sqrt}3·{gamma}M0) = " +
           FmtNum(d.hw, 1) + "·" + FmtNum(in.tw, 1) + "·" + FmtNum(in.fy, 0) +
           "/{sqrt}3 = " + FmtNum(d.VplRd / 1000, 1) + " kN");
@@ -52,8 +51,7 @@ void WriteShearResistance(const TSteelDesign& d) {
             " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");
 }
 
-void WriteSaggingBending(TSteelDesign& d) {
-  const auto& c = Ctx();
+void WriteSaggingBending(const TCalcContext& c, TSteelDesign& d) {
   const TInput& in = c.Inp;
   RepH3("Pozitivni momenti savijanja (polja)");
   for (int i = 0; i < c.nSpans; ++i) {
@@ -67,7 +65,7 @@ void WriteSaggingBending(TSteelDesign& d) {
     int cls = 1;
     if (x < in.ha - in.tft) {
       const double alpha = ((in.ha - in.tft) - std::max(in.tfb, x)) / d.hw;
-      cls = WebClass(d.hw / in.tw, alpha);
+      cls = WebClass(d.hw / in.tw, alpha, d.eps);
     }
     double MRd = Mpl;
     if (cls >= 3) {
@@ -91,15 +89,14 @@ void WriteSaggingBending(TSteelDesign& d) {
   }
 }
 
-void WriteHoggingBending(TSteelDesign& d) {
-  const auto& c = Ctx();
+void WriteHoggingBending(const TCalcContext& c, TSteelDesign& d) {
   const TInput& in = c.Inp;
   RepH3("Negativni momenti savijanja (ležajevi)");
   d.NsSup.assign(c.nSpans + 1, 0.0);
   for (int i = 0; i <= c.nSpans; ++i) {
-    if (!SupportRestrained(i)) continue;
-    const double MEd = SupportMin(c.MEdMin, i);
-    const double VEd = SupportShear(i);
+    if (!SupportRestrained(c, i)) continue;
+    const double MEd = SupportMin(c, c.MEdMin, i);
+    const double VEd = SupportShear(c, i);
     // Mirrored: the bottom flange on top in compression, the cracked slab below.
     TSec r;
     SecFlip(c.SupSec[i], r);
@@ -107,9 +104,9 @@ void WriteHoggingBending(TSteelDesign& d) {
     const double Mpl = PlasticMoment(r, x, Nc, Ns);
     d.NsSup[i] = Ns;
     const double ct = (in.bfb - in.tw) / 2 / in.tfb;
-    const int flangeClass = FlangeClass(ct);
+    const int flangeClass = FlangeClass(ct, d.eps);
     const double alpha = std::clamp((r.H - x - in.tfb) / d.hw, 0.0, 1.0);
-    const int webClass = WebClass(d.hw / in.tw, alpha);
+    const int webClass = WebClass(d.hw / in.tw, alpha, d.eps);
     const int cls = std::max(flangeClass, webClass);
     double MRd = Mpl;
     if (cls >= 3) {
@@ -139,22 +136,21 @@ void WriteHoggingBending(TSteelDesign& d) {
         "potrebna je djelotvorna širina prema HRN EN 1993-1-5.");
 }
 
-void WriteVerticalShear(const TSteelDesign& d) {
-  const auto& c = Ctx();
+void WriteVerticalShear(const TCalcContext& c, const TSteelDesign& d) {
   RepH3("Poprečna sila");
   for (int i = 0; i < c.nSpans; ++i)
     RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd",
-             ZoneMaxShear(i, 0, 1), d.VplRd / 1000, "kN", 1);
+             ZoneMaxShear(c, i, 0, 1), d.VplRd / 1000, "kN", 1);
 }
 
 }  // namespace
 
-void WriteSteelUltimateLimitState(TSteelDesign& d) {
+void WriteSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d) {
   RepH2("Granično stanje nosivosti (GSN)");
-  WriteShearResistance(d);
-  WriteSaggingBending(d);
-  WriteHoggingBending(d);
-  WriteVerticalShear(d);
+  WriteShearResistance(c.Inp, d);
+  WriteSaggingBending(c, d);
+  WriteHoggingBending(c, d);
+  WriteVerticalShear(c, d);
 }
 
 }  // namespace kambrel

@@ -19,8 +19,8 @@ namespace kambrel {
 namespace {
 
 // Whole cross rows over the zone times the fasteners of a row.
-int FastenerCount(const TZone& z, int span) {
-  const double count = ZoneRows(z) * Ctx().Inp.nConn;
+int FastenerCount(const TInput& in, const TZone& z, int span) {
+  const double count = ZoneRows(z) * in.nConn;
   if (!(count <= INT_MAX))
     throw CalcError("broj spajala u zoni raspona " + std::to_string(span + 1) +
                     " je prevelik (razmak " + FmtNum(z.s, 0) + " mm)");
@@ -28,13 +28,12 @@ int FastenerCount(const TZone& z, int span) {
 }
 
 // Outer quarters at smin, middle half at smax.
-std::vector<TZone> BuildZones() {
-  const auto& c = Ctx();
+std::vector<TZone> BuildZones(const TCalcContext& c) {
   std::vector<TZone> zones;
   zones.reserve(3 * static_cast<std::size_t>(c.nSpans));
   for (int i = 0; i < c.nSpans; ++i) {
-    const double xa = XSupport(i), L = c.SpanL[i];
-    const double xs[4] = {xa, xa + L / 4.0, xa + 3.0 * L / 4.0, XSupport(i + 1)};
+    const double xa = XSupport(c, i), L = c.SpanL[i];
+    const double xs[4] = {xa, xa + L / 4.0, xa + 3.0 * L / 4.0, XSupport(c, i + 1)};
     const double s[3] = {c.sMinSpan[i], c.sMaxSpan[i], c.sMinSpan[i]};
     for (int k = 0; k < 3; ++k) {
       TZone z;
@@ -43,22 +42,21 @@ std::vector<TZone> BuildZones() {
       z.x1 = xs[k + 1];
       z.v = 0;
       z.s = s[k];
-      z.n = FastenerCount(z, i);
+      z.n = FastenerCount(c.Inp, z, i);
       zones.push_back(z);
     }
   }
   return zones;
 }
 
-void WriteMaterialLines() {
-  const TInput& in = Ctx().Inp;
+void WriteMaterialLines(const TInput& in) {
   RepLine("Drvo: fm,k = " + FmtNum(in.fmk, 1) + ", ft,0,k = " + FmtNum(in.ft0k, 1) +
           ", fc,0,k = " + FmtNum(in.fc0k, 1) + ", fv,k = " + FmtNum(in.fvk, 2) +
           ", E0,mean = " + FmtNum(in.E0mean, 0) + " MPa; kmod = " + FmtNum(in.kmod, 2) +
           ", {gamma}M = " + FmtNum(in.gMt, 2) + ", kdef = " + FmtNum(in.kdef, 2));
   RepLine("Spajalo: Kser = " + FmtNum(in.Kser, 0) +
           " N/mm, Ku = 2/3·Kser, Fv,Rk = " + FmtNum(in.FvRk / 1000.0, 2) +
-          " kN, Fv,Rd = kmod·Fv,Rk/{gamma}M = " + FmtNum(FastenerResistance() / 1000.0, 2) +
+          " kN, Fv,Rd = kmod·Fv,Rk/{gamma}M = " + FmtNum(FastenerResistance(in) / 1000.0, 2) +
           " kN; " + std::to_string(in.nConn) + " kom u poprečnom redu");
   RepLine(
       "Puzanje spoja: kdef,spoj = 2·kdef (2.3.2.2); beton: E = Ecm/(1+{phi}); duljina za "
@@ -72,15 +70,14 @@ void WriteMaterialLines() {
         "(smin, VEd,max) i u srednjoj polovini raspona (smax); sef = 0,75smin + 0,25smax.");
 }
 
-void WriteSpanTable() {
-  const auto& c = Ctx();
+void WriteSpanTable(const TCalcContext& c) {
   RepRow(
       "Raspon|beff [mm]|smin [mm]|smax [mm]|sef [mm]|{gamma}1 (t=0)|EIef,0 [kNm{2}]|"
       "{gamma}1 (t={inf})|EIef,{inf} [kNm{2}]");
   for (int i = 0; i < c.nSpans; ++i) {
     TGammaSec g0, g1;
-    GammaSection(i, 0, g0, c.sEfSpan[i]);
-    GammaSection(i, 1, g1, c.sEfSpan[i]);
+    GammaSection(c, i, 0, g0, c.sEfSpan[i]);
+    GammaSection(c, i, 1, g1, c.sEfSpan[i]);
     RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" + FmtNum(c.sMinSpan[i], 0) +
            "|" + FmtNum(c.sMaxSpan[i], 0) + "|" + FmtNum(c.sEfSpan[i], 0) + "|" +
            FmtNum(g0.gamma1, 3) + "|" + FmtNum(g0.EIef * 1e-9, 0) + "|" + FmtNum(g1.gamma1, 3) +
@@ -104,16 +101,16 @@ long long WriteZoneTable(const std::vector<TZone>& zones) {
 
 }  // namespace
 
-void WriteConnectionSection() {
+void WriteConnectionSection(TCalcContext& c) {
   RepH2("Spajala i karakteristike presjeka (HRN EN 1995-1-1, Dodatak B)");
-  WriteMaterialLines();
-  WriteSpanTable();
-  std::vector<TZone> zones = BuildZones();
+  WriteMaterialLines(c.Inp);
+  WriteSpanTable(c);
+  std::vector<TZone> zones = BuildZones(c);
   const long long total = WriteZoneTable(zones);
   // smax is built from min(4, sRatio)·smin, so B.1(3) holds by construction.
   RepLine("Ukupno spajala: " + std::to_string(total) +
           " kom.  Uvjet smax {<=} 4smin (B.1(3)) je ispunjen.");
-  Ctx().Zones = std::move(zones);
+  c.Zones = std::move(zones);
 }
 
 }  // namespace kambrel

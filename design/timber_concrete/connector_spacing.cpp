@@ -22,61 +22,63 @@ constexpr double kSpacingHigh = 1000.0;  // [mm]
 constexpr int kBisections = 60;
 
 // smax ≤ 4·smin, EN 1995-1-1, B.1(3).
-double SpacingRatio() { return std::min(4.0, Ctx().Inp.sRatio); }
+double SpacingRatio(const TInput& in) { return std::min(4.0, in.sRatio); }
 
 // Rounds down to whole 10 mm; a value a hair below a multiple (bisection, binary
 // fractions such as 0.7·300) counts as that multiple.
 double FloorTo10mm(double s) { return std::floor(s / 10.0 + 1e-9) * 10.0; }
 
 // Largest spacing between 20 and 1000 mm that still satisfies η ≤ 1; 20 mm when even that fails.
-double LargestAdmissibleSpacing(int i, const TSpanShears& v) {
-  if (ConnectorUtilisationFor(i, kSpacingLow, v) > 1.0) return kSpacingLow;
+double LargestAdmissibleSpacing(const TCalcContext& c, int i, const TSpanShears& v) {
+  if (ConnectorUtilisationFor(c, i, kSpacingLow, v) > 1.0) return kSpacingLow;
   // 20 mm has just been found to satisfy η ≤ 1.
   return Bisect(
              kSpacingLow, kSpacingHigh, kBisections,
-             [&](double s) { return !(ConnectorUtilisationFor(i, s, v) > 1.0); },
+             [&](double s) { return !(ConnectorUtilisationFor(c, i, s, v) > 1.0); },
              /*loDecided=*/true)
       .lo;
 }
 
 }  // namespace
 
-TSpanShears SpanShears(int i) { return {ZoneMaxShear(i, 0.0, 1.0), ZoneMaxShear(i, 0.25, 0.75)}; }
+TSpanShears SpanShears(const TCalcContext& c, int i) {
+  return {ZoneMaxShear(c, i, 0.0, 1.0), ZoneMaxShear(c, i, 0.25, 0.75)};
+}
 
-double ConnectorUtilisationFor(int i, double smin, const TSpanShears& v) {
-  const double smax = SpacingRatio() * smin;
+double ConnectorUtilisationFor(const TCalcContext& c, int i, double smin, const TSpanShears& v) {
+  const TInput& in = c.Inp;
+  const double smax = SpacingRatio(in) * smin;
   const double sef = 0.75 * smin + 0.25 * smax;
-  const double FvRd = FastenerResistance();
+  const double FvRd = FastenerResistance(in);
   double eta = 0;
   for (int state = 0; state <= 1; ++state) {
     TGammaSec g;
-    GammaSection(i, state, g, sef);
-    eta = std::max(eta, Utilisation(ConnectorForce(g, v.support * 1000.0, smin), FvRd));
-    eta = std::max(eta, Utilisation(ConnectorForce(g, v.middle * 1000.0, smax), FvRd));
+    GammaSection(c, i, state, g, sef);
+    eta = std::max(eta, Utilisation(ConnectorForce(in, g, v.support * 1000.0, smin), FvRd));
+    eta = std::max(eta, Utilisation(ConnectorForce(in, g, v.middle * 1000.0, smax), FvRd));
   }
   return eta;
 }
 
-double ConnectorUtilisation(int i, double smin) {
-  return ConnectorUtilisationFor(i, smin, SpanShears(i));
+double ConnectorUtilisation(const TCalcContext& c, int i, double smin) {
+  return ConnectorUtilisationFor(c, i, smin, SpanShears(c, i));
 }
 
-void CalcConnectorSpacing() {
-  auto& c = Ctx();
+void CalcConnectorSpacing(TCalcContext& c) {
   const TInput& in = c.Inp;
   const int n = c.nSpans;
   c.sMinSpan.assign(n, 0.0);
   c.sMaxSpan.assign(n, 0.0);
   c.sEfSpan.assign(n, 0.0);
   for (int i = 0; i < n; ++i) {
-    const TSpanShears v = SpanShears(i);  // once per span, not per trial spacing
-    double smin = std::max(FloorTo10mm(LargestAdmissibleSpacing(i, v)), kSpacingLow);
+    const TSpanShears v = SpanShears(c, i);  // once per span, not per trial spacing
+    double smin = std::max(FloorTo10mm(LargestAdmissibleSpacing(c, i, v)), kSpacingLow);
     if (in.sUser > 0) smin = in.sUser;
-    const double smax = FloorTo10mm(SpacingRatio() * smin);
+    const double smax = FloorTo10mm(SpacingRatio(in) * smin);
     if (!(smax >= 10.0))
       throw CalcError("najveći razmak spajala raspona " + std::to_string(i + 1) +
                       " zaokružen na 10 mm iznosi " + FmtNum(smax, 0) + " mm (smin = " +
-                      FmtNum(smin, 0) + " mm, smax/smin = " + FmtNum(SpacingRatio(), 2) +
+                      FmtNum(smin, 0) + " mm, smax/smin = " + FmtNum(SpacingRatio(in), 2) +
                       "), pa se broj spajala srednje zone ne može odrediti; povećajte omjer "
                       "smax/smin ili smin");
     c.sMinSpan[i] = smin;

@@ -1,17 +1,18 @@
 // Design of a timber-concrete beam: fasteners and zones, the ultimate limit state at
 // t = 0 and t = ∞, and the heading of the serviceability section.
 #include "core/report.h"
+#include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
 
 namespace kambrel {
 
-void DesignTimberConcrete() {
-  WriteConnectionSection();
+void DesignTimberConcrete(TCalcContext& c) {
+  WriteConnectionSection(c);
 
-  const TTimberStrengths f = TimberStrengths();
+  const TTimberStrengths f = TimberStrengths(c.Inp);
   RepH2("Granično stanje nosivosti (GSN)");
-  for (int state = 0; state <= 1; ++state) WriteUltimateState(state, f);
+  for (int state = 0; state <= 1; ++state) WriteUltimateState(c, state, f);
 
   // The deflections follow under this heading (stiffness states 2, 3 and 4).
   RepH2("Granično stanje uporabljivosti (GSU)");

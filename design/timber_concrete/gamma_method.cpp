@@ -25,9 +25,9 @@ void RequireSlipModulus(const TInput& in) {
 }
 
 // Ecm of the slab concrete, EN 1992-1-1 Table 3.1, once per strength.
-double SlabEcm() {
-  auto& memo = Ctx().SlabEcm;
-  const double fck = Ctx().Inp.fckP;
+double SlabEcm(const TCalcContext& c) {
+  auto& memo = c.SlabEcm;
+  const double fck = c.Inp.fckP;
   if (const double* Ecm = memo.Find([&](double known) { return SameBits(known, fck); }))
     return *Ecm;
   const double Ecm = ConcreteEcm(fck);
@@ -37,19 +37,19 @@ double SlabEcm() {
 
 }  // namespace
 
-double GammaLength(int i) {
+double GammaLength(const TCalcContext& c, int i) {
   // EN 1995-1-1, Annex B: l = L for a simply supported span; for a span continuous or
   // clamped at an end, 0.8 L stands in for the distance between zero moments.
-  const double L = Ctx().SpanL[i] * 1000.0;
-  return (SpanLeftRestrained(i) || SpanRightRestrained(i)) ? 0.8 * L : L;
+  const double L = c.SpanL[i] * 1000.0;
+  return (SpanLeftRestrained(c, i) || SpanRightRestrained(c, i)) ? 0.8 * L : L;
 }
 
-void GammaProps(int i, bool uls, TGammaSec& out, double s, double kc, double kt, double kk) {
-  const auto& c = Ctx();
+void GammaProps(const TCalcContext& c, int i, bool uls, TGammaSec& out, double s, double kc,
+                double kt, double kk) {
   const TInput& in = c.Inp;
   RequireSlipModulus(in);
 
-  out.E1 = SlabEcm() / kc;
+  out.E1 = SlabEcm(c) / kc;
   out.E2 = in.E0mean / kt;
   const double b1 = c.SpanBeff[i];
   out.A1 = b1 * in.hc;
@@ -60,7 +60,7 @@ void GammaProps(int i, bool uls, TGammaSec& out, double s, double kc, double kt,
   // Slip modulus of one cross row; Ku = 2/3·Kser for the ultimate state (EN 1995-1-1, 2.2.2(2)).
   double K = in.nConn * in.Kser / kk;
   if (uls) K = K * 2.0 / 3.0;
-  const double l = GammaLength(i);
+  const double l = GammaLength(c, i);
 
   // EN 1995-1-1, (B.5)
   const double EA1 = out.E1 * out.A1;
@@ -77,27 +77,26 @@ void GammaProps(int i, bool uls, TGammaSec& out, double s, double kc, double kt,
              EA2 * out.a2 * out.a2;
 }
 
-void GammaSection(int i, int state, TGammaSec& out, double s) {
-  const TInput& in = Ctx().Inp;
+void GammaSection(const TCalcContext& c, int i, int state, TGammaSec& out, double s) {
+  const TInput& in = c.Inp;
   const double psi2 = in.psi2, phi = in.phi, kdef = in.kdef;
   // Fasteners creep with 2·kdef (EN 1995-1-1, 2.3.2.2(3)); the ultimate state at t = ∞
   // (2.3.2.2(2)) and the variable load take the quasi-permanent share ψ2 of the creep.
   switch (state) {
-    case 0: GammaProps(i, true, out, s, 1.0, 1.0, 1.0); break;
+    case 0: GammaProps(c, i, true, out, s, 1.0, 1.0, 1.0); break;
     case 1:
-      GammaProps(i, true, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
+      GammaProps(c, i, true, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
       break;
-    case 2: GammaProps(i, false, out, s, 1.0, 1.0, 1.0); break;
-    case 3: GammaProps(i, false, out, s, 1.0 + phi, 1.0 + kdef, 1.0 + 2.0 * kdef); break;
+    case 2: GammaProps(c, i, false, out, s, 1.0, 1.0, 1.0); break;
+    case 3: GammaProps(c, i, false, out, s, 1.0 + phi, 1.0 + kdef, 1.0 + 2.0 * kdef); break;
     default:
-      GammaProps(i, false, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
+      GammaProps(c, i, false, out, s, 1.0 + psi2 * phi, 1.0 + psi2 * kdef, 1.0 + 2.0 * psi2 * kdef);
       break;
   }
 }
 
-double ConnectorForce(const TGammaSec& g, double V, double s) {
+double ConnectorForce(const TInput& in, const TGammaSec& g, double V, double s) {
   // EN 1995-1-1, (B.10), shared by the fasteners of one cross row.
-  const TInput& in = Ctx().Inp;
   RequireSlipModulus(in);
   return std::fabs(V) * g.gamma1 * g.E1 * g.A1 * g.a1 * s / g.EIef / in.nConn;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Timber-concrete beams: gamma method of EN 1995-1-1, Annex B. Works on the calculation context.
+// Timber-concrete beams: gamma method of EN 1995-1-1, Annex B, on the calculation state.
 #include <string>
 
 #include "core/input.h"
@@ -26,14 +26,16 @@ struct TGammaSec {
 // Input that makes the timber-concrete design meaningless: the message, or "".
 std::string CheckTimberConcreteInput(const TInput& inp);
 
-double GammaLength(int i);  // [mm]
-void GammaProps(int i, bool uls, TGammaSec& out, double s, double kc, double kt, double kk);
+double GammaLength(const TCalcContext& c, int i);  // [mm]
+void GammaProps(const TCalcContext& c, int i, bool uls, TGammaSec& out, double s, double kc,
+                double kt, double kk);
 // States: 0 ULS t=0, 1 ULS t=∞, 2 SLS instantaneous, 3 SLS permanent t=∞, 4 SLS variable t=∞.
-void GammaSection(int i, int state, TGammaSec& out, double s);
-double ConnectorForce(const TGammaSec& g, double V, double s);  // [N]
-double ConnectorUtilisation(int i, double smin);
-void CalcConnectorSpacing();
+void GammaSection(const TCalcContext& c, int i, int state, TGammaSec& out, double s);
+double ConnectorForce(const TInput& in, const TGammaSec& g, double V, double s);  // [N]
+double ConnectorUtilisation(const TCalcContext& c, int i, double smin);
+// Sizes sMinSpan, sMaxSpan and sEfSpan of the state from its envelopes.
+void CalcConnectorSpacing(TCalcContext& c);
 
-void DesignTimberConcrete();
+void DesignTimberConcrete(TCalcContext& c);
 
 }  // namespace kambrel

@@ -48,20 +48,21 @@ std::string ConnectionText(const TInput& in) {
 }
 
 // Effective bending stiffness EI,ef of span i [kNm²] in a state of the gamma method.
-double GammaEI(int i, int state) {
+double GammaEI(const TCalcContext& c, int i, int state) {
   TGammaSec g;
-  GammaSection(i, state, g, Ctx().sEfSpan[i]);
+  GammaSection(c, i, state, g, c.sEfSpan[i]);
   return g.EIef * 1e-9;
 }
 
-double SpanEI(int i) { return GammaEI(i, 0); }
+double SpanEI(const TCalcContext& c, int i) { return GammaEI(c, i, 0); }
 
 // Short-term, and long-term with kdef for the permanent and the variable load
 // (EN 1995-1-1, 2.3.2.2).
-void DeflectionStiffness(int i, double& inst, double& fin, double& finVariable) {
-  inst = GammaEI(i, 2);
-  fin = GammaEI(i, 3);
-  finVariable = GammaEI(i, 4);
+void DeflectionStiffness(const TCalcContext& c, int i, double& inst, double& fin,
+                         double& finVariable) {
+  inst = GammaEI(c, i, 2);
+  fin = GammaEI(c, i, 3);
+  finVariable = GammaEI(c, i, 4);
 }
 
 TSectionFigureParts FigureParts(const TInput& in) {
@@ -77,21 +78,19 @@ TSectionFigureParts FigureParts(const TInput& in) {
 
 const TBeamKindDesign& TimberConcreteKind() {
   static const TBeamKindDesign kind = {
-      BeamKind::TimberConcrete,
-      CheckTimberConcreteInput,
-      BeamInputLine,
-      EffectiveWidth,
-      BuildSection,
-      SelfWeight,
-      ConnectionText,
-      SpanEI,
-      CalcConnectorSpacing,
-      DeflectionStiffness,
-      true,
-      DesignTimberConcrete,
-      nullptr,
-      nullptr,
-      FigureParts,
+      .Kind = BeamKind::TimberConcrete,
+      .CheckInput = CheckTimberConcreteInput,
+      .BeamInputLine = BeamInputLine,
+      .EffectiveWidth = EffectiveWidth,
+      .BuildSection = BuildSection,
+      .SelfWeight = SelfWeight,
+      .ConnectionText = ConnectionText,
+      .SpanEI = SpanEI,
+      .SizeConnectionFromForces = CalcConnectorSpacing,
+      .DeflectionStiffness = DeflectionStiffness,
+      .VariableLongTermOwnLine = true,
+      .Design = DesignTimberConcrete,
+      .FigureParts = FigureParts,
   };
   return kind;
 }

@@ -38,8 +38,7 @@ struct TGammaStresses {
   double sm2 = 0;  // timber bending (edge)
 };
 
-TGammaStresses StressesOf(const TGammaSec& g, double M) {
-  const TInput& in = Ctx().Inp;
+TGammaStresses StressesOf(const TInput& in, const TGammaSec& g, double M) {
   TGammaStresses s;
   s.s1 = g.gamma1 * g.E1 * g.a1 * M / g.EIef;
   s.sm1 = 0.5 * g.E1 * in.hc * M / g.EIef;
@@ -48,13 +47,12 @@ TGammaStresses StressesOf(const TGammaSec& g, double M) {
   return s;
 }
 
-void CheckSpan(int i, int state, const TTimberStrengths& f) {
-  const auto& c = Ctx();
+void CheckSpan(const TCalcContext& c, int i, int state, const TTimberStrengths& f) {
   const std::string n = std::to_string(i + 1);
   TGammaSec g;
-  GammaSection(i, state, g, c.sEfSpan[i]);
+  GammaSection(c, i, state, g, c.sEfSpan[i]);
   const double M = c.MEdMax[c.SpanMaxSt[i]] * 1e6;
-  const TGammaStresses s = StressesOf(g, M);
+  const TGammaStresses s = StressesOf(c.Inp, g, M);
 
   RepLine("Polje " + n + " (MEd = " + FmtNum(M / 1e6, 1) +
           " kNm): {gamma}1 = " + FmtNum(g.gamma1, 3) + ", a1 = " + FmtNum(g.a1, 1) +
@@ -77,22 +75,20 @@ void CheckSpan(int i, int state, const TTimberStrengths& f) {
 
 // The adjacent span whose stiffness acts over support i: the one with the smaller
 // effective spacing (the stiffer connection), the right one on a tie.
-int SupportSpan(int i) {
-  const auto& c = Ctx();
+int SupportSpan(const TCalcContext& c, int i) {
   if (i >= c.nSpans) return c.nSpans - 1;
   if (i > 0 && c.sEfSpan[i - 1] < c.sEfSpan[i]) return i - 1;
   return i;
 }
 
-void CheckSupport(int i, int state, const TTimberStrengths& f) {
-  const auto& c = Ctx();
+void CheckSupport(const TCalcContext& c, int i, int state, const TTimberStrengths& f) {
   const TInput& in = c.Inp;
   const std::string n = std::to_string(i + 1);
-  const int j = SupportSpan(i);
+  const int j = SupportSpan(c, i);
   TGammaSec g;
-  GammaSection(j, state, g, c.sEfSpan[j]);
-  const double M = std::fabs(SupportMin(c.MEdMin, i)) * 1e6;
-  const TGammaStresses s = StressesOf(g, M);  // hogging: slab in tension, timber in compression
+  GammaSection(c, j, state, g, c.sEfSpan[j]);
+  const double M = std::fabs(SupportMin(c, c.MEdMin, i)) * 1e6;
+  const TGammaStresses s = StressesOf(in, g, M);  // hogging: slab in tension, timber in compression
 
   RepLine("Ležaj " + n + " (MEd = -" + FmtNum(M / 1e6, 1) + " kNm): drvo u tlaku {sigma}c,2 = " +
           FmtNum(s.s2, 2) + ", {sigma}m,2 = " + FmtNum(s.sm2, 2) + " MPa; ploča u vlaku");
@@ -109,13 +105,12 @@ void CheckSupport(int i, int state, const TTimberStrengths& f) {
            AsReq / 100.0, AsProv / 100.0, "cm{2}", 2);
 }
 
-void CheckShear(int i, int state, const TTimberStrengths& f) {
-  const auto& c = Ctx();
+void CheckShear(const TCalcContext& c, int i, int state, const TTimberStrengths& f) {
   const TInput& in = c.Inp;
   const std::string n = std::to_string(i + 1);
   TGammaSec g;
-  GammaSection(i, state, g, c.sEfSpan[i]);
-  const TSpanShears v = SpanShears(i);
+  GammaSection(c, i, state, g, c.sEfSpan[i]);
+  const TSpanShears v = SpanShears(c, i);
   const double V = v.support * 1000.0;
 
   // EN 1995-1-1, (B.9): largest shear stress at the neutral axis of the timber.
@@ -124,10 +119,10 @@ void CheckShear(int i, int state, const TTimberStrengths& f) {
   RepCheck("Posmik drva raspon " + n + StateSuffix(state), "{tau}2/kcr", "fv,d", tau / kKcr, f.fvd,
            "MPa", 2);
 
-  const double F1 = ConnectorForce(g, V, c.sMinSpan[i]);
+  const double F1 = ConnectorForce(in, g, V, c.sMinSpan[i]);
   RepCheck("Spajalo ležajna zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd", F1 / 1000.0,
            f.FvRd / 1000.0, "kN", 2);
-  const double F2 = ConnectorForce(g, v.middle * 1000.0, c.sMaxSpan[i]);
+  const double F2 = ConnectorForce(in, g, v.middle * 1000.0, c.sMaxSpan[i]);
   RepCheck("Spajalo srednja zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd", F2 / 1000.0,
            f.FvRd / 1000.0, "kN", 2);
 }
@@ -139,14 +134,13 @@ std::string UltimateStateText(int state) {
                     : "t = {inf} (moduli reducirani s {psi}2·kdef odnosno {psi}2·{phi})";
 }
 
-void WriteUltimateState(int state, const TTimberStrengths& f) {
-  const auto& c = Ctx();
+void WriteUltimateState(const TCalcContext& c, int state, const TTimberStrengths& f) {
   RepH3("Stanje " + UltimateStateText(state));
-  for (int i = 0; i < c.nSpans; ++i) CheckSpan(i, state, f);
+  for (int i = 0; i < c.nSpans; ++i) CheckSpan(c, i, state, f);
   for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(i)) CheckSupport(i, state, f);
+    if (SupportRestrained(c, i)) CheckSupport(c, i, state, f);
   RepH3("Posmik drva i spajala - " + UltimateStateText(state));
-  for (int i = 0; i < c.nSpans; ++i) CheckShear(i, state, f);
+  for (int i = 0; i < c.nSpans; ++i) CheckShear(c, i, state, f);
 }
 
 }  // namespace kambrel

@@ -26,7 +26,7 @@ TEST(Deflections, PinnedSpanMatchesTheClosedForm) {
     const double L = tip == 0 ? 8 : 5.5;
     const CalcRun run = Calculate(SingleSpan(tip, L));
     ASSERT_TRUE(run.r.Ok);
-    const auto& c = Ctx();
+    const auto& c = run.ctx;
     // 5(gk + q)L⁴/384EI at midspan [mm]: the single variable case sags everywhere.
     const double w = 5 * (run.r.gk + 7.5 * (tip == 0) + 2.4 * (tip == 2)) * std::pow(L, 4) /
                      (384 * c.EIInst[0]) * 1000;
@@ -37,12 +37,12 @@ TEST(Deflections, PinnedSpanMatchesTheClosedForm) {
 }
 
 TEST(Deflections, SteelConcreteStiffnesses) {
-  Calculate([] {
+  const CalcRun run = Calculate([] {
     TInput in;
     SetDefaults(in, BeamKind::SteelConcrete);
     return in;
   }());
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   for (int i = 0; i < c.nSpans; ++i) {
     EXPECT_EQ(c.EIInst[i], c.SpanEI[i]);
     EXPECT_LT(c.EIFin[i], c.EIInst[i]);
@@ -58,7 +58,7 @@ TEST(Deflections, NoVariableLoadGivesNoVariableDeflection) {
   EXPECT_EQ(wq.Ed, 0);
   EXPECT_EQ(wq.RdSymbol, "L/300");
   EXPECT_DOUBLE_EQ(wq.Rd, 8000.0 / 300);
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   for (int k = 0; k < c.nStations; ++k) EXPECT_DOUBLE_EQ(run.r.wInst[k], 1000 * c.wGInst[k]);
 }
 
@@ -104,7 +104,7 @@ TEST(Deflections, WithoutQuasiPermanentShareTheVariablePartIsShortTerm) {
     in.psi2 = 0;
     const CalcRun run = Calculate(in);
     ASSERT_TRUE(run.r.Ok);
-    const auto& c = Ctx();
+    const auto& c = run.ctx;
     for (int k = 0; k < c.nStations; ++k)
       EXPECT_NEAR(run.r.wFin[k] - 1000 * c.wGFin[k], run.r.wInst[k] - 1000 * c.wGInst[k], 1e-9)
           << tip << " " << k;

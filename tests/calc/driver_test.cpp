@@ -103,19 +103,18 @@ TEST(Driver, ZeroLoadsAndAShortSpanAreAccepted) {
 }
 
 TEST(Driver, EffectiveWidthsOfTheDefaults) {
-  Calculate(Defaults(0));
-  const auto& c = Ctx();
+  const CalcRun steel = Calculate(Defaults(0));
+  const auto& c = steel.ctx;
   EXPECT_EQ(c.SpanBeff, (TDoubleArr{1700, 1750, 1700}));
   EXPECT_NEAR(c.SupLe[1], 4.5, 1e-12);
   EXPECT_EQ(c.SupBeff, (TDoubleArr{500, 1125, 1125, 500}));
   EXPECT_NEAR(c.SpanLe[0], 6.8, 1e-12);
   EXPECT_NEAR(c.SpanLe[1], 7.0, 1e-12);
 
-  Calculate(Defaults(1));
   // beff,1 = min(1100, 220 + 595, 1190) = 815 -> 300 + 2·815
-  EXPECT_NEAR(Ctx().SpanBeff[0], 1930, 1e-9);
-  Calculate(Defaults(2));
-  for (double b : Ctx().SpanBeff) EXPECT_EQ(b, 800);
+  EXPECT_NEAR(Calculate(Defaults(1)).ctx.SpanBeff[0], 1930, 1e-9);
+  const CalcRun timber = Calculate(Defaults(2));
+  for (double b : timber.ctx.SpanBeff) EXPECT_EQ(b, 800);
 }
 
 TEST(Driver, EffectiveLengthsFollowTheEndRestraints) {
@@ -129,15 +128,14 @@ TEST(Driver, EffectiveLengthsFollowTheEndRestraints) {
     in.Rasponi = {8};
     in.ClampL = c.cl;
     in.ClampR = c.cr;
-    Calculate(in);
-    EXPECT_NEAR(Ctx().SpanLe[0], c.factor * 8, 1e-12);
+    EXPECT_NEAR(Calculate(in).ctx.SpanLe[0], c.factor * 8, 1e-12);
   }
   TInput in = Defaults(0);
   in.Rasponi = {8, 8, 8, 8};
-  Calculate(in);
-  EXPECT_NEAR(Ctx().SpanLe[0], 0.85 * 8, 1e-12);
-  EXPECT_NEAR(Ctx().SpanLe[1], 0.7 * 8, 1e-12);
-  EXPECT_NEAR(Ctx().SpanLe[3], 0.85 * 8, 1e-12);
+  const TDoubleArr Le = Calculate(in).ctx.SpanLe;
+  EXPECT_NEAR(Le[0], 0.85 * 8, 1e-12);
+  EXPECT_NEAR(Le[1], 0.7 * 8, 1e-12);
+  EXPECT_NEAR(Le[3], 0.85 * 8, 1e-12);
 }
 
 TEST(Driver, SelfWeightOfEachKind) {
@@ -152,7 +150,8 @@ TEST(Driver, SelfWeightOfEachKind) {
     EXPECT_NEAR(run.r.g0, expected[tip], 1e-9) << tip;
     EXPECT_NEAR(run.r.gk, run.r.Inp.g + expected[tip], 1e-9);
     EXPECT_EQ(run.r.Inp.g, Defaults(tip).g);  // the caller's g, without self-weight
-    EXPECT_NEAR(Ctx().Inp.g, run.r.gk, 1e-12);
+    EXPECT_EQ(run.ctx.Inp, run.r.Inp);        // the state keeps the input as given
+    EXPECT_NEAR(run.ctx.gk, run.r.gk, 1e-12);
   }
   TInput in = Defaults(0);
   in.VlTezina = false;
@@ -164,9 +163,9 @@ TEST(Driver, SelfWeightOfEachKind) {
 TEST(Driver, EnvelopesOfOnePinnedSpan) {
   TInput in = Defaults(0);
   in.Rasponi = {8};
-  Calculate(in);
-  const auto& c = Ctx();
-  const double gk = c.Inp.g, q = in.q, L = 8;
+  const CalcRun run = Calculate(in);
+  const auto& c = run.ctx;
+  const double gk = c.gk, q = in.q, L = 8;
   // Midspan: Mg = gk·L²/8, the single variable case sags everywhere.
   EXPECT_NEAR(c.MEdMax[40], (1.35 * gk + 1.5 * q) * L * L / 8, 1e-6);
   EXPECT_NEAR(c.MEdMin[40], gk * L * L / 8, 1e-6);
@@ -178,8 +177,8 @@ TEST(Driver, EnvelopesOfOnePinnedSpan) {
 TEST(Driver, EnvelopesWithoutVariableLoad) {
   TInput in = Defaults(0);
   in.q = 0;
-  Calculate(in);
-  const auto& c = Ctx();
+  const CalcRun run = Calculate(in);
+  const auto& c = run.ctx;
   for (int s = 0; s < c.nStations; ++s) {
     const double mg = c.MgSt[s];
     EXPECT_EQ(c.MkMax[s], mg);
@@ -224,7 +223,7 @@ void Reactions(const double L[3], const double q[3], double M1, double M2, doubl
 TEST(Driver, InternalForcesAndReactionsOfTheDefaultSteelBeam) {
   const CalcRun run = Calculate(Defaults(0));
   ASSERT_TRUE(run.r.Ok);
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   const double L[3] = {8, 10, 8};
   const double EI[3] = {c.SpanEI[0], c.SpanEI[1], c.SpanEI[2]};
   const double gk = run.r.gk, q = 7.5, gG = 1.35, gQ = 1.5;

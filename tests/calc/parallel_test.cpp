@@ -1,6 +1,6 @@
-// Calculations on several threads at once: every thread has its own
-// calculation context, report state and decimal separator, so a beam gives
-// on a busy thread exactly what it gives alone. tools/tsan.sh runs this
+// Calculations on several threads at once: every calculation has its own
+// working state and every thread its own report state and decimal separator,
+// so a beam gives on a busy thread exactly what it gives alone. tools/tsan.sh runs this
 // test under ThreadSanitizer.
 #include <functional>
 #include <gtest/gtest.h>

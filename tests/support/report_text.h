@@ -80,16 +80,18 @@ inline double NumberAfter(const std::string& line, const std::string& key) {
   return std::stod(s);
 }
 
-// One calculation with the decimal comma: the results and the report lines.
+// One calculation with the decimal comma: the results, the report lines and
+// the working state the calculation left.
 struct CalcRun {
   TResults r;
   std::vector<std::string> lines;
+  TCalcContext ctx;
 };
 
 inline CalcRun Calculate(const TInput& in) {
   SetDecimalSeparator(',');
   CalcRun run;
-  RunCalculation(in, run.r, run.lines);
+  RunCalculation(in, run.ctx, run.r, run.lines);
   return run;
 }
 

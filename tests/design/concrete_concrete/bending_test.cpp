@@ -15,7 +15,7 @@ TEST(CcBending, EffectiveDepthAndBottomBarsOfTheDefaults) {
   // As = 4·π·20²/4 = 1256,64 mm² = 12,57 cm².
   const auto run = RunCc();
   ASSERT_TRUE(run.results.Ok);
-  EXPECT_DOUBLE_EQ(EffDepthCC(), 552.0);
+  EXPECT_DOUBLE_EQ(EffDepthCC(run.results.Inp), 552.0);
   EXPECT_EQ(FirstLine(run.lines, "Donja armatura: "),
             "Donja armatura: 4{fi}20 = 12,57 cm{2};  statička visina d = 552,0 mm");
 }

@@ -15,10 +15,12 @@
 
 namespace kambrel::test {
 
-// The results and the report lines; read the lines with support/report_text.h.
+// The results, the report lines and the working state the calculation left;
+// read the lines with support/report_text.h.
 struct TCcRun {
   TResults results;
   std::vector<std::string> lines;
+  TCalcContext ctx;
 };
 
 inline TCcRun RunCc(const std::function<void(TInput&)>& change = {}) {
@@ -26,6 +28,7 @@ inline TCcRun RunCc(const std::function<void(TInput&)>& change = {}) {
   TCcRun run;
   run.results = std::move(calc.r);
   run.lines = std::move(calc.lines);
+  run.ctx = std::move(calc.ctx);
   return run;
 }
 

@@ -71,7 +71,7 @@ TEST(CcInterface, TenZonesPerSpanInOrder) {
       EXPECT_GE(z.n * z.s, (z.x1 - z.x0) * 1000 - 1e-6);  // the rows cover the zone
     }
   // First zone of span 1: the shear at the end support, REd,max = 100,4 kN.
-  EXPECT_NEAR(zones[0].v, StressOf(Ctx().VEdAbs[0]), 1e-12);
+  EXPECT_NEAR(zones[0].v, StressOf(run.ctx.VEdAbs[0]), 1e-12);
   EXPECT_EQ(run.lines[FindLine(run.lines, "|Raspon|Zona x [m]|") + 1],
             "|1|0,00 – 0,70|0,674|0,541|3,04|325");
 }
@@ -108,7 +108,7 @@ TEST(CcInterface, StationsOfTheNeighbouringSpanDoNotCount) {
   // span 2) the shear is larger than left of it (last station of span 1), at the same x.
   const auto run = RunCc([](TInput& in) { in.Rasponi = {2, 8}; });
   ASSERT_TRUE(run.results.Ok);
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   const int left = kStationsPerSpan - 1, right = kStationsPerSpan;
   ASSERT_DOUBLE_EQ(c.ResG.x[left], c.ResG.x[right]);
   ASSERT_GT(c.VEdAbs[right], c.VEdAbs[left]);

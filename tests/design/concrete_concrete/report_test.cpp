@@ -53,7 +53,7 @@ TEST(CcReport, SectionsInTheirOrder) {
   const int h = FindLine(run.lines, "|Raspon|beff [mm]|");
   EXPECT_TRUE(run.lines[h + 1].rfind("|1|1930|", 0) == 0) << run.lines[h + 1];
   EXPECT_TRUE(run.lines[h + 2].rfind("|2|1860|", 0) == 0) << run.lines[h + 2];
-  EXPECT_TRUE(run.lines[h + 3].ends_with("|" + FmtNum(Ctx().SpanEI[2] / 1000, 1)));
+  EXPECT_TRUE(run.lines[h + 3].ends_with("|" + FmtNum(run.ctx.SpanEI[2] / 1000, 1)));
   EXPECT_EQ(run.lines[h + 4], "");
   // Every table of the design is closed by an empty line.
   for (std::size_t k = 1; k < run.lines.size(); ++k)

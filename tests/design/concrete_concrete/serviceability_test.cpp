@@ -65,7 +65,7 @@ TEST(CcCrackWidth, EffectiveTensionDepthBranches) {
 TEST(CcServiceability, EachStressCheckTakesItsOwnWorseModulus) {
   const auto run = RunCc();
   ASSERT_TRUE(run.results.Ok);
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   const int st = c.SpanMaxSt[0];
   const double Mk = c.MkMax[st] * 1e6;
   double sigmaS[2], sigmaC[2];
@@ -139,7 +139,7 @@ TEST(CcServiceability, HoggingSpanShowsNoSteelStressAndNoCrack) {
   // σs = max(0, compression) = 0 and the negative crack width is reported as 0.
   const auto run = RunCc([](TInput& in) { in.Rasponi = {8, 1.5, 8}; });
   ASSERT_TRUE(run.results.Ok);
-  ASSERT_LT(Ctx().MkMax[Ctx().SpanMaxSt[1]], 0);
+  ASSERT_LT(run.ctx.MkMax[run.ctx.SpanMaxSt[1]], 0);
   EXPECT_EQ(ValuesOf(run.results.Checks, "Naprezanje armature (karakt.) polje 2").Ed, 0);
   EXPECT_EQ(FirstLine(run.lines, "Polje 2: {sigma}s,qp = -").empty(), false);
   EXPECT_EQ(ValuesOf(run.results.Checks, "Širina pukotina polje 2").Ed, 0);
@@ -163,16 +163,17 @@ TEST(CcServiceability, MissingTensionReinforcementStopsWithItsPlace) {
 TEST(CcStiffness, UncrackedBelowTheCrackingMoment) {
   const auto run = RunCc();
   ASSERT_TRUE(run.results.Ok);
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   // M = 0: ζ = 0 and EI is the uncracked short-term stiffness of the analysis.
-  for (int i = 0; i < c.nSpans; ++i) EXPECT_NEAR(CcEffectiveEI(i, 0, 1, 1.0), c.SpanEI[i], 1e-9);
+  for (int i = 0; i < c.nSpans; ++i)
+    EXPECT_NEAR(CcEffectiveEI(run.ctx, i, 0, 1, 1.0), c.SpanEI[i], 1e-9);
   // Long-term: the uncracked section with Ecm/(1 + φ).
   TSec s = c.SpanSec[0];
   SecSetCreep(s, 3.5);
   TSecProps p;
   ElasticProps(s, false, p, 200000);
-  EXPECT_NEAR(CcEffectiveEI(0, 0, 3.5, 0.5), 200000 * p.I * 1e-9, 1e-9);
-  EXPECT_LT(CcEffectiveEI(0, 0, 3.5, 0.5), c.SpanEI[0]);
+  EXPECT_NEAR(CcEffectiveEI(run.ctx, 0, 0, 3.5, 0.5), 200000 * p.I * 1e-9, 1e-9);
+  EXPECT_LT(CcEffectiveEI(run.ctx, 0, 0, 3.5, 0.5), c.SpanEI[0]);
 }
 
 TEST(CcStiffness, InterpolationAboveTheCrackingMoment) {
@@ -206,17 +207,19 @@ TEST(CcStiffness, InterpolationAboveTheCrackingMoment) {
 
   const auto run = RunCc();
   ASSERT_TRUE(run.results.Ok);
-  EXPECT_NEAR(CcEffectiveEI(0, 0.99 * Mcr, 1, 1.0), EI1, 1e-9 * EI1);
-  EXPECT_NEAR(Ctx().SpanEI[0], EI1, 1e-9 * EI1);
+  EXPECT_NEAR(CcEffectiveEI(run.ctx, 0, 0.99 * Mcr, 1, 1.0), EI1, 1e-9 * EI1);
+  EXPECT_NEAR(run.ctx.SpanEI[0], EI1, 1e-9 * EI1);
   // Just above Mcr ζ = 1 − 1/1,01² = 0,0197 is small, yet the cracked flexibility is
   // 6,4 times the uncracked one: EI = 1/(0,0197/EIII + 0,9803/EII) ≈ 0,89·EII.
   const double zeta = 1 - 1 / (1.01 * 1.01);
-  EXPECT_NEAR(CcEffectiveEI(0, 1.01 * Mcr, 1, 1.0), 1 / (zeta / EI2 + (1 - zeta) / EI1),
+  EXPECT_NEAR(CcEffectiveEI(run.ctx, 0, 1.01 * Mcr, 1, 1.0), 1 / (zeta / EI2 + (1 - zeta) / EI1),
               1e-9 * EI1);
   // At M = 10·Mcr with β = 1: ζ = 1 − 0,1² = 0,99.
-  EXPECT_NEAR(CcEffectiveEI(0, 10 * Mcr, 1, 1.0), 1 / (0.99 / EI2 + 0.01 / EI1), 1e-9 * EI2);
+  EXPECT_NEAR(CcEffectiveEI(run.ctx, 0, 10 * Mcr, 1, 1.0), 1 / (0.99 / EI2 + 0.01 / EI1),
+              1e-9 * EI2);
   // The sign of the moment does not matter; β = 0,5 (sustained load) leaves less
   // tension stiffening, hence a softer span.
-  EXPECT_DOUBLE_EQ(CcEffectiveEI(0, -3 * Mcr, 1, 1.0), CcEffectiveEI(0, 3 * Mcr, 1, 1.0));
-  EXPECT_LT(CcEffectiveEI(0, 3 * Mcr, 1, 0.5), CcEffectiveEI(0, 3 * Mcr, 1, 1.0));
+  EXPECT_DOUBLE_EQ(CcEffectiveEI(run.ctx, 0, -3 * Mcr, 1, 1.0),
+                   CcEffectiveEI(run.ctx, 0, 3 * Mcr, 1, 1.0));
+  EXPECT_LT(CcEffectiveEI(run.ctx, 0, 3 * Mcr, 1, 0.5), CcEffectiveEI(run.ctx, 0, 3 * Mcr, 1, 1.0));
 }

@@ -193,7 +193,7 @@ TEST(SteelConcreteDesign, StudResistanceAndZones) {
   // Ten zones per span, side by side over the whole beam.
   const auto& zones = r.r.Zones;
   ASSERT_EQ(zones.size(), 30u);
-  EXPECT_EQ(Ctx().Zones.size(), 30u);
+  EXPECT_EQ(r.ctx.Zones.size(), 30u);
   double x = 0;
   int total = 0;
   for (std::size_t k = 0; k < zones.size(); ++k) {

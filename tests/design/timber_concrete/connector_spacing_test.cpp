@@ -24,26 +24,27 @@ TEST(CalcConnectorSpacing, LargestTenMillimetreSpacingWithinTheResistance) {
     int limited = 0;
     TInput in = TimberDefaults();
     in.Rasponi = spans;
-    ASSERT_TRUE(RunTimber(in).r.Ok);
+    auto run = RunTimber(in);
+    ASSERT_TRUE(run.r.Ok);
     // Size once more on the final envelopes, so that the property below holds exactly.
-    CalcConnectorSpacing();
-    const auto& c = Ctx();
+    CalcConnectorSpacing(run.ctx);
+    const auto& c = run.ctx;
     for (int i = 0; i < c.nSpans; ++i) {
       const double s = c.sMinSpan[i];
       EXPECT_GE(s, 20.0);
       EXPECT_LE(s, 1000.0);
       EXPECT_DOUBLE_EQ(std::fmod(s, 10.0), 0.0) << s;
-      EXPECT_LE(ConnectorUtilisation(i, s), 1.0) << "span " << i;
+      EXPECT_LE(ConnectorUtilisation(c, i, s), 1.0) << "span " << i;
       // The fastener force saturates with the spacing (γ1 falls as 1/s): a short span may
       // pass at every spacing up to the end of the range.
       if (s < 1000.0) {
-        EXPECT_GT(ConnectorUtilisation(i, s + 10.0), 1.0) << "span " << i;
+        EXPECT_GT(ConnectorUtilisation(c, i, s + 10.0), 1.0) << "span " << i;
       }
       // All 60 halvings on [20, 1000] mm, none skipped, reach the same spacing.
       double lo = 20.0, hi = 1000.0;
       for (int k = 0; k < 60; ++k) {
         const double mid = (lo + hi) / 2.0;
-        (ConnectorUtilisation(i, mid) > 1.0 ? hi : lo) = mid;
+        (ConnectorUtilisation(c, i, mid) > 1.0 ? hi : lo) = mid;
       }
       EXPECT_EQ(s, std::max(std::floor(lo / 10.0 + 1e-9) * 10.0, 20.0)) << "span " << i;
       EXPECT_DOUBLE_EQ(c.sMaxSpan[i], 2.0 * s);  // sRatio = 2
@@ -60,15 +61,16 @@ TEST(CalcConnectorSpacing, EndsOfTheSearchRange) {
   in.g = 0;
   in.q = 0;
   in.VlTezina = false;
-  ASSERT_TRUE(RunTimber(in).r.Ok);
-  for (double s : Ctx().sMinSpan) EXPECT_DOUBLE_EQ(s, 1000.0);
+  auto run = RunTimber(in);
+  ASSERT_TRUE(run.r.Ok);
+  for (double s : run.ctx.sMinSpan) EXPECT_DOUBLE_EQ(s, 1000.0);
 
   // A load that even 20 mm cannot carry: smin stays 20 mm and the checks show the failure.
   in = TimberDefaults();
   in.q = 60;
-  auto run = RunTimber(in);
+  run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
-  for (double s : Ctx().sMinSpan) EXPECT_DOUBLE_EQ(s, 20.0);
+  for (double s : run.ctx.sMinSpan) EXPECT_DOUBLE_EQ(s, 20.0);
   EXPECT_FALSE(CheckNamed(run.r.Checks, "Spajalo ležajna zona raspon 1 st.0").Satisfied);
   EXPECT_GT(run.r.EtaMax, 1.0);
 }
@@ -76,12 +78,14 @@ TEST(CalcConnectorSpacing, EndsOfTheSearchRange) {
 TEST(CalcConnectorSpacing, RatioAboveFourActsAsFour) {
   TInput in = TimberDefaults();
   in.sRatio = 6;
-  ASSERT_TRUE(RunTimber(in).r.Ok);
-  const TDoubleArr smin6 = Ctx().sMinSpan, smax6 = Ctx().sMaxSpan;
+  const auto ratio6 = RunTimber(in);
+  ASSERT_TRUE(ratio6.r.Ok);
+  const TDoubleArr &smin6 = ratio6.ctx.sMinSpan, &smax6 = ratio6.ctx.sMaxSpan;
   in.sRatio = 4;
-  ASSERT_TRUE(RunTimber(in).r.Ok);
-  EXPECT_EQ(smin6, Ctx().sMinSpan);
-  EXPECT_EQ(smax6, Ctx().sMaxSpan);
+  const auto ratio4 = RunTimber(in);
+  ASSERT_TRUE(ratio4.r.Ok);
+  EXPECT_EQ(smin6, ratio4.ctx.sMinSpan);
+  EXPECT_EQ(smax6, ratio4.ctx.sMaxSpan);
   for (std::size_t i = 0; i < smin6.size(); ++i) EXPECT_DOUBLE_EQ(smax6[i], 4 * smin6[i]);
 
   // With a given spacing the report states the limited ratio.
@@ -90,7 +94,7 @@ TEST(CalcConnectorSpacing, RatioAboveFourActsAsFour) {
   auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
   EXPECT_GE(FindLine(run.lines, "Razmak spajala zadan: smin = 100 mm, smax = 4,00·smin."), 0);
-  EXPECT_DOUBLE_EQ(Ctx().sMaxSpan[0], 400.0);
+  EXPECT_DOUBLE_EQ(run.ctx.sMaxSpan[0], 400.0);
 }
 
 TEST(CalcConnectorSpacing, GivenSpacingReplacesTheComputedOneEvenWhenItFails) {
@@ -99,9 +103,9 @@ TEST(CalcConnectorSpacing, GivenSpacingReplacesTheComputedOneEvenWhenItFails) {
   auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_DOUBLE_EQ(Ctx().sMinSpan[i], 150.0);
-    EXPECT_DOUBLE_EQ(Ctx().sMaxSpan[i], 300.0);
-    EXPECT_DOUBLE_EQ(Ctx().sEfSpan[i], 187.5);
+    EXPECT_DOUBLE_EQ(run.ctx.sMinSpan[i], 150.0);
+    EXPECT_DOUBLE_EQ(run.ctx.sMaxSpan[i], 300.0);
+    EXPECT_DOUBLE_EQ(run.ctx.sEfSpan[i], 187.5);
   }
   EXPECT_GE(FindLine(run.lines, "Razmak spajala zadan: smin = 150 mm, smax = 2,00·smin."), 0);
   EXPECT_EQ(FindLine(run.lines, "Razmak spajala određen je"), -1);
@@ -110,19 +114,20 @@ TEST(CalcConnectorSpacing, GivenSpacingReplacesTheComputedOneEvenWhenItFails) {
   in.sUser = 1000;
   run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
-  EXPECT_DOUBLE_EQ(Ctx().sMinSpan[0], 1000.0);
-  EXPECT_DOUBLE_EQ(Ctx().sMaxSpan[0], 2000.0);
+  EXPECT_DOUBLE_EQ(run.ctx.sMinSpan[0], 1000.0);
+  EXPECT_DOUBLE_EQ(run.ctx.sMaxSpan[0], 2000.0);
   EXPECT_GT(run.r.EtaMax, 1.0);
   EXPECT_GE(FindLine(run.lines, "ZAKLJUČAK: NISU zadovoljeni svi dokazi"), 0);
 
   // Zero and negative mean: computed.
   in.sUser = 0;
-  ASSERT_TRUE(RunTimber(in).r.Ok);
-  const TDoubleArr computed = Ctx().sMinSpan;
+  run = RunTimber(in);
+  ASSERT_TRUE(run.r.Ok);
+  const TDoubleArr computed = run.ctx.sMinSpan;
   in.sUser = -5;
   run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
-  EXPECT_EQ(Ctx().sMinSpan, computed);
+  EXPECT_EQ(run.ctx.sMinSpan, computed);
   EXPECT_GE(FindLine(run.lines, "Razmak spajala određen je tako da je sila u spajalu {<=} Fv,Rd"),
             0);
 }
@@ -132,25 +137,25 @@ TEST(CalcConnectorSpacing, ReportedSpacingsComeFromTheSecondSizingAndAThirdAnaly
   in.Rasponi = {4.0, 7.0};
   auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
-  auto& c = Ctx();
+  auto& c = run.ctx;
   EXPECT_EQ(c.AnalysisCount, 3);
   const TDoubleArr reported = c.sMinSpan;
   // The last analysis used the reported spacings.
   for (int i = 0; i < 2; ++i) {
     TGammaSec g;
-    GammaSection(i, 0, g, c.sEfSpan[i]);
+    GammaSection(c, i, 0, g, c.sEfSpan[i]);
     EXPECT_DOUBLE_EQ(c.SpanEI[i], g.EIef * 1e-9);
   }
   // Repeat the driver's sequence by hand from the start spacings.
   c.sMinSpan.assign(2, 150.0);
   c.sMaxSpan.assign(2, 300.0);
   c.sEfSpan.assign(2, 187.5);
-  CalcSpanEI();
-  CalcEnvelopes();
-  CalcConnectorSpacing();
-  CalcSpanEI();
-  CalcEnvelopes();
-  CalcConnectorSpacing();
+  CalcSpanEI(c);
+  CalcEnvelopes(c);
+  CalcConnectorSpacing(c);
+  CalcSpanEI(c);
+  CalcEnvelopes(c);
+  CalcConnectorSpacing(c);
   EXPECT_EQ(c.sMinSpan, reported);
   // And the table of the report shows them.
   const int k = FindLine(run.lines, "|Raspon|beff [mm]|smin [mm]");
@@ -178,7 +183,7 @@ TEST(CalcConnectorSpacing, FastenerChecksAgreeWithTheSizingUtilisation) {
         worst = std::max(worst, CheckNamed(run.r.Checks, name).Eta);
       }
     // The checks divide forces in kN, the sizing in N: equal but for rounding.
-    EXPECT_NEAR(worst, ConnectorUtilisation(i, 120.0), 1e-12) << "span " << n;
+    EXPECT_NEAR(worst, ConnectorUtilisation(run.ctx, i, 120.0), 1e-12) << "span " << n;
   }
 }
 

@@ -98,9 +98,9 @@ TEST(DesignTimberConcrete, DefaultBeamLinesAreFiniteAndConsistent) {
   ASSERT_TRUE(run.r.Ok);
   for (const auto& l : run.lines) EXPECT_FALSE(HasNanOrInf(MarkupToPlain(l))) << l;
   // The span line and the stress line follow the gamma method of the state.
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   TGammaSec g;
-  GammaSection(0, 1, g, c.sEfSpan[0]);
+  GammaSection(c, 0, 1, g, c.sEfSpan[0]);
   const double M = c.MEdMax[c.SpanMaxSt[0]];
   const int k = FindLine(run.lines, "Polje 1 (MEd = ", FindLine(run.lines, "#3 Stanje t = {inf}"));
   ASSERT_GT(k, 0);
@@ -147,7 +147,7 @@ TEST(DesignTimberConcrete, ZonesAndFastenerCountsOfOneSpan) {
     int n;
   } expected[] = {{0.0, 1.0, 100, 30}, {1.0, 3.0, 200, 30}, {3.0, 4.0, 100, 30}};
   ASSERT_EQ(run.r.Zones.size(), 3u);
-  ASSERT_EQ(Ctx().Zones.size(), 3u);
+  ASSERT_EQ(run.ctx.Zones.size(), 3u);
   for (int k = 0; k < 3; ++k) {
     const TZone& z = run.r.Zones[k];
     EXPECT_EQ(z.span, 0);
@@ -195,12 +195,11 @@ TEST(DesignTimberConcrete, ExactMultiplesStayExactAfterSummingSpans) {
   EXPECT_GE(FindLine(run.lines, "Ukupno spajala: 120 kom."), 0);
 }
 
-// The support line's timber stress for the stiffness of span j.
-std::string SupportStressText(int support, int j, int state) {
-  const auto& c = Ctx();
+// The support line's timber stress of the calculation c for the stiffness of span j.
+std::string SupportStressText(const TCalcContext& c, int support, int j, int state) {
   TGammaSec g;
-  GammaSection(j, state, g, c.sEfSpan[j]);
-  const double M = std::fabs(SupportMin(c.MEdMin, support)) * 1e6;
+  GammaSection(c, j, state, g, c.sEfSpan[j]);
+  const double M = std::fabs(SupportMin(c, c.MEdMin, support)) * 1e6;
   return "drvo u tlaku {sigma}c,2 = " + FmtNum(g.E2 * g.a2 * M / g.EIef, 2) +
          ", {sigma}m,2 = " + FmtNum(0.5 * g.E2 * 360 * M / g.EIef, 2) + " MPa; ploča u vlaku";
 }
@@ -242,12 +241,14 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
             FindLine(run.lines, head,
                      FindLine(run.lines, state == 0 ? "#3 Stanje t = 0" : "#3 Stanje t = {inf}"));
         ASSERT_GE(k, 0) << c.what << " support " << i;
-        EXPECT_NE(run.lines[k].find(SupportStressText(i, c.span[i], state)), std::string::npos)
+        EXPECT_NE(run.lines[k].find(SupportStressText(run.ctx, i, c.span[i], state)),
+                  std::string::npos)
             << c.what << " support " << i << ": " << run.lines[k];
         if (c.spans.size() > 1) {
           // The other span gives another stress: the test tells the spans apart.
           const int other = 1 - c.span[i];
-          EXPECT_EQ(run.lines[k].find(SupportStressText(i, other, state)), std::string::npos)
+          EXPECT_EQ(run.lines[k].find(SupportStressText(run.ctx, i, other, state)),
+                    std::string::npos)
               << c.what << " support " << i;
         }
       }
@@ -259,22 +260,22 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
   in.Rasponi = {4.0, 7.0};
   const auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
-  const auto& ctx = Ctx();
+  const auto& ctx = run.ctx;
   ASSERT_NE(ctx.sEfSpan[0], ctx.sEfSpan[1]);
   const int j = ctx.sEfSpan[0] < ctx.sEfSpan[1] ? 0 : 1;
   const int k = FindLine(run.lines, "Ležaj 2 (MEd = -");
   ASSERT_GE(k, 0);
-  EXPECT_NE(run.lines[k].find(SupportStressText(1, j, 0)), std::string::npos) << run.lines[k];
+  EXPECT_NE(run.lines[k].find(SupportStressText(ctx, 1, j, 0)), std::string::npos) << run.lines[k];
 }
 
 TEST(DesignTimberConcrete, SlabReinforcementOverTheSupport) {
   const auto run = RunTimber(TimberDefaults());
   ASSERT_TRUE(run.r.Ok);
-  const auto& c = Ctx();
+  const auto& c = run.ctx;
   // As,prov = (188 + 0)·beff/1000 over the support; As,req = σ1·A1/(500/1.15).
   TGammaSec g;
-  GammaSection(1, 0, g, c.sEfSpan[1]);  // tie: the right span
-  const double M = std::fabs(SupportMin(c.MEdMin, 1)) * 1e6;
+  GammaSection(c, 1, 0, g, c.sEfSpan[1]);  // tie: the right span
+  const double M = std::fabs(SupportMin(c, c.MEdMin, 1)) * 1e6;
   const double As = g.gamma1 * g.E1 * g.a1 * M / g.EIef * g.A1 / (500 / 1.15);
   const double prov = 188 * c.SupBeff[1] / 1000;
   const TCheckValues v = ValuesOf(run.r.Checks, "Armatura ploče nad ležajem 2 st.0");

@@ -19,14 +19,15 @@ using test::TimberDefaults;
 TEST(GammaProps, HandCalculationOfOneHingedSpan) {
   TInput in = TimberDefaults();
   in.Rasponi = {5.5};
-  ASSERT_TRUE(RunTimber(in).r.Ok);
+  const auto run = RunTimber(in);
+  ASSERT_TRUE(run.r.Ok);
 
   // Serviceability, s = 200 mm: K = 2·12 000 = 24 000 N/mm, l = L = 5 500 mm.
   //   γ1 = 1/(1 + π²·31 475.81·64 000·200/(24 000·5 500²)) = 0.154 390
   //   r = 40 + 180 = 220; a2 = γ1·E1·A1·r/(γ1·E1·A1 + E2·A2) = 70.292; a1 = 149.708
   //   EIef = γ1·E1·A1·a1² + E1·I1 + E2·I2 + E2·A2·a2² = 18 471.74 kNm²
   TGammaSec g;
-  GammaProps(0, false, g, 200.0, 1.0, 1.0, 1.0);
+  GammaProps(run.ctx, 0, false, g, 200.0, 1.0, 1.0, 1.0);
   EXPECT_NEAR(g.E1, 31475.806, 1e-3);
   EXPECT_DOUBLE_EQ(g.E2, 11500.0);
   EXPECT_DOUBLE_EQ(g.A1, 64000.0);
@@ -44,13 +45,14 @@ TEST(GammaProps, UltimateSlipModulusRestrainedLengthAndInterlayer) {
   in.Rasponi = {5.5};
   in.ClampL = true;  // l = 0.8·5 500 = 4 400 mm; beff stays 800 mm
   in.tInter = 30;    // r = 40 + 30 + 180 = 250 mm
-  ASSERT_TRUE(RunTimber(in).r.Ok);
+  const auto run = RunTimber(in);
+  ASSERT_TRUE(run.r.Ok);
 
   // Ku = 2/3·24 000 = 16 000 N/mm, s = 200:
   //   γ1 = 1/(1 + π²·31 475.81·64 000·200/(16 000·4 400²)) = 0.072 270
   //   a2 = 45.046, a1 = 204.954, EIef = 15 687.87 kNm² (the interlayer adds lever arm only)
   TGammaSec g;
-  GammaProps(0, true, g, 200.0, 1.0, 1.0, 1.0);
+  GammaProps(run.ctx, 0, true, g, 200.0, 1.0, 1.0, 1.0);
   EXPECT_NEAR(g.gamma1, 0.0722704, 1e-6);
   EXPECT_NEAR(g.a1, 204.9543, 1e-3);
   EXPECT_NEAR(g.a2, 45.0457, 1e-3);
@@ -60,19 +62,20 @@ TEST(GammaProps, UltimateSlipModulusRestrainedLengthAndInterlayer) {
 TEST(GammaProps, DivisorsScaleModuliAndSlipModulus) {
   TInput in = TimberDefaults();
   in.Rasponi = {5.5};
-  ASSERT_TRUE(RunTimber(in).r.Ok);
+  const auto run = RunTimber(in);
+  ASSERT_TRUE(run.r.Ok);
   TGammaSec a, b;
-  GammaProps(0, false, a, 200.0, 1.0, 1.0, 1.0);
+  GammaProps(run.ctx, 0, false, a, 200.0, 1.0, 1.0, 1.0);
   // Halving every modulus and the slip modulus halves EIef and keeps γ1 and the axis.
-  GammaProps(0, false, b, 200.0, 2.0, 2.0, 2.0);
+  GammaProps(run.ctx, 0, false, b, 200.0, 2.0, 2.0, 2.0);
   EXPECT_DOUBLE_EQ(b.E1, a.E1 / 2);
   EXPECT_DOUBLE_EQ(b.E2, a.E2 / 2);
   EXPECT_NEAR(b.gamma1, a.gamma1, 1e-12);
   EXPECT_NEAR(b.a2, a.a2, 1e-9);
   EXPECT_NEAR(b.EIef, a.EIef / 2, a.EIef * 1e-12);
   // The 2/3 of the ultimate state equals a slip-modulus divisor of 1.5.
-  GammaProps(0, true, a, 200.0, 1.0, 1.0, 1.0);
-  GammaProps(0, false, b, 200.0, 1.0, 1.0, 1.5);
+  GammaProps(run.ctx, 0, true, a, 200.0, 1.0, 1.0, 1.0);
+  GammaProps(run.ctx, 0, false, b, 200.0, 1.0, 1.0, 1.5);
   EXPECT_NEAR(a.gamma1, b.gamma1, 1e-12);
 }
 
@@ -85,16 +88,17 @@ TEST(GammaProps, LimitsOfRigidAndLooseConnection) {
   const double r = 220;
 
   in.Kser = 1e15;  // rigid: the full composite section
-  ASSERT_TRUE(RunTimber(in).r.Ok);
+  auto run = RunTimber(in);
+  ASSERT_TRUE(run.r.Ok);
   TGammaSec g;
-  GammaProps(0, false, g, 100.0, 1.0, 1.0, 1.0);
+  GammaProps(run.ctx, 0, false, g, 100.0, 1.0, 1.0, 1.0);
   EXPECT_NEAR(g.gamma1, 1.0, 1e-6);
   EXPECT_NEAR(g.EIef, EI0 + EA1 * EA2 / (EA1 + EA2) * r * r, 1e-5 * g.EIef);
 
   // Nearly no slip modulus: the two parts bend on their own. (GammaProps alone, since the
   // whole calculation with such a loose connection would size the fasteners at 20 mm.)
-  Ctx().Inp.Kser = 1e-6;
-  GammaProps(0, false, g, 100.0, 1.0, 1.0, 1.0);
+  run.ctx.Inp.Kser = 1e-6;
+  GammaProps(run.ctx, 0, false, g, 100.0, 1.0, 1.0, 1.0);
   EXPECT_LT(g.gamma1, 1e-9);
   EXPECT_NEAR(g.EIef, EI0, 1e-6 * EI0);
 }
@@ -117,17 +121,19 @@ TEST(GammaLength, WholeSpanWhenHingedEightTenthsWhenRestrained) {
     in.Rasponi = c.spans;
     in.ClampL = c.clampL;
     in.ClampR = c.clampR;
-    ASSERT_TRUE(RunTimber(in).r.Ok);
+    const auto run = RunTimber(in);
+    ASSERT_TRUE(run.r.Ok);
     for (std::size_t i = 0; i < c.spans.size(); ++i)
-      EXPECT_DOUBLE_EQ(GammaLength(static_cast<int>(i)), c.expected[i])
+      EXPECT_DOUBLE_EQ(GammaLength(run.ctx, static_cast<int>(i)), c.expected[i])
           << "spans " << c.spans.size() << " span " << i;
   }
 }
 
 TEST(GammaSection, LongTermStatesAreSofterThanShortTermOnes) {
-  ASSERT_TRUE(RunTimber(TimberDefaults()).r.Ok);
+  const auto run = RunTimber(TimberDefaults());
+  ASSERT_TRUE(run.r.Ok);
   TGammaSec st[6];
-  for (int s = 0; s < 6; ++s) GammaSection(0, s, st[s], 187.5);
+  for (int s = 0; s < 6; ++s) GammaSection(run.ctx, 0, s, st[s], 187.5);
 
   // Serviceability uses the full Kser, the ultimate state 2/3 of it.
   EXPECT_GT(st[2].gamma1, st[0].gamma1);
@@ -151,28 +157,31 @@ TEST(GammaSection, WithoutCreepTheLongTermStatesEqualTheShortTermOnes) {
   TInput in = TimberDefaults();
   in.phi = 0;
   in.kdef = 0;
-  ASSERT_TRUE(RunTimber(in).r.Ok);
+  const auto run = RunTimber(in);
+  ASSERT_TRUE(run.r.Ok);
   TGammaSec g0, g1, g2, g3, g4;
-  GammaSection(1, 0, g0, 250.0);
-  GammaSection(1, 1, g1, 250.0);
-  GammaSection(1, 2, g2, 250.0);
-  GammaSection(1, 3, g3, 250.0);
-  GammaSection(1, 4, g4, 250.0);
+  GammaSection(run.ctx, 1, 0, g0, 250.0);
+  GammaSection(run.ctx, 1, 1, g1, 250.0);
+  GammaSection(run.ctx, 1, 2, g2, 250.0);
+  GammaSection(run.ctx, 1, 3, g3, 250.0);
+  GammaSection(run.ctx, 1, 4, g4, 250.0);
   EXPECT_DOUBLE_EQ(g1.EIef, g0.EIef);
   EXPECT_DOUBLE_EQ(g3.EIef, g2.EIef);
   EXPECT_DOUBLE_EQ(g4.EIef, g2.EIef);
 }
 
 TEST(ConnectorForce, ShearFlowOfTheSlabSharedByTheRow) {
-  ASSERT_TRUE(RunTimber(TimberDefaults()).r.Ok);
+  const auto run = RunTimber(TimberDefaults());
+  ASSERT_TRUE(run.r.Ok);
   TGammaSec g;
-  GammaSection(0, 0, g, 200.0);
+  GammaSection(run.ctx, 0, 0, g, 200.0);
   // EN 1995-1-1, (B.10): F = γ1·E1·A1·a1·s·V/EIef for the row, halved for nConn = 2.
   const double V = 20000;  // [N]
   const double row = g.gamma1 * g.E1 * g.A1 * g.a1 * 200.0 * V / g.EIef;
-  EXPECT_NEAR(ConnectorForce(g, V, 200.0), row / 2, 1e-9 * row);
-  EXPECT_DOUBLE_EQ(ConnectorForce(g, -V, 200.0), ConnectorForce(g, V, 200.0));
-  EXPECT_NEAR(ConnectorForce(g, V, 400.0), row, 1e-9 * row);
+  EXPECT_NEAR(ConnectorForce(run.ctx.Inp, g, V, 200.0), row / 2, 1e-9 * row);
+  EXPECT_DOUBLE_EQ(ConnectorForce(run.ctx.Inp, g, -V, 200.0),
+                   ConnectorForce(run.ctx.Inp, g, V, 200.0));
+  EXPECT_NEAR(ConnectorForce(run.ctx.Inp, g, V, 400.0), row, 1e-9 * row);
 }
 
 }  // namespace
