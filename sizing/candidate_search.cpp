@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "calc/calc_workspace.h"
 #include "calc/driver.h"
 #include "calc/results.h"
 #include "core/calc_error.h"
@@ -32,11 +33,12 @@ struct TWorkspace {
   TInput Input;
   TResults Results;
   std::vector<std::string> Lines;
+  TCalcWorkspace Calc;
 };
 
 void Calculate(TWorkspace& w, TOutcome& o) {
   try {
-    RunCalculation(w.Input, w.Results, w.Lines);
+    w.Calc.Run(w.Input, w.Results, w.Lines);
   } catch (const CalcError& e) {
     o.State = TCandidateState::CalcError;
     o.Message = std::string("Greška u proračunu: ") + e.what();

@@ -62,7 +62,7 @@ TLiveOutcome TLiveCalculator::Calculate(const TJob& job) {
   TLiveOutcome outcome;
   outcome.Id = job.Id;
   try {
-    RunCalculation(job.Input, outcome.Results, outcome.Report);
+    calc_.Run(job.Input, outcome.Results, outcome.Report);
   } catch (const std::exception& e) {
     outcome.Failed = true;
     outcome.Error = e.what();

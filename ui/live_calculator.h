@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "calc/calc_workspace.h"
 #include "calc/results.h"
 #include "core/input.h"
 
@@ -52,7 +53,7 @@ class TLiveCalculator {
   };
 
   void Work();
-  static TLiveOutcome Calculate(const TJob& job);
+  TLiveOutcome Calculate(const TJob& job);
 
   TDeliver deliver_;
   TObserver observer_;
@@ -61,6 +62,7 @@ class TLiveCalculator {
   std::optional<TJob> waiting_;
   std::uint64_t lastId_ = 0;
   bool stopping_ = false;
+  TCalcWorkspace calc_;  // the worker's alone
   std::thread worker_;  // last: started after, and joined before, everything it uses
 };
 

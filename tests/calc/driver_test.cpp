@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "calc/calc_workspace.h"
 #include "core/report.h"
 #include "core/report_state.h"
 #include "design/context.h"
@@ -340,6 +341,32 @@ TEST(Driver, ResultsStayValidAcrossCalculations) {
   EXPECT_EQ(first.r.Zones.size(), fresh.r.Zones.size());
   EXPECT_EQ(first.r.Sec.Layers.size(), fresh.r.Sec.Layers.size());
   EXPECT_EQ(first.r.Sec.H, fresh.r.Sec.H);
+}
+
+// A workspace kept between calculations (sizing's workers, the live calculation)
+// carries nothing of one beam into the next: every kind, more spans and fewer,
+// a refused input and a clamped beam in between, each as its own fresh calculation.
+TEST(Driver, AKeptWorkspaceCalculatesEachBeamAsAFreshOne) {
+  SetDecimalSeparator(',');
+  std::vector<TInput> beams = {Defaults(0), Defaults(1), Defaults(2), Defaults(0), Defaults(0)};
+  beams[3].Rasponi = {5, 9, 7, 4, 8, 6};
+  beams[3].ClampL = true;
+  beams[4].Rasponi = {};  // refused: "Nema raspona."
+  beams.push_back(Defaults(1));
+  beams.push_back(Defaults(0));
+  TCalcWorkspace workspace;
+  for (const TInput& in : beams) {
+    TResults kept;
+    std::vector<std::string> keptLines;
+    workspace.Run(in, kept, keptLines);
+    const CalcRun fresh = Calculate(in);
+    EXPECT_EQ(kept.Ok, fresh.r.Ok);
+    EXPECT_EQ(kept.Msg, fresh.r.Msg);
+    EXPECT_EQ(keptLines, fresh.lines);
+    EXPECT_EQ(kept.MEdMin, fresh.r.MEdMin);
+    EXPECT_EQ(kept.wFin, fresh.r.wFin);
+    EXPECT_EQ(kept.Zones.size(), fresh.r.Zones.size());
+  }
 }
 
 TEST(Driver, ConnectionTextOfEachKind) {
