@@ -178,6 +178,10 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
                  std::to_string(results.nSpans + 1));
 }
 
+namespace {
+
+// The three envelope figures share one plot: figure 2 moments, 3 shear forces,
+// 4 deflections.
 void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   ClearRect(c, R);
   DrawTitle(c, R, FigureTitle(figure));
@@ -257,6 +261,14 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   TextRight(c, R.Right - 8, R.Top + 6, CurveLegendText(figure, true, unit));
   SetFont(c, P.fl, false, kMinLine);
   TextRight(c, R.Right - 8, R.Top + P.fl + 8, CurveLegendText(figure, false, unit));
+}
+
+}  // namespace
+
+void DrawMoments(TCanvas& c, TRect R, const TResults& results) { DrawCurves(c, R, results, 2); }
+void DrawShear(TCanvas& c, TRect R, const TResults& results) { DrawCurves(c, R, results, 3); }
+void DrawDeflections(TCanvas& c, TRect R, const TResults& results) {
+  DrawCurves(c, R, results, 4);
 }
 
 }  // namespace kambrel

@@ -8,8 +8,9 @@
 namespace kambrel {
 
 void DrawSystem(TCanvas& c, TRect R, const TResults& results);
-// figure 2 moments, 3 shear forces, 4 deflections.
-void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure);
+void DrawMoments(TCanvas& c, TRect R, const TResults& results);
+void DrawShear(TCanvas& c, TRect R, const TResults& results);
+void DrawDeflections(TCanvas& c, TRect R, const TResults& results);
 void DrawReactions(TCanvas& c, TRect R, const TResults& results);
 
 }  // namespace kambrel

@@ -54,9 +54,9 @@ void DrawFigure(TCanvas& c, TRect R, const TResults& results, int index) {
   switch (index) {
     case 0: DrawSection(c, R, results); break;
     case 1: DrawSystem(c, R, results); break;
-    case 2:
-    case 3:
-    case 4: DrawCurves(c, R, results, index); break;
+    case 2: DrawMoments(c, R, results); break;
+    case 3: DrawShear(c, R, results); break;
+    case 4: DrawDeflections(c, R, results); break;
     case 5: DrawReactions(c, R, results); break;
     case 6: DrawConnectionPlan(c, R, results); break;
     default: break;

@@ -137,7 +137,7 @@ TEST(CurveFigures, SaggingOnlyEnvelopeHangsFromAnAxisAtTheTop) {
   SetDecimalSeparator(',');
   const TRect R{0, 0, 1000, 276};
   TRecordingCanvas c;
-  DrawCurves(c, R, SimpleSpanMoments(6, 10), 2);
+  DrawMoments(c, R, SimpleSpanMoments(6, 10));
   const int yT = 44, yBot = 276 - 28;  // round(0.16 * 276), round(0.1 * 276)
   bool axis = false;
   for (const auto& l : LinesOf(c, kBlack))
@@ -171,7 +171,7 @@ TEST(CurveFigures, ZeroEnvelopesLieOnTheAxisWithoutLabels) {
   SetDecimalSeparator(',');
   for (int figure : {2, 3, 4}) {
     TRecordingCanvas c;
-    DrawCurves(c, TRect{0, 0, 1000, 276}, BeamResults({4, 4}), figure);
+    DrawFigure(c, TRect{0, 0, 1000, 276}, BeamResults({4, 4}), figure);
     for (const auto& p : c.Of(TRecOp::Polygon))
       for (const auto& pt : p.Pts) EXPECT_EQ(pt.y, 44);
     std::size_t labels = 0;
@@ -190,7 +190,7 @@ TEST(CurveFigures, NoStationsDrawsTitleOnly) {
   TResults r = BeamResults({4});
   r.nStations = 0;
   TRecordingCanvas c;
-  DrawCurves(c, TRect{0, 0, 1000, 276}, r, 2);
+  DrawMoments(c, TRect{0, 0, 1000, 276}, r);
   ASSERT_EQ(c.Records().size(), 2u);
   EXPECT_EQ(c.Records()[1].Text, FigureTitle(2));
 }
@@ -208,7 +208,7 @@ TEST(CurveFigures, ShearFigureLabelsBothEndsOfEverySpanOnTheirAreas) {
   }
   const TRect R{0, 0, 1000, 276};
   TRecordingCanvas c;
-  DrawCurves(c, R, r, 3);
+  DrawShear(c, R, r);
   std::vector<TRecord> maxLabels, minLabels;
   for (const auto& t : TextsIn(c, kRed))
     if (t.Font.Bold) maxLabels.push_back(t);
@@ -246,7 +246,7 @@ TEST(CurveFigures, MomentMinimumLabelsAtInteriorSupportsAndClampedEnds) {
     r.Inp.ClampL = clamp & 1;
     r.Inp.ClampR = clamp & 2;
     TRecordingCanvas c;
-    DrawCurves(c, TRect{0, 0, 1000, 276}, r, 2);
+    DrawMoments(c, TRect{0, 0, 1000, 276}, r);
     std::vector<std::string> labels;
     for (const auto& t : TextsIn(c, kBlue))
       if (t.Font.Bold) labels.push_back(t.Text);
@@ -267,7 +267,7 @@ TEST(CurveFigures, SupportMomentsStandAboveThePlotOverTheirSupports) {
     // 1000 x 640: fl = 29, characters 15 px wide; the plot's top at
     // round(0.16 * 640) = 102, the labels' top row 102 - 29 - 3 = 70.
     TRecordingCanvas c;
-    DrawCurves(c, TRect{0, 0, 1000, 640}, r, 2);
+    DrawMoments(c, TRect{0, 0, 1000, 640}, r);
     const struct {
       const char* text;
       int x;  // the support's column
@@ -294,7 +294,7 @@ TEST(CurveFigures, SupportMomentsStandAboveThePlotOverTheirSupports) {
   }
   // In the window's band as well: no label on the legend, no line through a label.
   TRecordingCanvas c;
-  DrawCurves(c, TRect{0, 0, 1000, 276}, r, 2);
+  DrawMoments(c, TRect{0, 0, 1000, 276}, r);
   const auto legend = c.Texts("min [kNm]");
   ASSERT_EQ(legend.size(), 1u);
   std::size_t n = 0;
@@ -317,7 +317,7 @@ TEST(CurveFigures, DeflectionFigureFillsTheFinalLineAndDrawsTheInstantOne) {
     r.wInst[static_cast<std::size_t>(i)] = 2 * x * (4 - x);
   }
   TRecordingCanvas c;
-  DrawCurves(c, TRect{0, 0, 1000, 276}, r, 4);
+  DrawDeflections(c, TRect{0, 0, 1000, 276}, r);
   EXPECT_EQ(c.Of(TRecOp::Polygon).size(), 1u);
   EXPECT_EQ(LinesOf(c, kBlue).size(), 79u);
   EXPECT_EQ(LinesOf(c, kRed).size(), 79u);
