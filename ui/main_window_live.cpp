@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
 #include <memory>
@@ -165,11 +166,16 @@ void TfrmMain::SetResultsStale(bool stale) {
   RepaintFigures();
 }
 
-// The note over the report, at the middle of its top edge, while the report
-// shown is not of the input.
+// The note over the report while the report shown is not of the input: in the
+// top right corner of the text area, where the report's title line ends well
+// before it, so that no text of the report is hidden.
 void TfrmMain::PlaceReportNote() {
   lblReportStale->setVisible(FResultsStale && !memReport->document()->isEmpty());
-  lblReportStale->move((memReport->width() - lblReportStale->width()) / 2, 6);
+  // The text area's own geometry follows only after the report's resize: take
+  // the report's width less its frame and the vertical scroll bar (always shown).
+  const int right = memReport->width() - memReport->frameWidth() -
+                    memReport->verticalScrollBar()->sizeHint().width();
+  lblReportStale->move(right - lblReportStale->width() - 6, memReport->frameWidth() + 6);
   lblReportStale->raise();
 }
 
