@@ -31,7 +31,9 @@ TSteelDesign StartSteelDesign(const TInput& in) {
 void DesignSteelConcrete(TCalcContext& c) {
   TSteelDesign d = StartSteelDesign(c.Inp);
   WriteSteelSectionProperties(c, d);
-  WriteSteelUltimateLimitState(c, d);
+  TSteelConcreteDesign& rec = c.Design.SteelConcrete.emplace();
+  ComputeSteelUltimateLimitState(c, d, rec);
+  WriteSteelUltimateLimitState(c, d, rec);
   WriteStudConnection(c, d);
   WriteSteelServiceability(c, d);
 }

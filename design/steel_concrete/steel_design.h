@@ -4,6 +4,7 @@
 // connection, serviceability.
 #include "core/input.h"
 #include "core/types.h"
+#include "design/steel_concrete_record.h"
 
 namespace kambrel {
 
@@ -16,7 +17,6 @@ struct TSteelDesign {
   double eps = 0;                      // √(235/fy)
   double hw = 0;                       // web height between the flanges [mm]
   double VplRd = 0;                    // plastic shear resistance of the web [N]
-  bool elasticResistanceUsed = false;  // a class 3 or 4 section was met
   TDoubleArr NcSpan;  // concrete compression of the sagging plastic analysis, per span [N]
   TDoubleArr NsSup;   // reinforcement tension of the hogging plastic analysis, per support [N]
 };
@@ -25,7 +25,11 @@ struct TSteelDesign {
 TSteelDesign StartSteelDesign(const TInput& in);
 
 void WriteSteelSectionProperties(const TCalcContext& c, TSteelDesign& d);
-void WriteSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d);
+// Fills the ultimate limit state of the record, and NsSup.
+void ComputeSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d,
+                                    TSteelConcreteDesign& rec);
+void WriteSteelUltimateLimitState(const TCalcContext& c, const TSteelDesign& d,
+                                  const TSteelConcreteDesign& rec);
 // Fills the zones of the state.
 void WriteStudConnection(TCalcContext& c, const TSteelDesign& d);
 void WriteSteelServiceability(const TCalcContext& c, const TSteelDesign& d);
