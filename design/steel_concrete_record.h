@@ -32,12 +32,55 @@ struct TSteelShearCheck {
   double Eta = 0;  // VEd/Vpl,Rd
 };
 
+// Full shear connection between a support and the section of the largest
+// sagging moment of a span (EN 1994-1-1, 6.6.1.2).
+struct TStudConnectionPart {
+  int Span = 0;            // counted from 0
+  double x0 = 0, x1 = 0;   // the part along the beam [m]
+  double Ncf = 0;          // longitudinal shear force to carry, Nc,f = Fc + As·fsd [kN]
+  double nRequired = 0;    // studs required, Nc,f/PRd
+  int nProvided = 0;       // studs of the adopted spacings in the zones of the part
+};
+
+// One of the ten zones of a span.
+struct TStudZone {
+  int Span = 0;            // counted from 0
+  double x0 = 0, x1 = 0;   // [m]
+  double vL = 0;           // design longitudinal shear flow vL,Ed = VEd·Sc/I0 [kN/m]
+  double sRequired = 0;    // spacing required by vL,Ed and by the full connection [mm]
+  double sProvided = 0;    // adopted spacing [mm]
+  int n = 0;               // studs provided
+};
+
+// Transverse reinforcement of the slab of one span (EN 1994-1-1, 6.6.6).
+struct TSlabTransverse {
+  double vEd = 0;          // shear stress of the two shear planes, vL/(2·hf) [MPa]
+  double StrutRd = 0;      // ν·fcd·sinθ·cosθ [MPa]
+  double AsfRequired = 0;  // [mm²/m]
+  double AsfProvided = 0;  // [mm²/m]
+};
+
+struct TStudConnection {
+  double PRd1 = 0;    // failure of the stud steel [kN]
+  double PRd2 = 0;    // failure of the concrete [kN]
+  double Alpha = 0;   // α of PRd,2
+  double PRd = 0;     // resistance of one stud, the smaller [kN]
+  double sMin = 0;    // 5d [mm]
+  double sMax = 0;    // min(6h; 800) [mm]
+  std::vector<TStudConnectionPart> Parts;  // two per span
+  std::vector<TStudZone> Zones;            // ten per span
+  long long Total = 0;                     // studs of all zones
+  double sMinProvided = 0;                 // the smallest adopted spacing [mm]
+  std::vector<TSlabTransverse> Transverse;  // one per span
+};
+
 struct TSteelConcreteDesign {
   double VplRd = 0;  // plastic shear resistance of the web [kN]
   std::vector<TSteelBendingSection> Spans;     // one per span
   std::vector<TSteelBendingSection> Supports;  // the restrained supports only
   std::vector<TSteelShearCheck> SpanShear;     // one per span
   bool ElasticResistanceUsed = false;          // some section is of class 3 or 4
+  TStudConnection Connection;
 };
 
 }  // namespace kambrel

@@ -34,7 +34,8 @@ void DesignSteelConcrete(TCalcContext& c) {
   TSteelConcreteDesign& rec = c.Design.SteelConcrete.emplace();
   ComputeSteelUltimateLimitState(c, d, rec);
   WriteSteelUltimateLimitState(c, d, rec);
-  WriteStudConnection(c, d);
+  ComputeStudConnection(c, d, rec.Connection);
+  WriteStudConnection(c.Inp, rec.Connection);
   WriteSteelServiceability(c, d);
 }
 

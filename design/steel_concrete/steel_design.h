@@ -30,8 +30,9 @@ void ComputeSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d,
                                     TSteelConcreteDesign& rec);
 void WriteSteelUltimateLimitState(const TCalcContext& c, const TSteelDesign& d,
                                   const TSteelConcreteDesign& rec);
-// Fills the zones of the state.
-void WriteStudConnection(TCalcContext& c, const TSteelDesign& d);
+// Fills the connection of the record and the zones of the state.
+void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TStudConnection& rec);
+void WriteStudConnection(const TInput& in, const TStudConnection& rec);
 void WriteSteelServiceability(const TCalcContext& c, const TSteelDesign& d);
 
 // Creep factor of the long-term modulus, 1 + ψL·φ with ψL = 1,1, for the creep coefficient phi.
