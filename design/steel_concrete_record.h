@@ -74,6 +74,35 @@ struct TStudConnection {
   std::vector<TSlabTransverse> Transverse;  // one per span
 };
 
+// Stresses of a span under the characteristic combination (EN 1994-1-1, 7.2).
+struct TSteelSpanStresses {
+  int Span = 0;         // counted from 0
+  double Mg = 0;        // permanent moment, on the long-term section (nL) [kNm]
+  double Mq = 0;        // variable moment, on the short-term section (n0) [kNm]
+  double SigmaA = 0;    // steel at the bottom face, tension positive [MPa]; limit fy
+  double SigmaC = 0;    // slab concrete at the top face, compression positive [MPa]; limit 0,6·fck
+};
+
+// A restrained support: stresses of the cracked section under the
+// characteristic combination and the control of cracking without direct
+// calculation of the crack width (EN 1994-1-1, 7.4.2 and 7.4.3, wk = 0,3 mm).
+struct TSteelSupportStresses {
+  int Support = 0;          // counted from 0
+  double SigmaS = 0;        // largest reinforcement tension [MPa]; limit 0,8·fyk
+  double SigmaA = 0;        // steel at the outer face of the bottom flange [MPa]; limit fy
+  double kc = 0;            // EN 1994-1-1, 7.4.2(1)
+  double Act = 0;           // tensile area of the slab, beff·hc [mm²]
+  double AsMin = 0;         // minimum reinforcement [mm²]
+  double AsProvided = 0;    // [mm²]
+  double SigmaSQp = 0;      // reinforcement tension, quasi-permanent combination [MPa]
+  double SigmaSAllowed = 0; // permitted stress for the bar diameter (Table 7.1) [MPa]
+};
+
+struct TSteelServiceability {
+  std::vector<TSteelSpanStresses> Spans;        // one per span
+  std::vector<TSteelSupportStresses> Supports;  // the restrained supports only
+};
+
 struct TSteelConcreteDesign {
   double VplRd = 0;  // plastic shear resistance of the web [kN]
   std::vector<TSteelBendingSection> Spans;     // one per span
@@ -81,6 +110,7 @@ struct TSteelConcreteDesign {
   std::vector<TSteelShearCheck> SpanShear;     // one per span
   bool ElasticResistanceUsed = false;          // some section is of class 3 or 4
   TStudConnection Connection;
+  TSteelServiceability Serviceability;
 };
 
 }  // namespace kambrel

@@ -36,7 +36,8 @@ void DesignSteelConcrete(TCalcContext& c) {
   WriteSteelUltimateLimitState(c, d, rec);
   ComputeStudConnection(c, d, rec.Connection);
   WriteStudConnection(c.Inp, rec.Connection);
-  WriteSteelServiceability(c, d);
+  ComputeSteelServiceability(c, rec.Serviceability);
+  WriteSteelServiceability(c.Inp, rec.Serviceability);
 }
 
 }  // namespace kambrel

@@ -33,7 +33,8 @@ void WriteSteelUltimateLimitState(const TCalcContext& c, const TSteelDesign& d,
 // Fills the connection of the record and the zones of the state.
 void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TStudConnection& rec);
 void WriteStudConnection(const TInput& in, const TStudConnection& rec);
-void WriteSteelServiceability(const TCalcContext& c, const TSteelDesign& d);
+void ComputeSteelServiceability(const TCalcContext& c, TSteelServiceability& rec);
+void WriteSteelServiceability(const TInput& in, const TSteelServiceability& rec);
 
 // Creep factor of the long-term modulus, 1 + ψL·φ with ψL = 1,1, for the creep coefficient phi.
 double LongTermCreepFactor(double phi);
