@@ -16,7 +16,9 @@ struct TSteelBendingSection {
   double WebAlpha = 0;     // compressed fraction of the web height; 0 when the web is in tension
   int Class = 1;           // the governing class
   bool Elastic = false;    // class 3 or 4: the elastic resistance Mel,Rd governs
-  double NeutralAxis = 0;  // plastic neutral axis [mm] from the bottom of the section as analysed
+  // Plastic neutral axis [mm] from the bottom of the section as analysed: the
+  // steel's bottom face in a span, the slab's top face over a support.
+  double NeutralAxis = 0;
   double MplRd = 0;        // plastic moment of the full section [kNm]
   double MRd = 0;          // resistance after the class and the M-V interaction [kNm]
   double MEd = 0;          // design moment [kNm], negative over a support
