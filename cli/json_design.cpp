@@ -1,17 +1,29 @@
 #include "cli/json_design.h"
 
+#include <vector>
+
 #include "cli/json_writer.h"
 
 namespace kambrel::cli {
 
 namespace {
 
-void WriteBendingSections(JsonWriter& w, const char* key,
-                          const std::vector<TSteelBendingSection>& sections) {
+// An array of objects under key, each written by fields.
+template <class T, class F>
+void WriteObjects(JsonWriter& w, const char* key, const std::vector<T>& items, F fields) {
   w.Key(key);
   w.Open('[');
-  for (const auto& s : sections) {
+  for (const T& item : items) {
     w.Open('{');
+    fields(item);
+    w.Close('}');
+  }
+  w.Close(']');
+}
+
+void WriteBendingSections(JsonWriter& w, const char* key,
+                          const std::vector<TSteelBendingSection>& sections) {
+  WriteObjects(w, key, sections, [&](const auto& s) {
     w.Field("Index", s.Index);
     w.Field("x", s.x);
     w.Field("FlangeClass", s.FlangeClass);
@@ -28,9 +40,7 @@ void WriteBendingSections(JsonWriter& w, const char* key,
     w.Field("ShearInteraction", s.ShearInteraction);
     w.Field("Rho", s.Rho);
     w.Field("Eta", s.Eta);
-    w.Close('}');
-  }
-  w.Close(']');
+  });
 }
 
 void WriteConnection(JsonWriter& w, const TStudConnection& c) {
@@ -42,23 +52,15 @@ void WriteConnection(JsonWriter& w, const TStudConnection& c) {
   w.Field("PRd", c.PRd);
   w.Field("sMin", c.sMin);
   w.Field("sMax", c.sMax);
-  w.Key("Parts");
-  w.Open('[');
-  for (const auto& p : c.Parts) {
-    w.Open('{');
+  WriteObjects(w, "Parts", c.Parts, [&](const auto& p) {
     w.Field("Span", p.Span);
     w.Field("x0", p.x0);
     w.Field("x1", p.x1);
     w.Field("Ncf", p.Ncf);
     w.Field("nRequired", p.nRequired);
     w.Field("nProvided", p.nProvided);
-    w.Close('}');
-  }
-  w.Close(']');
-  w.Key("Zones");
-  w.Open('[');
-  for (const auto& z : c.Zones) {
-    w.Open('{');
+  });
+  WriteObjects(w, "Zones", c.Zones, [&](const auto& z) {
     w.Field("Span", z.Span);
     w.Field("x0", z.x0);
     w.Field("x1", z.x1);
@@ -66,44 +68,29 @@ void WriteConnection(JsonWriter& w, const TStudConnection& c) {
     w.Field("sRequired", z.sRequired);
     w.Field("sProvided", z.sProvided);
     w.Field("n", z.n);
-    w.Close('}');
-  }
-  w.Close(']');
+  });
   w.Field("Total", c.Total);
   w.Field("sMinProvided", c.sMinProvided);
-  w.Key("Transverse");
-  w.Open('[');
-  for (const auto& t : c.Transverse) {
-    w.Open('{');
+  WriteObjects(w, "Transverse", c.Transverse, [&](const auto& t) {
     w.Field("vEd", t.vEd);
     w.Field("StrutRd", t.StrutRd);
     w.Field("AsfRequired", t.AsfRequired);
     w.Field("AsfProvided", t.AsfProvided);
-    w.Close('}');
-  }
-  w.Close(']');
+  });
   w.Close('}');
 }
 
 void WriteServiceability(JsonWriter& w, const TSteelServiceability& s) {
   w.Key("Serviceability");
   w.Open('{');
-  w.Key("Spans");
-  w.Open('[');
-  for (const auto& r : s.Spans) {
-    w.Open('{');
+  WriteObjects(w, "Spans", s.Spans, [&](const auto& r) {
     w.Field("Span", r.Span);
     w.Field("Mg", r.Mg);
     w.Field("Mq", r.Mq);
     w.Field("SigmaA", r.SigmaA);
     w.Field("SigmaC", r.SigmaC);
-    w.Close('}');
-  }
-  w.Close(']');
-  w.Key("Supports");
-  w.Open('[');
-  for (const auto& r : s.Supports) {
-    w.Open('{');
+  });
+  WriteObjects(w, "Supports", s.Supports, [&](const auto& r) {
     w.Field("Support", r.Support);
     w.Field("SigmaS", r.SigmaS);
     w.Field("SigmaA", r.SigmaA);
@@ -113,9 +100,7 @@ void WriteServiceability(JsonWriter& w, const TSteelServiceability& s) {
     w.Field("AsProvided", r.AsProvided);
     w.Field("SigmaSQp", r.SigmaSQp);
     w.Field("SigmaSAllowed", r.SigmaSAllowed);
-    w.Close('}');
-  }
-  w.Close(']');
+  });
   w.Close('}');
 }
 
@@ -125,15 +110,10 @@ void WriteSteelConcrete(JsonWriter& w, const TSteelConcreteDesign& d) {
   w.Field("VplRd", d.VplRd);
   WriteBendingSections(w, "Spans", d.Spans);
   WriteBendingSections(w, "Supports", d.Supports);
-  w.Key("SpanShear");
-  w.Open('[');
-  for (const auto& s : d.SpanShear) {
-    w.Open('{');
+  WriteObjects(w, "SpanShear", d.SpanShear, [&](const auto& s) {
     w.Field("VEd", s.VEd);
     w.Field("Eta", s.Eta);
-    w.Close('}');
-  }
-  w.Close(']');
+  });
   w.Field("ElasticResistanceUsed", d.ElasticResistanceUsed);
   WriteConnection(w, d.Connection);
   WriteServiceability(w, d.Serviceability);

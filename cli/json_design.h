@@ -1,6 +1,6 @@
 #pragma once
 // The records of the design as the JSON object "Design", fields named as in the records.
-#include "design/design_records.h"
+#include "calc/results.h"
 
 namespace kambrel::cli {
 
