@@ -104,8 +104,8 @@ void WriteSpanStresses(const TInput& in, const TSteelSpanStresses& r) {
   RepLine("Polje " + span + ": Mg = " + FmtNum(r.Mg, 1) + " kNm (nL), Mq = " + FmtNum(r.Mq, 1) +
           " kNm (n0)");
   RepCheck("Naprezanje čelika polje " + span, "{sigma}a", "fy", r.SigmaA, in.fy, "MPa", 1);
-  RepCheck("Naprezanje betona polje " + span, "{sigma}c", "0,6fck", r.SigmaC, 0.6 * in.fckP,
-           "MPa", 2);
+  RepCheck("Naprezanje betona polje " + span, "{sigma}c", "0,6fck", r.SigmaC, 0.6 * in.fckP, "MPa",
+           2);
 }
 
 void WriteSupportStresses(const TInput& in, const TSteelSupportStresses& r) {
@@ -118,8 +118,8 @@ void WriteSupportStresses(const TInput& in, const TSteelSupportStresses& r) {
 void WriteSupportCrackControl(const TInput& in, const TSteelSupportStresses& r) {
   const std::string support = std::to_string(r.Support + 1);
   RepLine("Ležaj " + support + ": kc = " + FmtNum(r.kc, 3) + ", Act = " + FmtNum(r.Act / 100, 0) +
-          " cm{2}, {sigma}s = " + FmtNum(r.SigmaSAllowed, 0) + " MPa ({fi}" +
-          FmtNum(in.dsTop, 0) + ", wk = 0,3 mm)");
+          " cm{2}, {sigma}s = " + FmtNum(r.SigmaSAllowed, 0) + " MPa ({fi}" + FmtNum(in.dsTop, 0) +
+          ", wk = 0,3 mm)");
   RepCheck("Minimalna armatura ploče ležaj " + support, "As,min", "As,prov", r.AsMin / 100,
            r.AsProvided / 100, "cm{2}", 2);
   RepCheck("Naprezanje armature (nazovistalno) ležaj " + support, "{sigma}s", "{sigma}s,dop",

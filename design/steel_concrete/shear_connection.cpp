@@ -189,8 +189,8 @@ void WriteTransverseReinforcement(const TStudConnection& rec) {
     RepLine("Raspon " + span + ": vEd = vL/(2·hf) = " + FmtNum(t.vEd, 3) +
             " MPa;  Asf/sf = vEd·hf/(fsd·cot{theta}f) = " + FmtNum(t.AsfRequired, 0) +
             " mm{2}/m  (cot{theta}f = 1,2)");
-    RepCheck("Tlačna dijagonala ploče raspon " + span, "vEd", "{nu}fcd sin{theta}cos{theta}",
-             t.vEd, t.StrutRd, "MPa", 3);
+    RepCheck("Tlačna dijagonala ploče raspon " + span, "vEd", "{nu}fcd sin{theta}cos{theta}", t.vEd,
+             t.StrutRd, "MPa", 3);
     RepCheck("Poprečna armatura ploče raspon " + span, "Asf,potr", "Asf,prov", t.AsfRequired,
              t.AsfProvided, "mm{2}/m", 0);
   }
@@ -210,8 +210,8 @@ void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TStudConnecti
   for (int i = 0; i < c.nSpans; ++i) {
     AddSpanZones(c, i, lim, zones);
     const double xm = c.ResG.x[c.SpanMaxSt[i]];
-    rec.Parts.push_back(RequireFullConnection(nStud, i, XSupport(c, i), xm,
-                                              d.NcSpan[i] + d.NsSup[i], lim, zones));
+    rec.Parts.push_back(
+        RequireFullConnection(nStud, i, XSupport(c, i), xm, d.NcSpan[i] + d.NsSup[i], lim, zones));
     rec.Parts.push_back(RequireFullConnection(nStud, i, xm, XSupport(c, i + 1),
                                               d.NcSpan[i] + d.NsSup[i + 1], lim, zones));
   }

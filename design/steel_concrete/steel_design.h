@@ -11,12 +11,12 @@ namespace kambrel {
 struct TCalcContext;
 
 struct TSteelDesign {
-  double fcd = 0;                      // slab concrete fck/1,5 [MPa]
-  double fsd = 0;                      // reinforcement fyk/1,15 [MPa]
-  double Ecm = 0;                      // slab concrete [MPa]
-  double eps = 0;                      // √(235/fy)
-  double hw = 0;                       // web height between the flanges [mm]
-  double VplRd = 0;                    // plastic shear resistance of the web [N]
+  double fcd = 0;     // slab concrete fck/1,5 [MPa]
+  double fsd = 0;     // reinforcement fyk/1,15 [MPa]
+  double Ecm = 0;     // slab concrete [MPa]
+  double eps = 0;     // √(235/fy)
+  double hw = 0;      // web height between the flanges [mm]
+  double VplRd = 0;   // plastic shear resistance of the web [N]
   TDoubleArr NcSpan;  // concrete compression of the sagging plastic analysis, per span [N]
   TDoubleArr NsSup;   // reinforcement tension of the hogging plastic analysis, per support [N]
 };

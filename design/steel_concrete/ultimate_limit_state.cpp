@@ -62,7 +62,8 @@ TSteelBendingSection SaggingSection(const TCalcContext& c, const TSteelDesign& d
   r.VEd = c.VEdAbs[st];
   TSec s = c.SpanSec[i];
   double x, Nc, Ns;
-  r.MplRd = PlasticMoment(s, x, Nc, Ns) / 1e6;
+  const double Mpl = PlasticMoment(s, x, Nc, Ns);
+  r.MplRd = Mpl / 1e6;
   // Only the web can be slender: the compressed top flange is held by the slab.
   if (x < in.ha - in.tft) {
     r.WebAlpha = ((in.ha - in.tft) - std::max(in.tfb, x)) / d.hw;
@@ -70,7 +71,7 @@ TSteelBendingSection SaggingSection(const TCalcContext& c, const TSteelDesign& d
   }
   r.Class = r.WebClass;
   r.Elastic = r.Class >= 3;
-  double MRd = r.Elastic ? ElasticMoment(c.SpanSec[i], false) : r.MplRd * 1e6;
+  double MRd = r.Elastic ? ElasticMoment(c.SpanSec[i], false) : Mpl;
   r.ShearInteraction = ShearReducesMoment(d, r.VEd);
   if (r.ShearInteraction) {
     r.Rho = ShearRho(d, r.VEd);
@@ -95,7 +96,8 @@ TSteelBendingSection HoggingSection(const TCalcContext& c, const TSteelDesign& d
   TSec s;
   SecFlip(c.SupSec[i], s);
   double x, Nc;
-  r.MplRd = PlasticMoment(s, x, Nc, Ns) / 1e6;
+  const double Mpl = PlasticMoment(s, x, Nc, Ns);
+  r.MplRd = Mpl / 1e6;
   r.NeutralAxis = x;
   r.FlangeCt = (in.bfb - in.tw) / 2 / in.tfb;
   r.FlangeClass = FlangeClass(r.FlangeCt, d.eps);
@@ -103,7 +105,7 @@ TSteelBendingSection HoggingSection(const TCalcContext& c, const TSteelDesign& d
   r.WebClass = WebClass(d.hw / in.tw, r.WebAlpha, d.eps);
   r.Class = std::max(r.FlangeClass, r.WebClass);
   r.Elastic = r.Class >= 3;
-  double MRd = r.Elastic ? ElasticMoment(s, true) : r.MplRd * 1e6;
+  double MRd = r.Elastic ? ElasticMoment(s, true) : Mpl;
   r.ShearInteraction = ShearReducesMoment(d, r.VEd);
   if (r.ShearInteraction) {
     r.Rho = ShearRho(d, r.VEd);
@@ -134,8 +136,8 @@ void WriteHoggingBending(const TSteelConcreteDesign& rec, const TSteelDesign& d)
   for (const TSteelBendingSection& r : rec.Supports) {
     const std::string support = std::to_string(r.Index + 1);
     if (r.ShearInteraction)
-      RepLine("  M-V interakcija na ležaju " + support +
-              ": VEd/Vpl,Rd = " + FmtNum(r.VEd * 1000 / d.VplRd, 3) + ", {rho} = " + FmtNum(r.Rho, 3));
+      RepLine("  M-V interakcija na ležaju " + support + ": VEd/Vpl,Rd = " +
+              FmtNum(r.VEd * 1000 / d.VplRd, 3) + ", {rho} = " + FmtNum(r.Rho, 3));
     RepLine("Ležaj " + support + ": klasa pojasnice " + std::to_string(r.FlangeClass) +
             " (c/t = " + FmtNum(r.FlangeCt, 2) + "), klasa hrpta " + std::to_string(r.WebClass) +
             " ({alpha} = " + FmtNum(r.WebAlpha, 3) + "), mjerodavna klasa " +
@@ -151,8 +153,8 @@ void WriteHoggingBending(const TSteelConcreteDesign& rec, const TSteelDesign& d)
 void WriteVerticalShear(const TSteelConcreteDesign& rec) {
   RepH3("Poprečna sila");
   for (std::size_t i = 0; i < rec.SpanShear.size(); ++i)
-    RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd",
-             rec.SpanShear[i].VEd, rec.VplRd, "kN", 1);
+    RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd", rec.SpanShear[i].VEd,
+             rec.VplRd, "kN", 1);
 }
 
 }  // namespace
