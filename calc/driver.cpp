@@ -141,6 +141,7 @@ void FillResults(const TCalcContext& c, TResults& results) {
   results.VEdMax = c.VEdMax;
   results.VEdMin = c.VEdMin;
   results.Zones = c.Zones;
+  results.Design = c.Design;
   results.ConnText = ConnTextOf(c.Inp);
   results.EtaMax = EtaMax(ReportState().Checks);
   results.Ok = true;
@@ -193,6 +194,7 @@ void RunCalculation(const TInput& input, TCalcContext& c, TResults& results,
   c.SlabEcm.Clear();
   results.Ok = false;
   results.Msg.clear();
+  results.Design = TDesignRecords{};
   results.Inp = input;
 
   const std::string msg = InputMessage(input);
@@ -214,6 +216,7 @@ void RunCalculation(const TInput& input, TCalcContext& c, TResults& results,
 
   WriteReportFrame(c, results);
   c.Zones.clear();
+  c.Design = TDesignRecords{};
   const TBeamKindDesign& kind = DesignOf(c.Inp);
   kind.Design(c);
   if (kind.DeflectionHeading) RepH2(kind.DeflectionHeading);

@@ -6,6 +6,7 @@
 #include "core/check.h"
 #include "core/input.h"
 #include "core/zone.h"
+#include "design/design_records.h"
 #include "section/section.h"
 
 namespace kambrel {
@@ -29,6 +30,7 @@ struct TResults {
   TDoubleArr Rgk, RqkMax, RqkMin, REdMax, REdMin;  // [kN] per support
   std::vector<TZone> Zones;
   std::string ConnText;
+  TDesignRecords Design;
   // Every check in the report's order (the rows of "Pregled dokaza"); like
   // the report lines, those written so far when a calculation stops.
   std::vector<TCheck> Checks;

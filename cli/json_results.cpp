@@ -1,6 +1,7 @@
 #include "cli/json_results.h"
 
 #include "catalog/catalogs.h"
+#include "cli/json_design.h"
 #include "cli/json_writer.h"
 #include "core/check.h"
 #include "core/params.h"
@@ -160,6 +161,7 @@ std::string ResultsToJson(const TResults& r, const std::vector<std::string>& rep
   }
   w.Close(']');
   w.Field("ConnText", r.ConnText);
+  WriteDesignJson(w, r.Design);
   w.Field("EtaMax", r.EtaMax);
   WriteChecks(w, r.Checks);
   w.Array("Report", reportLines);

@@ -41,6 +41,10 @@ class JsonWriter {
     Sep();
     out_ += std::to_string(v);
   }
+  void Value(long long v) {
+    Sep();
+    out_ += std::to_string(v);
+  }
   void Value(bool v) {
     Sep();
     out_ += v ? "true" : "false";

@@ -9,6 +9,7 @@
 #include "core/input.h"
 #include "core/memo.h"
 #include "core/zone.h"
+#include "design/design_records.h"
 #include "section/elastic.h"
 #include "section/section.h"
 
@@ -45,6 +46,8 @@ struct TCalcContext {
 
   TDoubleArr sMinSpan, sMaxSpan, sEfSpan;  // fastener spacings [mm]
   std::vector<TZone> Zones;
+  // What the design of the beam's kind found.
+  TDesignRecords Design;
 
   // Counts full analyses (CalcEnvelopes calls) of the current calculation.
   int AnalysisCount = 0;

@@ -31,9 +31,13 @@ TSteelDesign StartSteelDesign(const TInput& in) {
 void DesignSteelConcrete(TCalcContext& c) {
   TSteelDesign d = StartSteelDesign(c.Inp);
   WriteSteelSectionProperties(c, d);
-  WriteSteelUltimateLimitState(c, d);
-  WriteStudConnection(c, d);
-  WriteSteelServiceability(c, d);
+  TSteelConcreteDesign& rec = c.Design.SteelConcrete.emplace();
+  ComputeSteelUltimateLimitState(c, d, rec);
+  WriteSteelUltimateLimitState(c, d, rec);
+  ComputeStudConnection(c, d, rec.Connection);
+  WriteStudConnection(c.Inp, rec.Connection);
+  ComputeSteelServiceability(c, rec.Serviceability);
+  WriteSteelServiceability(c.Inp, rec.Serviceability);
 }
 
 }  // namespace kambrel

@@ -47,11 +47,15 @@ double MaxBarTension(const TCrackedSupport& r, double M) {
   return sigma;
 }
 
-void WriteSpanStresses(const TCalcContext& c, int i) {
+TSteelSpanStresses SpanStresses(const TCalcContext& c, int i) {
   const TInput& in = c.Inp;
   const int st = c.SpanMaxSt[i];
-  const double Mg = c.MgSt[st] * 1e6;
-  const double Mq = c.MqPos[st] * 1e6;
+  TSteelSpanStresses r;
+  r.Span = i;
+  r.Mg = c.MgSt[st];
+  r.Mq = c.MqPos[st];
+  const double Mg = r.Mg * 1e6;
+  const double Mq = r.Mq * 1e6;
   // The permanent moment acts on the long-term section, the variable one on the short-term.
   TSec shortTerm = c.SpanSec[i];
   SecSetCreep(shortTerm, 1);
@@ -61,53 +65,65 @@ void WriteSpanStresses(const TCalcContext& c, int i) {
   SecSetCreep(longTerm, LongTermCreepFactor(in.phi));
   TSecProps PL;
   ElasticProps(longTerm, false, PL, kEa);
-  const double sigmaA = -(StressAt(shortTerm, P0, 0, Mq, 0) + StressAt(longTerm, PL, 0, Mg, 0));
+  r.SigmaA = -(StressAt(shortTerm, P0, 0, Mq, 0) + StressAt(longTerm, PL, 0, Mg, 0));
   const double H = shortTerm.H;
-  const double sigmaC = StressAt(shortTerm, P0, 1, Mq, H) + StressAt(longTerm, PL, 1, Mg, H);
-  RepLine("Polje " + std::to_string(i + 1) + ": Mg = " + FmtNum(Mg / 1e6, 1) +
-          " kNm (nL), Mq = " + FmtNum(Mq / 1e6, 1) + " kNm (n0)");
-  RepCheck("Naprezanje čelika polje " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy,
-           "MPa", 1);
-  RepCheck("Naprezanje betona polje " + std::to_string(i + 1), "{sigma}c", "0,6fck", sigmaC,
-           0.6 * in.fckP, "MPa", 2);
+  r.SigmaC = StressAt(shortTerm, P0, 1, Mq, H) + StressAt(longTerm, PL, 1, Mg, H);
+  return r;
 }
 
-void WriteSupportStresses(const TCalcContext& c, int i) {
+// Stresses of support i under the characteristic combination, minimum
+// reinforcement (EN 1994-1-1, 7.4.2) and the stress limit of the bars under
+// the quasi-permanent combination (7.4.3).
+TSteelSupportStresses SupportStresses(const TCalcContext& c, int i, double sigmaAllowed,
+                                      double fctm) {
   const TInput& in = c.Inp;
-  const TCrackedSupport r = CrackedSupport(c, i);
+  TSteelSupportStresses r;
+  r.Support = i;
+  const TCrackedSupport cracked = CrackedSupport(c, i);
   const double M = -SupportMin(c, c.MkMin, i) * 1e6;
-  const double sigmaS = MaxBarTension(r, M);
+  r.SigmaS = MaxBarTension(cracked, M);
   // The top of the mirrored section: the outer face of the bottom flange.
-  const double sigmaA = StressAt(r.s, r.P, 0, M, r.s.H);
-  RepCheck("Naprezanje armature ležaj " + std::to_string(i + 1), "{sigma}s", "0,8fyk", sigmaS,
-           0.8 * in.fyk, "MPa", 1);
-  RepCheck("Naprezanje čelika ležaj " + std::to_string(i + 1), "{sigma}a", "fy", sigmaA, in.fy,
-           "MPa", 1);
-}
-
-// Minimum reinforcement (EN 1994-1-1, 7.4.2) and the stress limit of the bars
-// under the quasi-permanent combination (7.4.3) over support i.
-void WriteSupportCrackControl(const TCalcContext& c, int i, double sigmaAllowed, double fctm) {
-  const TInput& in = c.Inp;
+  r.SigmaA = StressAt(cracked.s, cracked.P, 0, M, cracked.s.H);
   TSec s = c.SupSec[i];
   SecSetCreep(s, 1);
   TSecProps P0;
   ElasticProps(s, false, P0, kEa);
   double Aslab;
   const double z0 = SlabCentroid(s, Aslab) - P0.z;
-  const double kc = std::min(1 / (1 + in.hc / (2 * std::max(1.0, z0))) + 0.3, 1.0);
-  const double Act = c.SupBeff[i] * in.hc;
-  const double AsMin = kc * 0.9 * 0.8 * fctm * Act / sigmaAllowed;  // ks = 0,9, k = 0,8
-  const double AsProv = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000;
-  RepLine("Ležaj " + std::to_string(i + 1) + ": kc = " + FmtNum(kc, 3) +
-          ", Act = " + FmtNum(Act / 100, 0) + " cm{2}, {sigma}s = " + FmtNum(sigmaAllowed, 0) +
-          " MPa ({fi}" + FmtNum(in.dsTop, 0) + ", wk = 0,3 mm)");
-  RepCheck("Minimalna armatura ploče ležaj " + std::to_string(i + 1), "As,min", "As,prov",
-           AsMin / 100, AsProv / 100, "cm{2}", 2);
-  const TCrackedSupport r = CrackedSupport(c, i);
-  const double sigmaS = MaxBarTension(r, -SupportMin(c, c.MqpMin, i) * 1e6);
-  RepCheck("Naprezanje armature (nazovistalno) ležaj " + std::to_string(i + 1), "{sigma}s",
-           "{sigma}s,dop", sigmaS, sigmaAllowed, "MPa", 1);
+  r.kc = std::min(1 / (1 + in.hc / (2 * std::max(1.0, z0))) + 0.3, 1.0);
+  r.Act = c.SupBeff[i] * in.hc;
+  r.AsMin = r.kc * 0.9 * 0.8 * fctm * r.Act / sigmaAllowed;  // ks = 0,9, k = 0,8
+  r.AsProvided = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000;
+  r.SigmaSQp = MaxBarTension(cracked, -SupportMin(c, c.MqpMin, i) * 1e6);
+  r.SigmaSAllowed = sigmaAllowed;
+  return r;
+}
+
+void WriteSpanStresses(const TInput& in, const TSteelSpanStresses& r) {
+  const std::string span = std::to_string(r.Span + 1);
+  RepLine("Polje " + span + ": Mg = " + FmtNum(r.Mg, 1) + " kNm (nL), Mq = " + FmtNum(r.Mq, 1) +
+          " kNm (n0)");
+  RepCheck("Naprezanje čelika polje " + span, "{sigma}a", "fy", r.SigmaA, in.fy, "MPa", 1);
+  RepCheck("Naprezanje betona polje " + span, "{sigma}c", "0,6fck", r.SigmaC, 0.6 * in.fckP, "MPa",
+           2);
+}
+
+void WriteSupportStresses(const TInput& in, const TSteelSupportStresses& r) {
+  const std::string support = std::to_string(r.Support + 1);
+  RepCheck("Naprezanje armature ležaj " + support, "{sigma}s", "0,8fyk", r.SigmaS, 0.8 * in.fyk,
+           "MPa", 1);
+  RepCheck("Naprezanje čelika ležaj " + support, "{sigma}a", "fy", r.SigmaA, in.fy, "MPa", 1);
+}
+
+void WriteSupportCrackControl(const TInput& in, const TSteelSupportStresses& r) {
+  const std::string support = std::to_string(r.Support + 1);
+  RepLine("Ležaj " + support + ": kc = " + FmtNum(r.kc, 3) + ", Act = " + FmtNum(r.Act / 100, 0) +
+          " cm{2}, {sigma}s = " + FmtNum(r.SigmaSAllowed, 0) + " MPa ({fi}" + FmtNum(in.dsTop, 0) +
+          ", wk = 0,3 mm)");
+  RepCheck("Minimalna armatura ploče ležaj " + support, "As,min", "As,prov", r.AsMin / 100,
+           r.AsProvided / 100, "cm{2}", 2);
+  RepCheck("Naprezanje armature (nazovistalno) ležaj " + support, "{sigma}s", "{sigma}s,dop",
+           r.SigmaSQp, r.SigmaSAllowed, "MPa", 1);
 }
 
 }  // namespace
@@ -128,19 +144,22 @@ double CrackStressLimit(double ds) {
   return sigma;
 }
 
-void WriteSteelServiceability(const TCalcContext& c, const TSteelDesign&) {
-  const TInput& in = c.Inp;
+void ComputeSteelServiceability(const TCalcContext& c, TSteelServiceability& rec) {
+  rec = TSteelServiceability{};
+  for (int i = 0; i < c.nSpans; ++i) rec.Spans.push_back(SpanStresses(c, i));
+  const double sigmaAllowed = CrackStressLimit(c.Inp.dsTop);
+  const double fctm = ConcreteFctm(c.Inp.fckP);
+  for (int i = 0; i <= c.nSpans; ++i)
+    if (SupportRestrained(c, i)) rec.Supports.push_back(SupportStresses(c, i, sigmaAllowed, fctm));
+}
+
+void WriteSteelServiceability(const TInput& in, const TSteelServiceability& rec) {
   RepH2("Granično stanje uporabljivosti (GSU)");
   RepH3("Naprezanja - karakteristična kombinacija");
-  for (int i = 0; i < c.nSpans; ++i) WriteSpanStresses(c, i);
-  for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(c, i)) WriteSupportStresses(c, i);
-
+  for (const auto& r : rec.Spans) WriteSpanStresses(in, r);
+  for (const auto& r : rec.Supports) WriteSupportStresses(in, r);
   RepH3("Ograničenje širine pukotina nad ležajevima (HRN EN 1994-1-1, 7.4)");
-  const double sigmaAllowed = CrackStressLimit(in.dsTop);
-  const double fctm = ConcreteFctm(in.fckP);
-  for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(c, i)) WriteSupportCrackControl(c, i, sigmaAllowed, fctm);
+  for (const auto& r : rec.Supports) WriteSupportCrackControl(in, r);
 }
 
 }  // namespace kambrel

@@ -26,32 +26,23 @@ struct TStudLimits {
   double smax = 0;  // [mm]
 };
 
-TStudLimits WriteStudResistance(const TInput& in, const TSteelDesign& d) {
-  RepH2("Sprezanje - moždanici s glavom (HRN EN 1994-1-1, 6.6)");
+TStudLimits StudLimits(const TInput& in, const TSteelDesign& d, TStudConnection& rec) {
   const TStudResistance r = StudResistance(in.dStud, in.hStud, in.fuStud, in.fckP, d.Ecm);
   if (!(r.PRd > 0))
     throw CalcError(
         "otpornost moždanika PRd nije veća od 0; provjerite beton ploče (fck) i "
         "podatke moždanika");
   if (in.nStud < 1) throw CalcError("broj moždanika u poprečnom redu mora biti barem 1 (nStud)");
-  RepLine("Moždanik {fi}" + FmtNum(in.dStud, 0) + " mm, hsc = " + FmtNum(in.hStud, 0) +
-          " mm, fu = " + FmtNum(in.fuStud, 0) + " MPa, " + std::to_string(in.nStud) +
-          " kom u poprečnom redu");
-  RepLine("PRd,1 = 0,8·fu·{pi}d{2}/4/{gamma}V = " + FmtNum(r.PRd1 / 1000, 2) + " kN");
-  RepLine("PRd,2 = 0,29·{alpha}·d{2}·{sqrt}(fck·Ecm)/{gamma}V = " + FmtNum(r.PRd2 / 1000, 2) +
-          " kN  ({alpha} = " + FmtNum(r.alpha, 2) + ")");
-  RepLine("PRd = " + FmtNum(r.PRd / 1000, 2) + " kN po moždaniku");
-  if (3 * in.dStud > in.hStud) RepLine("UPOZORENJE: hsc < 3d - moždanik nije u skladu s 6.6.3.1!");
   TStudLimits lim;
   lim.PRd = r.PRd;
   lim.smax = std::min(6 * in.hc, 800.0);  // EN 1994-1-1, 6.6.5.5(3)
   lim.smin = 5 * in.dStud;                // EN 1994-1-1, 6.6.5.7(4)
-  RepLine("Razmak moždanika: smin = 5d = " + FmtNum(lim.smin, 0) +
-          " mm, smax = min(6h; 800) = " + FmtNum(lim.smax, 0) + " mm");
-  RepLine(
-      "Posmični tok prema elastičnoj teoriji: vL,Ed = VEd·Sc/I0 (neraspucani presjek, n0), "
-      "uz kontrolu potpunog sprezanja (plastični uvjet: Nc,f = Fc + As·fsd između točke "
-      "nultog i maksimalnog momenta).");
+  rec.PRd1 = r.PRd1 / 1000;
+  rec.PRd2 = r.PRd2 / 1000;
+  rec.Alpha = r.alpha;
+  rec.PRd = r.PRd / 1000;
+  rec.sMin = lim.smin;
+  rec.sMax = lim.smax;
   return lim;
 }
 
@@ -85,31 +76,37 @@ void AddSpanZones(const TCalcContext& c, int i, const TStudLimits& lim, std::vec
   }
 }
 
-// Full shear connection between a support and the section of the largest
-// sagging moment (EN 1994-1-1, 6.6.1.2): the studs of the zones whose midpoint
-// lies in [a, b] must carry Ncf; their spacing is reduced when they do not.
-void RequireFullConnection(int nStud, int i, double a, double b, double Ncf, const TStudLimits& lim,
-                           std::vector<TZone>& zones) {
-  const double nreq = Ncf / lim.PRd;
-  auto inPart = [&](const TZone& z) {
-    const double mid = (z.x0 + z.x1) / 2;
-    return z.span == i && mid >= a && mid <= b;
-  };
-  double nprov = 0;
-  for (const auto& z : zones)
-    if (inPart(z)) nprov += (z.x1 - z.x0) * 1000 / std::min(lim.smax, z.s) * nStud;
-  if (nprov > 0 && nprov < nreq)
-    for (auto& z : zones)
-      if (inPart(z)) z.s = std::min(lim.smax, z.s) * nprov / nreq;
-  RepLine("Raspon " + std::to_string(i + 1) + ", dio " + FmtNum(a, 2) + "–" + FmtNum(b, 2) +
-          " m: Nc,f = " + FmtNum(Ncf / 1000, 1) + " kN, potrebno n {>=} " + FmtNum(nreq, 1) +
-          " moždanika");
+// The zones of span p.Span whose midpoint lies in [p.x0, p.x1].
+bool InPart(const TZone& z, const TStudConnectionPart& p) {
+  const double mid = (z.x0 + z.x1) / 2;
+  return z.span == p.Span && mid >= p.x0 && mid <= p.x1;
 }
 
-void WriteZoneTable(const TInput& in, const TStudLimits& lim, std::vector<TZone>& zones) {
-  RepRow("Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
-  long long total = 0;  // many zones of huge counts must not overflow
-  double sminProv = 1e9;
+// Full shear connection between a support and the section of the largest
+// sagging moment (EN 1994-1-1, 6.6.1.2): the studs of the zones whose midpoint
+// lies in [a, b] must carry Ncf [N]; their spacing is reduced when they do not.
+TStudConnectionPart RequireFullConnection(int nStud, int i, double a, double b, double Ncf,
+                                          const TStudLimits& lim, std::vector<TZone>& zones) {
+  TStudConnectionPart part;
+  part.Span = i;
+  part.x0 = a;
+  part.x1 = b;
+  part.Ncf = Ncf / 1000;
+  part.nRequired = Ncf / lim.PRd;
+  double nprov = 0;
+  for (const auto& z : zones)
+    if (InPart(z, part)) nprov += (z.x1 - z.x0) * 1000 / std::min(lim.smax, z.s) * nStud;
+  if (nprov > 0 && nprov < part.nRequired)
+    for (auto& z : zones)
+      if (InPart(z, part)) z.s = std::min(lim.smax, z.s) * nprov / part.nRequired;
+  return part;
+}
+
+// Adopts the spacing and the count of every zone.
+void AdoptSpacings(const TInput& in, const TStudLimits& lim, std::vector<TZone>& zones,
+                   TStudConnection& rec) {
+  rec.Total = 0;  // many zones of huge counts must not overflow
+  rec.sMinProvided = 1e9;
   for (auto& z : zones) {
     const double sreq = z.s;
     // An adopted spacing of 0 mm would need infinitely many studs.
@@ -119,24 +116,18 @@ void WriteZoneTable(const TInput& in, const TStudLimits& lim, std::vector<TZone>
                       "; potrebno je više ili većih moždanika u poprečnom redu");
     z.s = AdoptedStudSpacing(sreq, lim.smin, lim.smax);
     z.n = ZoneStudCount((z.x1 - z.x0) * 1000, z.s, in.nStud);
-    total += z.n;
-    sminProv = std::min(sminProv, z.s);
-    RepRow(std::to_string(z.span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
-           FmtNum(z.v, 1) + "|" + FmtNum(sreq, 0) + "|" + FmtNum(z.s, 0) + "|" +
-           std::to_string(z.n));
+    rec.Total += z.n;
+    rec.sMinProvided = std::min(rec.sMinProvided, z.s);
+    rec.Zones.push_back({z.span, z.x0, z.x1, z.v, sreq, z.s, z.n});
   }
-  RepEnd();
-  RepLine("Ukupno moždanika: " + std::to_string(total) + " kom {fi}" + FmtNum(in.dStud, 0) + "/" +
-          FmtNum(in.hStud, 0));
-  if (sminProv < lim.smin)
-    RepLine("UPOZORENJE: potreban razmak manji od 5d - povećati broj moždanika u redu!");
-  RepCheck("Razmak moždanika (min)", "s,min", "s", lim.smin, sminProv, "mm", 0);
+  for (auto& part : rec.Parts)
+    for (const auto& z : zones)
+      if (InPart(z, part)) part.nProvided += z.n;
 }
 
-void WriteTransverseReinforcement(const TCalcContext& c, const TSteelDesign& d,
-                                  const std::vector<TZone>& zones) {
+void ComputeTransverseReinforcement(const TCalcContext& c, const TSteelDesign& d,
+                                    TStudConnection& rec) {
   const TInput& in = c.Inp;
-  RepH3("Poprečna armatura ploče (HRN EN 1994-1-1, 6.6.6)");
   if (!(d.fsd > 0))
     throw CalcError(
         "granica popuštanja armature fyk mora biti veća od 0 "
@@ -147,18 +138,61 @@ void WriteTransverseReinforcement(const TCalcContext& c, const TSteelDesign& d,
   const double strutRd = nu * d.fcd * std::sin(2 * theta) / 2;
   for (int i = 0; i < c.nSpans; ++i) {
     double vL = 0;
-    for (const auto& z : zones)
-      if (z.span == i) vL = std::max(vL, z.v);
+    for (const auto& z : rec.Zones)
+      if (z.Span == i) vL = std::max(vL, z.vL);
     // Two shear planes through the slab depth hf = hc.
-    const double vEd = vL / 2 / in.hc;
-    const double Asf = vEd * in.hc / (d.fsd * cotTheta) * 1000;
-    RepLine("Raspon " + std::to_string(i + 1) + ": vEd = vL/(2·hf) = " + FmtNum(vEd, 3) +
-            " MPa;  Asf/sf = vEd·hf/(fsd·cot{theta}f) = " + FmtNum(Asf, 0) +
+    TSlabTransverse t;
+    t.vEd = vL / 2 / in.hc;
+    t.StrutRd = strutRd;
+    t.AsfRequired = t.vEd * in.hc / (d.fsd * cotTheta) * 1000;
+    t.AsfProvided = in.AsTop + in.AsBot;
+    rec.Transverse.push_back(t);
+  }
+}
+
+void WriteStudResistance(const TInput& in, const TStudConnection& rec) {
+  RepLine("Moždanik {fi}" + FmtNum(in.dStud, 0) + " mm, hsc = " + FmtNum(in.hStud, 0) +
+          " mm, fu = " + FmtNum(in.fuStud, 0) + " MPa, " + std::to_string(in.nStud) +
+          " kom u poprečnom redu");
+  RepLine("PRd,1 = 0,8·fu·{pi}d{2}/4/{gamma}V = " + FmtNum(rec.PRd1, 2) + " kN");
+  RepLine("PRd,2 = 0,29·{alpha}·d{2}·{sqrt}(fck·Ecm)/{gamma}V = " + FmtNum(rec.PRd2, 2) +
+          " kN  ({alpha} = " + FmtNum(rec.Alpha, 2) + ")");
+  RepLine("PRd = " + FmtNum(rec.PRd, 2) + " kN po moždaniku");
+  if (3 * in.dStud > in.hStud) RepLine("UPOZORENJE: hsc < 3d - moždanik nije u skladu s 6.6.3.1!");
+  RepLine("Razmak moždanika: smin = 5d = " + FmtNum(rec.sMin, 0) +
+          " mm, smax = min(6h; 800) = " + FmtNum(rec.sMax, 0) + " mm");
+  RepLine(
+      "Posmični tok prema elastičnoj teoriji: vL,Ed = VEd·Sc/I0 (neraspucani presjek, n0), "
+      "uz kontrolu potpunog sprezanja (plastični uvjet: Nc,f = Fc + As·fsd između točke "
+      "nultog i maksimalnog momenta).");
+}
+
+void WriteZoneTable(const TInput& in, const TStudConnection& rec) {
+  RepRow("Raspon|Zona x [m]|vL,Ed [kN/m]|s potr. [mm]|s usvoj. [mm]|Broj moždanika");
+  for (const auto& z : rec.Zones)
+    RepRow(std::to_string(z.Span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
+           FmtNum(z.vL, 1) + "|" + FmtNum(z.sRequired, 0) + "|" + FmtNum(z.sProvided, 0) + "|" +
+           std::to_string(z.n));
+  RepEnd();
+  RepLine("Ukupno moždanika: " + std::to_string(rec.Total) + " kom {fi}" + FmtNum(in.dStud, 0) +
+          "/" + FmtNum(in.hStud, 0));
+  if (rec.sMinProvided < rec.sMin)
+    RepLine("UPOZORENJE: potreban razmak manji od 5d - povećati broj moždanika u redu!");
+  RepCheck("Razmak moždanika (min)", "s,min", "s", rec.sMin, rec.sMinProvided, "mm", 0);
+}
+
+void WriteTransverseReinforcement(const TStudConnection& rec) {
+  RepH3("Poprečna armatura ploče (HRN EN 1994-1-1, 6.6.6)");
+  for (std::size_t k = 0; k < rec.Transverse.size(); ++k) {
+    const TSlabTransverse& t = rec.Transverse[k];
+    const std::string span = std::to_string(k + 1);
+    RepLine("Raspon " + span + ": vEd = vL/(2·hf) = " + FmtNum(t.vEd, 3) +
+            " MPa;  Asf/sf = vEd·hf/(fsd·cot{theta}f) = " + FmtNum(t.AsfRequired, 0) +
             " mm{2}/m  (cot{theta}f = 1,2)");
-    RepCheck("Tlačna dijagonala ploče raspon " + std::to_string(i + 1), "vEd",
-             "{nu}fcd sin{theta}cos{theta}", vEd, strutRd, "MPa", 3);
-    RepCheck("Poprečna armatura ploče raspon " + std::to_string(i + 1), "Asf,potr", "Asf,prov", Asf,
-             in.AsTop + in.AsBot, "mm{2}/m", 0);
+    RepCheck("Tlačna dijagonala ploče raspon " + span, "vEd", "{nu}fcd sin{theta}cos{theta}", t.vEd,
+             t.StrutRd, "MPa", 3);
+    RepCheck("Poprečna armatura ploče raspon " + span, "Asf,potr", "Asf,prov", t.AsfRequired,
+             t.AsfProvided, "mm{2}/m", 0);
   }
   RepLine(
       "(Asf,prov = gornja + donja armatura ploče okomito na gredu, pretpostavljeno jednaka "
@@ -167,22 +201,35 @@ void WriteTransverseReinforcement(const TCalcContext& c, const TSteelDesign& d,
 
 }  // namespace
 
-void WriteStudConnection(TCalcContext& c, const TSteelDesign& d) {
+void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TStudConnection& rec) {
   const int nStud = c.Inp.nStud;
-  const TStudLimits lim = WriteStudResistance(c.Inp, d);
+  rec = TStudConnection{};
+  const TStudLimits lim = StudLimits(c.Inp, d, rec);
   std::vector<TZone> zones;
   zones.reserve(static_cast<std::size_t>(c.nSpans) * kZonesPerSpan);
   for (int i = 0; i < c.nSpans; ++i) {
     AddSpanZones(c, i, lim, zones);
     const double xm = c.ResG.x[c.SpanMaxSt[i]];
-    RequireFullConnection(nStud, i, XSupport(c, i), xm, d.NcSpan[i] + d.NsSup[i], lim, zones);
-    RequireFullConnection(nStud, i, xm, XSupport(c, i + 1), d.NcSpan[i] + d.NsSup[i + 1], lim,
-                          zones);
+    rec.Parts.push_back(
+        RequireFullConnection(nStud, i, XSupport(c, i), xm, d.NcSpan[i] + d.NsSup[i], lim, zones));
+    rec.Parts.push_back(RequireFullConnection(nStud, i, xm, XSupport(c, i + 1),
+                                              d.NcSpan[i] + d.NsSup[i + 1], lim, zones));
   }
-  RepLine("");
-  WriteZoneTable(c.Inp, lim, zones);
+  AdoptSpacings(c.Inp, lim, zones, rec);
   c.Zones = zones;
-  WriteTransverseReinforcement(c, d, zones);
+  ComputeTransverseReinforcement(c, d, rec);
+}
+
+void WriteStudConnection(const TInput& in, const TStudConnection& rec) {
+  RepH2("Sprezanje - moždanici s glavom (HRN EN 1994-1-1, 6.6)");
+  WriteStudResistance(in, rec);
+  for (const auto& p : rec.Parts)
+    RepLine("Raspon " + std::to_string(p.Span + 1) + ", dio " + FmtNum(p.x0, 2) + "–" +
+            FmtNum(p.x1, 2) + " m: Nc,f = " + FmtNum(p.Ncf, 1) + " kN, potrebno n {>=} " +
+            FmtNum(p.nRequired, 1) + " moždanika");
+  RepLine("");
+  WriteZoneTable(in, rec);
+  WriteTransverseReinforcement(rec);
 }
 
 }  // namespace kambrel

@@ -4,19 +4,19 @@
 // connection, serviceability.
 #include "core/input.h"
 #include "core/types.h"
+#include "design/steel_concrete_record.h"
 
 namespace kambrel {
 
 struct TCalcContext;
 
 struct TSteelDesign {
-  double fcd = 0;                      // slab concrete fck/1,5 [MPa]
-  double fsd = 0;                      // reinforcement fyk/1,15 [MPa]
-  double Ecm = 0;                      // slab concrete [MPa]
-  double eps = 0;                      // √(235/fy)
-  double hw = 0;                       // web height between the flanges [mm]
-  double VplRd = 0;                    // plastic shear resistance of the web [N]
-  bool elasticResistanceUsed = false;  // a class 3 or 4 section was met
+  double fcd = 0;     // slab concrete fck/1,5 [MPa]
+  double fsd = 0;     // reinforcement fyk/1,15 [MPa]
+  double Ecm = 0;     // slab concrete [MPa]
+  double eps = 0;     // √(235/fy)
+  double hw = 0;      // web height between the flanges [mm]
+  double VplRd = 0;   // plastic shear resistance of the web [N]
   TDoubleArr NcSpan;  // concrete compression of the sagging plastic analysis, per span [N]
   TDoubleArr NsSup;   // reinforcement tension of the hogging plastic analysis, per support [N]
 };
@@ -25,10 +25,16 @@ struct TSteelDesign {
 TSteelDesign StartSteelDesign(const TInput& in);
 
 void WriteSteelSectionProperties(const TCalcContext& c, TSteelDesign& d);
-void WriteSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d);
-// Fills the zones of the state.
-void WriteStudConnection(TCalcContext& c, const TSteelDesign& d);
-void WriteSteelServiceability(const TCalcContext& c, const TSteelDesign& d);
+// Fills the ultimate limit state of the record, and NsSup.
+void ComputeSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d,
+                                    TSteelConcreteDesign& rec);
+void WriteSteelUltimateLimitState(const TCalcContext& c, const TSteelDesign& d,
+                                  const TSteelConcreteDesign& rec);
+// Fills the connection of the record and the zones of the state.
+void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TStudConnection& rec);
+void WriteStudConnection(const TInput& in, const TStudConnection& rec);
+void ComputeSteelServiceability(const TCalcContext& c, TSteelServiceability& rec);
+void WriteSteelServiceability(const TInput& in, const TSteelServiceability& rec);
 
 // Creep factor of the long-term modulus, 1 + ψL·φ with ψL = 1,1, for the creep coefficient phi.
 double LongTermCreepFactor(double phi);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/check.h"
 #include "core/report.h"
 #include "design/context.h"
 #include "design/stations.h"
@@ -51,106 +52,141 @@ void WriteShearResistance(const TInput& in, const TSteelDesign& d) {
             " - potrebna provjera izbočivanja hrpta prema HRN EN 1993-1-5!");
 }
 
-void WriteSaggingBending(const TCalcContext& c, TSteelDesign& d) {
+TSteelBendingSection SaggingSection(const TCalcContext& c, const TSteelDesign& d, int i) {
   const TInput& in = c.Inp;
+  const int st = c.SpanMaxSt[i];
+  TSteelBendingSection r;
+  r.Index = i;
+  r.x = c.ResG.x[st];
+  r.MEd = c.MEdMax[st];
+  r.VEd = c.VEdAbs[st];
+  TSec s = c.SpanSec[i];
+  double x, Nc, Ns;
+  const double Mpl = PlasticMoment(s, x, Nc, Ns);
+  r.MplRd = Mpl / 1e6;
+  // Only the web can be slender: the compressed top flange is held by the slab.
+  if (x < in.ha - in.tft) {
+    r.WebAlpha = ((in.ha - in.tft) - std::max(in.tfb, x)) / d.hw;
+    r.WebClass = WebClass(d.hw / in.tw, r.WebAlpha, d.eps);
+  }
+  r.Class = r.WebClass;
+  r.Elastic = r.Class >= 3;
+  double MRd = r.Elastic ? ElasticMoment(c.SpanSec[i], false) : Mpl;
+  r.ShearInteraction = ShearReducesMoment(d, r.VEd);
+  if (r.ShearInteraction) {
+    r.Rho = ShearRho(d, r.VEd);
+    MRd = r.Class <= 2 ? ReducedPlasticMoment(s, r.Rho, x) : ReducedElasticMoment(MRd, r.Rho);
+  }
+  r.NeutralAxis = x;
+  r.MRd = MRd / 1e6;
+  r.Eta = Utilisation(r.MEd, r.MRd);
+  return r;
+}
+
+// Ns: the reinforcement tension of the plastic analysis [N].
+TSteelBendingSection HoggingSection(const TCalcContext& c, const TSteelDesign& d, int i,
+                                    double& Ns) {
+  const TInput& in = c.Inp;
+  TSteelBendingSection r;
+  r.Index = i;
+  r.x = XSupport(c, i);
+  r.MEd = SupportMin(c, c.MEdMin, i);
+  r.VEd = SupportShear(c, i);
+  // Mirrored: the bottom flange on top in compression, the cracked slab below.
+  TSec s;
+  SecFlip(c.SupSec[i], s);
+  double x, Nc;
+  const double Mpl = PlasticMoment(s, x, Nc, Ns);
+  r.MplRd = Mpl / 1e6;
+  r.NeutralAxis = x;
+  r.FlangeCt = (in.bfb - in.tw) / 2 / in.tfb;
+  r.FlangeClass = FlangeClass(r.FlangeCt, d.eps);
+  r.WebAlpha = std::clamp((s.H - x - in.tfb) / d.hw, 0.0, 1.0);
+  r.WebClass = WebClass(d.hw / in.tw, r.WebAlpha, d.eps);
+  r.Class = std::max(r.FlangeClass, r.WebClass);
+  r.Elastic = r.Class >= 3;
+  double MRd = r.Elastic ? ElasticMoment(s, true) : Mpl;
+  r.ShearInteraction = ShearReducesMoment(d, r.VEd);
+  if (r.ShearInteraction) {
+    r.Rho = ShearRho(d, r.VEd);
+    double xr;
+    MRd = r.Class <= 2 ? ReducedPlasticMoment(s, r.Rho, xr) : ReducedElasticMoment(MRd, r.Rho);
+  }
+  r.MRd = MRd / 1e6;
+  r.Eta = Utilisation(r.MEd, r.MRd);
+  return r;
+}
+
+void WriteSaggingBending(const TSteelConcreteDesign& rec) {
   RepH3("Pozitivni momenti savijanja (polja)");
-  for (int i = 0; i < c.nSpans; ++i) {
-    const int st = c.SpanMaxSt[i];
-    const double MEd = c.MEdMax[st];
-    const double VEd = c.VEdAbs[st];
-    TSec s = c.SpanSec[i];
-    double x, Nc, Ns;
-    const double Mpl = PlasticMoment(s, x, Nc, Ns);
-    // Only the web can be slender: the compressed top flange is held by the slab.
-    int cls = 1;
-    if (x < in.ha - in.tft) {
-      const double alpha = ((in.ha - in.tft) - std::max(in.tfb, x)) / d.hw;
-      cls = WebClass(d.hw / in.tw, alpha, d.eps);
-    }
-    double MRd = Mpl;
-    if (cls >= 3) {
-      MRd = ElasticMoment(c.SpanSec[i], false);
-      d.elasticResistanceUsed = true;
-      RepLine("Polje " + std::to_string(i + 1) + ": presjek klase " + std::to_string(cls) +
+  for (const TSteelBendingSection& r : rec.Spans) {
+    const std::string span = std::to_string(r.Index + 1);
+    if (r.Elastic)
+      RepLine("Polje " + span + ": presjek klase " + std::to_string(r.Class) +
               " - elastična otpornost Mel,Rd");
-    }
-    if (ShearReducesMoment(d, VEd)) {
-      const double rho = ShearRho(d, VEd);
-      if (cls <= 2)
-        MRd = ReducedPlasticMoment(s, rho, x);
-      else
-        MRd = ReducedElasticMoment(MRd, rho);
-      RepLine("  M-V interakcija: {rho} = " + FmtNum(rho, 3));
-    }
-    RepLine("Polje " + std::to_string(i + 1) + " (x = " + FmtNum(c.ResG.x[st], 2) +
-            " m): plastična neutralna os y = " + FmtNum(x, 1) + " mm od dna, klasa presjeka " +
-            std::to_string(cls));
-    RepCheck("Savijanje polje " + std::to_string(i + 1), "MEd", "Mpl,Rd", MEd, MRd / 1e6, "kNm", 1);
+    if (r.ShearInteraction) RepLine("  M-V interakcija: {rho} = " + FmtNum(r.Rho, 3));
+    RepLine("Polje " + span + " (x = " + FmtNum(r.x, 2) + " m): plastična neutralna os y = " +
+            FmtNum(r.NeutralAxis, 1) + " mm od dna, klasa presjeka " + std::to_string(r.Class));
+    RepCheck("Savijanje polje " + span, "MEd", "Mpl,Rd", r.MEd, r.MRd, "kNm", 1);
   }
 }
 
-void WriteHoggingBending(const TCalcContext& c, TSteelDesign& d) {
-  const TInput& in = c.Inp;
+void WriteHoggingBending(const TSteelConcreteDesign& rec, const TSteelDesign& d) {
   RepH3("Negativni momenti savijanja (ležajevi)");
-  d.NsSup.assign(c.nSpans + 1, 0.0);
-  for (int i = 0; i <= c.nSpans; ++i) {
-    if (!SupportRestrained(c, i)) continue;
-    const double MEd = SupportMin(c, c.MEdMin, i);
-    const double VEd = SupportShear(c, i);
-    // Mirrored: the bottom flange on top in compression, the cracked slab below.
-    TSec r;
-    SecFlip(c.SupSec[i], r);
-    double x, Nc, Ns;
-    const double Mpl = PlasticMoment(r, x, Nc, Ns);
-    d.NsSup[i] = Ns;
-    const double ct = (in.bfb - in.tw) / 2 / in.tfb;
-    const int flangeClass = FlangeClass(ct, d.eps);
-    const double alpha = std::clamp((r.H - x - in.tfb) / d.hw, 0.0, 1.0);
-    const int webClass = WebClass(d.hw / in.tw, alpha, d.eps);
-    const int cls = std::max(flangeClass, webClass);
-    double MRd = Mpl;
-    if (cls >= 3) {
-      MRd = ElasticMoment(r, true);
-      d.elasticResistanceUsed = true;
-    }
-    if (ShearReducesMoment(d, VEd)) {
-      const double rho = ShearRho(d, VEd);
-      if (cls <= 2) {
-        TSec reduced = r;
-        double xr;
-        MRd = ReducedPlasticMoment(reduced, rho, xr);
-      } else {
-        MRd = ReducedElasticMoment(MRd, rho);
-      }
-      RepLine("  M-V interakcija na ležaju " + std::to_string(i + 1) +
-              ": VEd/Vpl,Rd = " + FmtNum(VEd * 1000 / d.VplRd, 3) + ", {rho} = " + FmtNum(rho, 3));
-    }
-    RepLine("Ležaj " + std::to_string(i + 1) + ": klasa pojasnice " + std::to_string(flangeClass) +
-            " (c/t = " + FmtNum(ct, 2) + "), klasa hrpta " + std::to_string(webClass) +
-            " ({alpha} = " + FmtNum(alpha, 3) + "), mjerodavna klasa " + std::to_string(cls));
-    RepCheck("Savijanje ležaj " + std::to_string(i + 1), "MEd", "M Rd", MEd, MRd / 1e6, "kNm", 1);
+  for (const TSteelBendingSection& r : rec.Supports) {
+    const std::string support = std::to_string(r.Index + 1);
+    if (r.ShearInteraction)
+      RepLine("  M-V interakcija na ležaju " + support + ": VEd/Vpl,Rd = " +
+              FmtNum(r.VEd * 1000 / d.VplRd, 3) + ", {rho} = " + FmtNum(r.Rho, 3));
+    RepLine("Ležaj " + support + ": klasa pojasnice " + std::to_string(r.FlangeClass) +
+            " (c/t = " + FmtNum(r.FlangeCt, 2) + "), klasa hrpta " + std::to_string(r.WebClass) +
+            " ({alpha} = " + FmtNum(r.WebAlpha, 3) + "), mjerodavna klasa " +
+            std::to_string(r.Class));
+    RepCheck("Savijanje ležaj " + support, "MEd", "M Rd", r.MEd, r.MRd, "kNm", 1);
   }
-  if (d.elasticResistanceUsed)
+  if (rec.ElasticResistanceUsed)
     RepLine(
         "NAPOMENA: za presjeke klase 3 i 4 korištena je elastična otpornost; za klasu 4 "
         "potrebna je djelotvorna širina prema HRN EN 1993-1-5.");
 }
 
-void WriteVerticalShear(const TCalcContext& c, const TSteelDesign& d) {
+void WriteVerticalShear(const TSteelConcreteDesign& rec) {
   RepH3("Poprečna sila");
-  for (int i = 0; i < c.nSpans; ++i)
-    RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd",
-             ZoneMaxShear(c, i, 0, 1), d.VplRd / 1000, "kN", 1);
+  for (std::size_t i = 0; i < rec.SpanShear.size(); ++i)
+    RepCheck("Poprečna sila raspon " + std::to_string(i + 1), "VEd", "Vpl,Rd", rec.SpanShear[i].VEd,
+             rec.VplRd, "kN", 1);
 }
 
 }  // namespace
 
-void WriteSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d) {
+void ComputeSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d,
+                                    TSteelConcreteDesign& rec) {
+  rec.VplRd = d.VplRd / 1000;
+  rec.Spans.clear();
+  rec.Supports.clear();
+  rec.SpanShear.clear();
+  for (int i = 0; i < c.nSpans; ++i) {
+    rec.Spans.push_back(SaggingSection(c, d, i));
+    const double VEd = ZoneMaxShear(c, i, 0, 1);
+    rec.SpanShear.push_back({VEd, Utilisation(VEd, rec.VplRd)});
+  }
+  d.NsSup.assign(c.nSpans + 1, 0.0);
+  for (int i = 0; i <= c.nSpans; ++i) {
+    if (!SupportRestrained(c, i)) continue;
+    rec.Supports.push_back(HoggingSection(c, d, i, d.NsSup[i]));
+  }
+  rec.ElasticResistanceUsed = false;
+  for (const auto* list : {&rec.Spans, &rec.Supports})
+    for (const TSteelBendingSection& r : *list) rec.ElasticResistanceUsed |= r.Elastic;
+}
+
+void WriteSteelUltimateLimitState(const TCalcContext& c, const TSteelDesign& d,
+                                  const TSteelConcreteDesign& rec) {
   RepH2("Granično stanje nosivosti (GSN)");
   WriteShearResistance(c.Inp, d);
-  WriteSaggingBending(c, d);
-  WriteHoggingBending(c, d);
-  WriteVerticalShear(c, d);
+  WriteSaggingBending(rec);
+  WriteHoggingBending(rec, d);
+  WriteVerticalShear(rec);
 }
 
 }  // namespace kambrel

@@ -28,7 +28,6 @@ using testing_support::CalcErrorText;
 using testing_support::HasNanOrInf;
 using testing_support::IndexOfLine;
 using testing_support::LinesStartingWith;
-using testing_support::NumberAfter;
 using testing_support::OnlyLine;
 using testing_support::ValuesOf;
 
@@ -168,16 +167,64 @@ TEST(SteelConcreteDesign, SaggingPlasticMomentOfSpan1MatchesHandCalculation) {
   const auto cells = Cells(rows[0]);
   ASSERT_EQ(cells.size(), 8u);
   EXPECT_NEAR(CellNumber(cells[7]), Mpl, 1e-3 * Mpl);
-  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Polje 1 (x = "), "plastična neutralna os y = "),
-              520 - a, 0.06);
+  const TSteelConcreteDesign& rec = *r.r.Design.SteelConcrete;
+  EXPECT_NEAR(rec.Spans[0].NeutralAxis, 520 - a, 1e-9 * a);
   // The concrete force of the plastic analysis is the full connection force of
   // the part next to the pinned end.
-  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 0,00–"), "Nc,f = "), T / 1000, 0.06);
+  const auto& parts = rec.Connection.Parts;
+  ASSERT_EQ(parts.size(), 6u);
+  EXPECT_NEAR(parts[0].Ncf, T / 1000, 1e-9 * T);
   // Next to the interior support the reinforcement force of the hogging section
   // joins it: both bar rows (565 + 393 mm²/m over 1125 mm) yield at fyk/1,15.
   const double Ns = (565 + 393) * 1.125 * 500 / 1.15;
-  EXPECT_NEAR(NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 3,20–"), "Nc,f = "), (T + Ns) / 1000,
-              0.06);
+  EXPECT_NEAR(parts[1].x0, 3.2, 1e-9);
+  EXPECT_NEAR(parts[1].Ncf, (T + Ns) / 1000, 1e-9 * T);
+}
+
+TEST(SteelConcreteDesign, PlasticMomentsOfSpanAndSupportMatchHandCalculation) {
+  const TRun r = Calc();
+  ASSERT_TRUE(r.r.Ok);
+  ASSERT_TRUE(r.r.Design.SteelConcrete.has_value());
+  const TSteelConcreteDesign& rec = *r.r.Design.SteelConcrete;
+  // Steel: flanges 180×13,5, web 373×8,6, ha = 400 mm, fy = 355 MPa (γM0 = 1).
+  const double fy = 355, bf = 180, tf = 13.5, tw = 8.6, ha = 400;
+  const double Aa = 2 * bf * tf + (ha - 2 * tf) * tw;
+
+  // Span 1 (beff = 1700 mm): the whole steel yields in tension against the slab
+  // block 0,85·fcd·beff·a (fcd = 30/1,5), a = 99,1 mm < hc; class 1, no M-V
+  // interaction at the largest sagging moment: Mpl,Rd = Aa·fy·(520 − a/2 − ha/2).
+  const double T = Aa * fy;
+  const double a = T / (0.85 * 20 * 1700);
+  const double MplSpan = T * (520 - a / 2 - ha / 2) / 1e6;
+  ASSERT_EQ(rec.Spans.size(), 3u);
+  EXPECT_EQ(rec.Spans[0].Class, 1);
+  EXPECT_FALSE(rec.Spans[0].ShearInteraction);
+  EXPECT_NEAR(rec.Spans[0].MRd, MplSpan, 1e-9 * MplSpan);
+
+  // Support 2 (beff = 1125 mm, slab cracked): bars 565 and 393 mm²/m at 489 and
+  // 431 mm above the steel's bottom yield at fyk/1,15. Equilibrium puts the
+  // plastic axis in the web at yc above the bottom: the compressed bottom flange
+  // and web (tf..yc) balance the tensile rest of the steel and the bars,
+  // 2·fy·(bf·tf + tw·(yc − tf)) = Aa·fy + Ns. Mpl,Rd = Σ|F|·|y − yc|.
+  const double fsd = 500 / 1.15;
+  const double Atop = 565 * 1.125, Abot = 393 * 1.125;
+  const double Ns = (Atop + Abot) * fsd;
+  const double yc = tf + ((Aa * fy + Ns) / 2 / fy - bf * tf) / tw;
+  const double MplSupport =
+      (bf * tf * fy * (yc - tf / 2) + tw * (yc - tf) * fy * (yc - tf) / 2 +
+       tw * (ha - tf - yc) * fy * (ha - tf - yc) / 2 + bf * tf * fy * (ha - tf / 2 - yc) +
+       Atop * fsd * (489 - yc) + Abot * fsd * (431 - yc)) /
+      1e6;
+  ASSERT_EQ(rec.Supports.size(), 2u);  // the interior supports 2 and 3
+  const TSteelBendingSection& s = rec.Supports[0];
+  EXPECT_EQ(s.Index, 1);
+  EXPECT_LE(s.Class, 2);
+  EXPECT_FALSE(s.ShearInteraction);
+  EXPECT_NEAR(s.MRd, MplSupport, 1e-9 * MplSupport);
+  // Measured in the mirrored section, from the top face of the 520 mm deep beam.
+  EXPECT_NEAR(s.NeutralAxis, 520 - yc, 1e-9 * yc);
+  EXPECT_LT(s.MEd, 0);
+  EXPECT_NEAR(s.Eta, -s.MEd / s.MRd, 1e-12);
 }
 
 TEST(SteelConcreteDesign, StudResistanceAndZones) {
@@ -221,11 +268,13 @@ TEST(SteelConcreteDesign, StudResistanceAndZones) {
   EXPECT_EQ(r.lines[header + 31], "");
   // The full connection needs more studs than the elastic shear flow alone
   // between each support and the largest sagging moment.
-  const double nreq = NumberAfter(OnlyLine(r.lines, "Raspon 1, dio 0,00–"), "potrebno n {>=} ");
+  const TStudConnectionPart& part = r.r.Design.SteelConcrete->Connection.Parts[0];
+  EXPECT_NEAR(part.nRequired, part.Ncf / (PRd1 / 1000), 1e-9 * part.nRequired);
   int provided = 0;
   for (const auto& z : zones)
     if (z.span == 0 && (z.x0 + z.x1) / 2 <= 3.2) provided += z.n;
-  EXPECT_GE(provided, nreq);
+  EXPECT_EQ(part.nProvided, provided);
+  EXPECT_GE(provided, part.nRequired);
 }
 
 TEST(SteelConcreteDesign, SlabTransverseReinforcementAndStrut) {
@@ -285,9 +334,9 @@ TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
       0);
   EXPECT_EQ(LinesStartingWith(r.lines, "Naprezanje čelika polje 1: ").size(), 1u);
   // No reinforcement force at the pinned ends: both parts need the concrete force alone.
-  const auto parts = LinesStartingWith(r.lines, "Raspon 1, dio ");
+  const auto& parts = r.r.Design.SteelConcrete->Connection.Parts;
   ASSERT_EQ(parts.size(), 2u);
-  EXPECT_EQ(NumberAfter(parts[0], "Nc,f = "), NumberAfter(parts[1], "Nc,f = "));
+  EXPECT_EQ(parts[0].Ncf, parts[1].Ncf);
   EXPECT_EQ(r.r.Zones.size(), 10u);
 }
 
@@ -301,9 +350,9 @@ TEST(SteelConcreteDesign, ClampedEndGetsHoggingChecks) {
   EXPECT_TRUE(LinesStartingWith(r.lines, "Savijanje ležaj 2").empty());
   EXPECT_EQ(LinesStartingWith(r.lines, "Naprezanje armature ležaj 1: ").size(), 1u);
   EXPECT_EQ(LinesStartingWith(r.lines, "Naprezanje armature (nazovistalno) ležaj 1: ").size(), 1u);
-  const auto parts = LinesStartingWith(r.lines, "Raspon 1, dio ");
+  const auto& parts = r.r.Design.SteelConcrete->Connection.Parts;
   ASSERT_EQ(parts.size(), 2u);
-  EXPECT_GT(NumberAfter(parts[0], "Nc,f = "), NumberAfter(parts[1], "Nc,f = "));
+  EXPECT_GT(parts[0].Ncf, parts[1].Ncf);
 }
 
 TEST(SteelConcreteDesign, SlenderWebAndHighShear) {

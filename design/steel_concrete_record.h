@@ -1,0 +1,118 @@
+#pragma once
+// What the design of a steel-concrete beam found (EN 1994-1-1), as numbers:
+// the report of the design is written from this record.
+#include <vector>
+
+namespace kambrel {
+
+// The bending section of one span (sagging) or of one restrained support
+// (hogging, analysed mirrored: the bottom flange on top, the cracked slab below).
+struct TSteelBendingSection {
+  int Index = 0;        // span or support, counted from 0
+  double x = 0;         // position along the beam [m]
+  int FlangeClass = 1;  // compressed flange (EN 1993-1-1, Table 5.2); 1 in a span, held by the slab
+  double FlangeCt = 0;  // c/t of the compressed flange over a support; 0 in a span
+  int WebClass = 1;     // web (EN 1993-1-1, Table 5.2)
+  double WebAlpha = 0;  // compressed fraction of the web height; 0 when the web is in tension
+  int Class = 1;        // the governing class
+  bool Elastic = false;  // class 3 or 4: the elastic resistance Mel,Rd governs
+  // Plastic neutral axis [mm] from the bottom of the section as analysed: the
+  // steel's bottom face in a span, the slab's top face over a support.
+  double NeutralAxis = 0;
+  double MplRd = 0;               // plastic moment of the full section [kNm]
+  double MRd = 0;                 // resistance after the class and the M-V interaction [kNm]
+  double MEd = 0;                 // design moment [kNm], negative over a support
+  double VEd = 0;                 // shear force at the section [kN]
+  bool ShearInteraction = false;  // VEd > 0,5·Vpl,Rd (EN 1993-1-1, 6.2.8)
+  double Rho = 0;                 // ρ = (2·VEd/Vpl,Rd − 1)² of the interaction, 0 without
+  double Eta = 0;                 // |MEd|/MRd
+};
+
+// The vertical shear of one span: its largest shear force against Vpl,Rd.
+struct TSteelShearCheck {
+  double VEd = 0;  // [kN]
+  double Eta = 0;  // VEd/Vpl,Rd
+};
+
+// Full shear connection between a support and the section of the largest
+// sagging moment of a span (EN 1994-1-1, 6.6.1.2).
+struct TStudConnectionPart {
+  int Span = 0;             // counted from 0
+  double x0 = 0, x1 = 0;    // the part along the beam [m]
+  double Ncf = 0;           // longitudinal shear force to carry, Nc,f = Fc + As·fsd [kN]
+  double nRequired = 0;     // studs required, Nc,f/PRd
+  long long nProvided = 0;  // studs of the adopted spacings in the zones of the part
+};
+
+// One of the ten zones of a span.
+struct TStudZone {
+  int Span = 0;           // counted from 0
+  double x0 = 0, x1 = 0;  // [m]
+  double vL = 0;          // design longitudinal shear flow vL,Ed = VEd·Sc/I0 [kN/m]
+  double sRequired = 0;   // spacing required by vL,Ed and by the full connection [mm]
+  double sProvided = 0;   // adopted spacing [mm]
+  int n = 0;              // studs provided
+};
+
+// Transverse reinforcement of the slab of one span (EN 1994-1-1, 6.6.6).
+struct TSlabTransverse {
+  double vEd = 0;          // shear stress of the two shear planes, vL/(2·hf) [MPa]
+  double StrutRd = 0;      // ν·fcd·sinθ·cosθ [MPa]
+  double AsfRequired = 0;  // [mm²/m]
+  double AsfProvided = 0;  // [mm²/m]
+};
+
+struct TStudConnection {
+  double PRd1 = 0;                          // failure of the stud steel [kN]
+  double PRd2 = 0;                          // failure of the concrete [kN]
+  double Alpha = 0;                         // α of PRd,2
+  double PRd = 0;                           // resistance of one stud, the smaller [kN]
+  double sMin = 0;                          // 5d [mm]
+  double sMax = 0;                          // min(6h; 800) [mm]
+  std::vector<TStudConnectionPart> Parts;   // two per span
+  std::vector<TStudZone> Zones;             // ten per span
+  long long Total = 0;                      // studs of all zones
+  double sMinProvided = 0;                  // the smallest adopted spacing [mm]
+  std::vector<TSlabTransverse> Transverse;  // one per span
+};
+
+// Stresses of a span under the characteristic combination (EN 1994-1-1, 7.2).
+struct TSteelSpanStresses {
+  int Span = 0;       // counted from 0
+  double Mg = 0;      // permanent moment, on the long-term section (nL) [kNm]
+  double Mq = 0;      // variable moment, on the short-term section (n0) [kNm]
+  double SigmaA = 0;  // steel at the bottom face, tension positive [MPa]; limit fy
+  double SigmaC = 0;  // slab concrete at the top face, compression positive [MPa]; limit 0,6·fck
+};
+
+// A restrained support: stresses of the cracked section under the
+// characteristic combination and the control of cracking without direct
+// calculation of the crack width (EN 1994-1-1, 7.4.2 and 7.4.3, wk = 0,3 mm).
+struct TSteelSupportStresses {
+  int Support = 0;           // counted from 0
+  double SigmaS = 0;         // largest reinforcement tension [MPa]; limit 0,8·fyk
+  double SigmaA = 0;         // steel at the outer face of the bottom flange [MPa]; limit fy
+  double kc = 0;             // EN 1994-1-1, 7.4.2(1)
+  double Act = 0;            // tensile area of the slab, beff·hc [mm²]
+  double AsMin = 0;          // minimum reinforcement [mm²]
+  double AsProvided = 0;     // [mm²]
+  double SigmaSQp = 0;       // reinforcement tension, quasi-permanent combination [MPa]
+  double SigmaSAllowed = 0;  // permitted stress for the bar diameter (Table 7.1) [MPa]
+};
+
+struct TSteelServiceability {
+  std::vector<TSteelSpanStresses> Spans;        // one per span
+  std::vector<TSteelSupportStresses> Supports;  // the restrained supports only
+};
+
+struct TSteelConcreteDesign {
+  double VplRd = 0;                            // plastic shear resistance of the web [kN]
+  std::vector<TSteelBendingSection> Spans;     // one per span
+  std::vector<TSteelBendingSection> Supports;  // the restrained supports only
+  std::vector<TSteelShearCheck> SpanShear;     // one per span
+  bool ElasticResistanceUsed = false;          // some section is of class 3 or 4
+  TStudConnection Connection;
+  TSteelServiceability Serviceability;
+};
+
+}  // namespace kambrel
