@@ -77,7 +77,7 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
     // slip would size a shorter beam. An empty list is left to the calculation's own check.
     std::string fault;
     if (!ParseSpans(value, in.Rasponi, &fault) && !fault.empty()) {
-      message = "Neispravno zadani rasponi (npr. 6; 7,5; 6): \"" + fault + "\"";
+      message = std::string(kSpansFault) + ": \"" + fault + "\"";
       return false;
     }
     return true;

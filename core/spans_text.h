@@ -10,6 +10,10 @@ namespace kambrel {
 // than 0; blanks around a span are ignored. `spans` is emptied first and keeps the spans
 // before a fault; `fault` (when given) then receives the faulty span text, trimmed.
 // False at a fault or when no span is given (`fault` untouched then).
+// What the window, the command line and project files say of a span text that
+// does not read whole, without its closing full stop.
+inline constexpr const char* kSpansFault = "Neispravno zadani rasponi (npr. 6; 7,5; 6)";
+
 bool ParseSpans(const std::string& text, TDoubleArr& spans, std::string* fault = nullptr);
 std::string SpansToText(const TDoubleArr& spans);
 

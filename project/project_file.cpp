@@ -235,7 +235,7 @@ bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& name
       error = "Datoteka \"" + path + "\" nije datoteka projekta Kambrel.";
       return false;
     case TProjectFault::BadSpans:
-      error = "Datoteka \"" + path + "\": Neispravno zadani rasponi (npr. 6; 7,5; 6).";
+      error = "Datoteka \"" + path + "\": " + kSpansFault + ".";
       return false;
     case TProjectFault::None:
       break;

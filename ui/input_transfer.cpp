@@ -27,7 +27,7 @@ TWindowFault TfrmMain::ReadWindow(TInput& input) const {
   if (SelectedKind(kind)) input.Kind = kind;
   input.Naziv = edNaziv->text().toStdString();
   if (!ParseSpans(edRasponi->text().toStdString(), input.Rasponi))
-    return {edRasponi, "Neispravno zadani rasponi (npr. 6; 7,5; 6)."};
+    return {edRasponi, QString::fromUtf8(kSpansFault) + "."};
   input.ClampL = chkClampL->isChecked();
   input.ClampR = chkClampR->isChecked();
   input.VlTezina = chkVlTezina->isChecked();
