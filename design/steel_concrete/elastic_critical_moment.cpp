@@ -1,0 +1,230 @@
+#include "design/steel_concrete/elastic_critical_moment.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "core/bisection.h"
+
+namespace kambrel {
+
+namespace {
+
+constexpr int kDofs = 4;              // u, u′, φ, φ′ per node
+constexpr int kBand = 2 * kDofs - 1;  // half bandwidth: two nodes' free dofs
+constexpr int kElements = 16;         // equal divisions, restraint points added
+constexpr std::array<int, 4> kU = {0, 1, 4, 5};    // element dofs of u
+constexpr std::array<int, 4> kPhi = {2, 3, 6, 7};  // element dofs of φ
+
+// Gauss–Legendre, four points on [0, 1]: exact for the products of cubics with
+// a parabolic moment that the element integrals hold.
+constexpr std::array<double, 4> kGaussXi = {0.0694318442029737, 0.3300094782075719,
+                                            0.6699905217924281, 0.9305681557970263};
+constexpr std::array<double, 4> kGaussW = {0.1739274225687269, 0.3260725774312731,
+                                           0.3260725774312731, 0.1739274225687269};
+
+// Symmetric banded matrix, its lower band stored row by row: (i, i − d).
+struct TBandMatrix {
+  int n = 0;
+  std::vector<double> a;
+  explicit TBandMatrix(int size) : n(size), a(static_cast<std::size_t>(size) * (kBand + 1), 0.0) {}
+  double& At(int i, int j) { return a[static_cast<std::size_t>(i) * (kBand + 1) + (i - j)]; }
+  double At(int i, int j) const { return a[static_cast<std::size_t>(i) * (kBand + 1) + (i - j)]; }
+};
+
+struct THermite {
+  std::array<double, 4> N, d1, d2;  // values, d/dx, d²/dx²
+};
+
+THermite HermiteAt(double xi, double l) {
+  const double x2 = xi * xi, x3 = x2 * xi;
+  THermite h;
+  h.N = {1 - 3 * x2 + 2 * x3, l * (xi - 2 * x2 + x3), 3 * x2 - 2 * x3, l * (x3 - x2)};
+  h.d1 = {(6 * x2 - 6 * xi) / l, 1 - 4 * xi + 3 * x2, (6 * xi - 6 * x2) / l, 3 * x2 - 2 * xi};
+  h.d2 = {(12 * xi - 6) / (l * l), (6 * xi - 4) / l, (6 - 12 * xi) / (l * l), (6 * xi - 2) / l};
+  return h;
+}
+
+// M(x) through the three samples nearest x (two samples: the straight line).
+double MomentAt(std::span<const double> m, double L, double x) {
+  const int n = static_cast<int>(m.size());
+  const double s = x / L * (n - 1);
+  if (n == 2) return m[0] + (m[1] - m[0]) * s;
+  const int i = std::clamp(static_cast<int>(std::lround(s)), 1, n - 2);
+  const double t = s - i;
+  return m[i - 1] * t * (t - 1) / 2 + m[i] * (1 - t * t) + m[i + 1] * t * (t + 1) / 2;
+}
+
+// Node positions: equal divisions and every restraint point inside the segment.
+std::vector<double> Nodes(const TCriticalMomentInput& in) {
+  std::vector<double> x;
+  x.reserve(kElements + 1 + in.TopRestraints.size());
+  for (int i = 0; i <= kElements; ++i) x.push_back(in.L * i / kElements);
+  for (double r : in.TopRestraints)
+    if (r > 0 && r < in.L) x.push_back(r);
+  std::sort(x.begin(), x.end());
+  const double tol = 1e-9 * in.L;
+  x.erase(std::unique(x.begin(), x.end(), [tol](double a, double b) { return b - a <= tol; }),
+          x.end());
+  return x;
+}
+
+struct TSystem {
+  TBandMatrix K, Kg;  // stiffness; its change per unit of the load factor
+};
+
+// The free dofs of a node and how u, u′, φ, φ′ follow from them: a fork holds
+// u and φ; a lateral restraint of the top flange, e above the shear centre,
+// ties u = e·φ, and a continuous one u′ = e·φ′ as well. Eliminating the held
+// dofs keeps K positive definite, so that the pivots count buckling modes only.
+struct TNodeDofs {
+  int First = 0;  // global number of the first free dof
+  int Count = 0;
+  std::array<std::array<double, kDofs>, kDofs> T{};  // full dof × free dof
+};
+
+TNodeDofs NodeDofs(bool fork, bool point, bool continuous, double e) {
+  TNodeDofs n;
+  int uFree = -1, upFree = -1, phiFree = -1;
+  if (!fork && !point && !continuous) uFree = n.Count++;
+  if (!continuous) upFree = n.Count++;
+  if (!fork) phiFree = n.Count++;
+  const int phipFree = n.Count++;
+  if (uFree >= 0) n.T[0][uFree] = 1;
+  else if (phiFree >= 0) n.T[0][phiFree] = e;  // fork: u = 0
+  if (upFree >= 0) n.T[1][upFree] = 1;
+  else n.T[1][phipFree] = e;
+  if (phiFree >= 0) n.T[2][phiFree] = 1;
+  n.T[3][phipFree] = 1;
+  return n;
+}
+
+// Adds the element between nodes a and b, its full 8 × 8 matrices taken to
+// the free dofs: Tᵀ·k·T.
+void Scatter(const std::array<std::array<double, 8>, 8>& full, const TNodeDofs& a,
+             const TNodeDofs& b, TBandMatrix& m) {
+  // Block diagonal: node a's rows and columns first, then node b's.
+  const auto T = [&](int row, int col) {
+    if (row < kDofs) return col < a.Count ? a.T[row][col] : 0.0;
+    return col < a.Count ? 0.0 : b.T[row - kDofs][col - a.Count];
+  };
+  const int cols = a.Count + b.Count;
+  for (int p = 0; p < cols; ++p) {
+    const int gp = p < a.Count ? a.First + p : b.First + p - a.Count;
+    for (int q = 0; q < cols; ++q) {
+      const int gq = q < a.Count ? a.First + q : b.First + q - a.Count;
+      if (gp < gq) continue;
+      double v = 0;
+      for (int i = 0; i < 8; ++i) {
+        const double ti = T(i, p);
+        if (ti == 0) continue;
+        for (int j = 0; j < 8; ++j) v += ti * full[i][j] * T(j, q);
+      }
+      m.At(gp, gq) += v;
+    }
+  }
+}
+
+void AddElement(const TCriticalMomentInput& in, double x0, double l, const TNodeDofs& na,
+                const TNodeDofs& nb, TSystem& sys) {
+  const TSteelIProps& s = in.Sec;
+  std::array<std::array<double, 8>, 8> k{}, g{};
+  for (int p = 0; p < 4; ++p) {
+    const THermite h = HermiteAt(kGaussXi[p], l);
+    const double w = kGaussW[p] * l;
+    const double M = MomentAt(in.M, in.L, x0 + kGaussXi[p] * l);
+    for (int a = 0; a < 4; ++a) {
+      for (int b = 0; b < 4; ++b) {
+        k[kU[a]][kU[b]] += w * in.E * s.Iz * h.d2[a] * h.d2[b];
+        k[kPhi[a]][kPhi[b]] +=
+            w * (in.E * s.Iw * h.d2[a] * h.d2[b] + in.G * s.It * h.d1[a] * h.d1[b]);
+        const double coupling = -w * M * h.d2[a] * h.N[b];
+        g[kU[a]][kPhi[b]] += coupling;
+        g[kPhi[b]][kU[a]] += coupling;
+        g[kPhi[a]][kPhi[b]] +=
+            w * (2 * M * s.zj * h.d1[a] * h.d1[b] - in.q * in.zg * h.N[a] * h.N[b]);
+      }
+    }
+  }
+  Scatter(k, na, nb, sys.K);
+  Scatter(g, na, nb, sys.Kg);
+}
+
+// Negative pivots of the LDLᵀ factorisation of K + α·Kg, in `work`.
+int NegativePivots(const TSystem& sys, double alpha, TBandMatrix& work, std::vector<double>& D) {
+  const int n = sys.K.n;
+  for (std::size_t i = 0; i < work.a.size(); ++i) work.a[i] = sys.K.a[i] + alpha * sys.Kg.a[i];
+  int negative = 0;
+  for (int i = 0; i < n; ++i) {
+    const int j0 = std::max(0, i - kBand);
+    for (int j = j0; j < i; ++j) {
+      double v = work.At(i, j);
+      for (int k = std::max(j0, j - kBand); k < j; ++k) v -= work.At(i, k) * D[k] * work.At(j, k);
+      work.At(i, j) = v / D[j];
+    }
+    double d = work.At(i, i);
+    for (int k = j0; k < i; ++k) d -= work.At(i, k) * work.At(i, k) * D[k];
+    // An exactly singular leading minor away from a critical factor: count
+    // it as just below zero rather than divide by it.
+    if (d == 0) d = -std::numeric_limits<double>::min();
+    D[i] = d;
+    if (d < 0) ++negative;
+  }
+  return negative;
+}
+
+}  // namespace
+
+double UniformMomentMcr(const TSteelIProps& s, double E, double G, double L) {
+  const double Pz = std::numbers::pi * std::numbers::pi * E * s.Iz / (L * L);
+  return Pz * (s.zj + std::sqrt(s.zj * s.zj + s.Iw / s.Iz + G * s.It / Pz));
+}
+
+double CriticalMomentFactor(const TCriticalMomentInput& in) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  double mMax = 0;
+  for (double m : in.M) mMax = std::max(mMax, std::abs(m));
+  if (!(mMax > 0) || !(in.L > 0) || in.M.size() < 2) return kNever;
+
+  const std::vector<double> x = Nodes(in);
+  const int nodes = static_cast<int>(x.size());
+  const double e = in.Sec.zTop - in.Sec.zs;  // restraint level above the shear centre
+  const double tol = 1e-9 * in.L;
+  std::vector<TNodeDofs> dofs(static_cast<std::size_t>(nodes));
+  int count = 0;
+  for (int i = 0; i < nodes; ++i) {
+    const bool point = std::any_of(in.TopRestraints.begin(), in.TopRestraints.end(),
+                                   [&](double r) { return std::abs(r - x[i]) <= tol; });
+    dofs[i] = NodeDofs(i == 0 || i == nodes - 1, point, in.TopContinuous, e);
+    dofs[i].First = count;
+    count += dofs[i].Count;
+  }
+  TSystem sys{TBandMatrix(count), TBandMatrix(count)};
+  for (int i = 0; i + 1 < nodes; ++i) AddElement(in, x[i], x[i + 1] - x[i], dofs[i], dofs[i + 1], sys);
+
+  TBandMatrix work(count);
+  std::vector<double> D(static_cast<std::size_t>(count));
+  const auto stable = [&](double alpha) { return NegativePivots(sys, alpha, work, D) == 0; };
+  // Bracket the first critical factor between a stable α and twice it,
+  // starting from the uniform-moment value of the largest moment.
+  TSteelIProps symmetric = in.Sec;
+  symmetric.zj = 0;
+  double hi = UniformMomentMcr(symmetric, in.E, in.G, in.L) / mMax;
+  constexpr int kDoublings = 64;
+  int k = 0;
+  if (stable(hi)) {
+    while (stable(2 * hi)) {
+      hi *= 2;
+      if (++k == kDoublings) return kNever;
+    }
+    hi *= 2;
+  } else {
+    while (!stable(hi / 2) && ++k < kDoublings) hi /= 2;
+  }
+  return Bisect(hi / 2, hi, 40, stable, true).Mid();
+}
+
+}  // namespace kambrel
