@@ -106,23 +106,24 @@ TNodeDofs NodeDofs(bool fork, bool point, bool continuous, double e) {
 // the free dofs: Tᵀ·k·T.
 void Scatter(const std::array<std::array<double, 8>, 8>& full, const TNodeDofs& a,
              const TNodeDofs& b, TBandMatrix& m) {
-  // Block diagonal: node a's rows and columns first, then node b's.
-  const auto T = [&](int row, int col) {
-    if (row < kDofs) return col < a.Count ? a.T[row][col] : 0.0;
-    return col < a.Count ? 0.0 : b.T[row - kDofs][col - a.Count];
-  };
+  // T is block diagonal: node a's rows and columns, then node b's.
   const int cols = a.Count + b.Count;
+  std::array<std::array<double, 8>, 8> T{};
+  for (int r = 0; r < kDofs; ++r) {
+    for (int c = 0; c < a.Count; ++c) T[r][c] = a.T[r][c];
+    for (int c = 0; c < b.Count; ++c) T[kDofs + r][a.Count + c] = b.T[r][c];
+  }
+  std::array<std::array<double, 8>, 8> kT{};
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 8; ++j)
+      for (int c = 0; c < cols; ++c) kT[i][c] += full[i][j] * T[j][c];
   for (int p = 0; p < cols; ++p) {
     const int gp = p < a.Count ? a.First + p : b.First + p - a.Count;
     for (int q = 0; q < cols; ++q) {
       const int gq = q < a.Count ? a.First + q : b.First + q - a.Count;
       if (gp < gq) continue;
       double v = 0;
-      for (int i = 0; i < 8; ++i) {
-        const double ti = T(i, p);
-        if (ti == 0) continue;
-        for (int j = 0; j < 8; ++j) v += ti * full[i][j] * T(j, q);
-      }
+      for (int i = 0; i < 8; ++i) v += T[i][p] * kT[i][q];
       m.At(gp, gq) += v;
     }
   }
@@ -153,20 +154,24 @@ void AddElement(const TCriticalMomentInput& in, double x0, double l, const TNode
   Scatter(g, na, nb, sys.Kg);
 }
 
-// Negative pivots of the LDLᵀ factorisation of K + α·Kg, in `work`.
+// Negative pivots of the LDLᵀ factorisation of K + α·Kg, the factors left in
+// `work` (L below the diagonal) and D.
 int NegativePivots(const TSystem& sys, double alpha, TBandMatrix& work, std::vector<double>& D) {
   const int n = sys.K.n;
   for (std::size_t i = 0; i < work.a.size(); ++i) work.a[i] = sys.K.a[i] + alpha * sys.Kg.a[i];
   int negative = 0;
+  std::array<double, kBand> w{};  // L(i, j)·D(j) of the row in hand
   for (int i = 0; i < n; ++i) {
     const int j0 = std::max(0, i - kBand);
+    double d = work.At(i, i);
     for (int j = j0; j < i; ++j) {
       double v = work.At(i, j);
-      for (int k = std::max(j0, j - kBand); k < j; ++k) v -= work.At(i, k) * D[k] * work.At(j, k);
-      work.At(i, j) = v / D[j];
+      for (int k = std::max(j0, j - kBand); k < j; ++k) v -= w[k - j0] * work.At(j, k);
+      w[j - j0] = v;
+      const double l = v / D[j];
+      work.At(i, j) = l;
+      d -= v * l;
     }
-    double d = work.At(i, i);
-    for (int k = j0; k < i; ++k) d -= work.At(i, k) * work.At(i, k) * D[k];
     // An exactly singular leading minor away from a critical factor: count
     // it as just below zero rather than divide by it.
     if (d == 0) d = -std::numeric_limits<double>::min();
@@ -174,6 +179,59 @@ int NegativePivots(const TSystem& sys, double alpha, TBandMatrix& work, std::vec
     if (d < 0) ++negative;
   }
   return negative;
+}
+
+// y = A·x for the symmetric band A.
+void Multiply(const TBandMatrix& A, const std::vector<double>& x, std::vector<double>& y) {
+  std::fill(y.begin(), y.end(), 0.0);
+  for (int i = 0; i < A.n; ++i) {
+    y[i] += A.At(i, i) * x[i];
+    for (int j = std::max(0, i - kBand); j < i; ++j) {
+      y[i] += A.At(i, j) * x[j];
+      y[j] += A.At(i, j) * x[i];
+    }
+  }
+}
+
+// Solves L·D·Lᵀ·x = b in place, the factors as NegativePivots left them.
+void Solve(const TBandMatrix& L, const std::vector<double>& D, std::vector<double>& x) {
+  const int n = L.n;
+  for (int i = 0; i < n; ++i)
+    for (int j = std::max(0, i - kBand); j < i; ++j) x[i] -= L.At(i, j) * x[j];
+  for (int i = 0; i < n; ++i) x[i] /= D[i];
+  for (int i = n - 1; i >= 0; --i)
+    for (int j = std::max(0, i - kBand); j < i; ++j) x[j] -= L.At(i, j) * x[i];
+}
+
+double Dot(const std::vector<double>& a, const std::vector<double>& b) {
+  double s = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+// The critical factor inside [lo, hi], where K + lo·Kg is positive definite
+// and K + hi·Kg has one negative pivot: inverse iteration about lo, whose
+// factors `L`, `D` hold, then the Rayleigh quotient −xᵀKx/xᵀKg·x, kept
+// inside the bracket that the pivot count guarantees.
+double Refine(const TSystem& sys, const TBandMatrix& L, const std::vector<double>& D, double lo,
+              double hi) {
+  constexpr int kIterations = 12;
+  const std::size_t n = D.size();
+  std::vector<double> x(n), y(n);
+  // A start that no symmetry of the segment makes orthogonal to the mode.
+  for (std::size_t i = 0; i < n; ++i) x[i] = std::fmod(0.6180339887 * static_cast<double>(i + 1), 1.0) - 0.5;
+  for (int k = 0; k < kIterations; ++k) {
+    Multiply(sys.Kg, x, y);
+    Solve(L, D, y);
+    const double norm = std::sqrt(Dot(y, y));
+    for (std::size_t i = 0; i < n; ++i) x[i] = y[i] / norm;
+  }
+  Multiply(sys.K, x, y);
+  const double xKx = Dot(x, y);
+  Multiply(sys.Kg, x, y);
+  const double xKgx = Dot(x, y);
+  if (!(xKgx < 0)) return (lo + hi) / 2;
+  return std::clamp(-xKx / xKgx, lo, hi);
 }
 
 }  // namespace
@@ -205,9 +263,15 @@ double CriticalMomentFactor(const TCriticalMomentInput& in) {
   TSystem sys{TBandMatrix(count), TBandMatrix(count)};
   for (int i = 0; i + 1 < nodes; ++i) AddElement(in, x[i], x[i + 1] - x[i], dofs[i], dofs[i + 1], sys);
 
-  TBandMatrix work(count);
-  std::vector<double> D(static_cast<std::size_t>(count));
-  const auto stable = [&](double alpha) { return NegativePivots(sys, alpha, work, D) == 0; };
+  TBandMatrix work(count), stableWork(count);
+  std::vector<double> D(static_cast<std::size_t>(count)), stableD(D.size());
+  // Keeps the factors of the last stable α: inverse iteration starts from them.
+  const auto stable = [&](double alpha) {
+    if (NegativePivots(sys, alpha, work, D) > 0) return false;
+    std::swap(work.a, stableWork.a);
+    std::swap(D, stableD);
+    return true;
+  };
   // Bracket the first critical factor between a stable α and twice it,
   // starting from the uniform-moment value of the largest moment.
   TSteelIProps symmetric = in.Sec;
@@ -222,9 +286,16 @@ double CriticalMomentFactor(const TCriticalMomentInput& in) {
     }
     hi *= 2;
   } else {
-    while (!stable(hi / 2) && ++k < kDoublings) hi /= 2;
+    while (!stable(hi / 2)) {
+      hi /= 2;
+      // K alone is positive definite: some α > 0 is stable.
+      if (++k == kDoublings) return 0;
+    }
   }
-  return Bisect(hi / 2, hi, 40, stable, true).Mid();
+  // A few halvings isolate the first factor; inverse iteration then gives it
+  // to rounding, at a fixed number of steps.
+  const TBracket b = Bisect(hi / 2, hi, 8, stable, true);
+  return Refine(sys, stableWork, stableD, b.lo, b.hi);
 }
 
 }  // namespace kambrel
