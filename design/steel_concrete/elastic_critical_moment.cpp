@@ -13,9 +13,9 @@ namespace kambrel {
 
 namespace {
 
-constexpr int kDofs = 4;              // u, u′, φ, φ′ per node
-constexpr int kBand = 2 * kDofs - 1;  // half bandwidth: two nodes' free dofs
-constexpr int kElements = 16;         // equal divisions, restraint points added
+constexpr int kDofs = 4;                           // u, u′, φ, φ′ per node
+constexpr int kBand = 2 * kDofs - 1;               // half bandwidth: two nodes' free dofs
+constexpr int kElements = 16;                      // equal divisions, restraint points added
 constexpr std::array<int, 4> kU = {0, 1, 4, 5};    // element dofs of u
 constexpr std::array<int, 4> kPhi = {2, 3, 6, 7};  // element dofs of φ
 
@@ -83,49 +83,50 @@ struct TSystem {
 struct TNodeDofs {
   int First = 0;  // global number of the first free dof
   int Count = 0;
-  std::array<std::array<double, kDofs>, kDofs> T{};  // full dof × free dof
+  // Each of u, u′, φ, φ′ is one free dof times a factor, or held at 0 (Col −1).
+  std::array<int, kDofs> Col{-1, -1, -1, -1};
+  std::array<double, kDofs> Factor{};
 };
 
 TNodeDofs NodeDofs(bool fork, bool point, bool continuous, double e) {
   TNodeDofs n;
-  int uFree = -1, upFree = -1, phiFree = -1;
-  if (!fork && !point && !continuous) uFree = n.Count++;
-  if (!continuous) upFree = n.Count++;
-  if (!fork) phiFree = n.Count++;
+  const auto tie = [&n](int dof, int col, double factor) {
+    n.Col[dof] = col;
+    n.Factor[dof] = factor;
+  };
+  const int uFree = !fork && !point && !continuous ? n.Count++ : -1;
+  const int upFree = !continuous ? n.Count++ : -1;
+  const int phiFree = !fork ? n.Count++ : -1;
   const int phipFree = n.Count++;
-  if (uFree >= 0) n.T[0][uFree] = 1;
-  else if (phiFree >= 0) n.T[0][phiFree] = e;  // fork: u = 0
-  if (upFree >= 0) n.T[1][upFree] = 1;
-  else n.T[1][phipFree] = e;
-  if (phiFree >= 0) n.T[2][phiFree] = 1;
-  n.T[3][phipFree] = 1;
+  if (uFree >= 0)
+    tie(0, uFree, 1);
+  else if (phiFree >= 0)
+    tie(0, phiFree, e);  // at a fork u = 0
+  if (upFree >= 0)
+    tie(1, upFree, 1);
+  else
+    tie(1, phipFree, e);
+  if (phiFree >= 0) tie(2, phiFree, 1);
+  tie(3, phipFree, 1);
   return n;
 }
 
-// Adds the element between nodes a and b, its full 8 × 8 matrices taken to
-// the free dofs: Tᵀ·k·T.
+// Adds the element between nodes a and b, its full 8 × 8 matrix taken to the
+// free dofs.
 void Scatter(const std::array<std::array<double, 8>, 8>& full, const TNodeDofs& a,
              const TNodeDofs& b, TBandMatrix& m) {
-  // T is block diagonal: node a's rows and columns, then node b's.
-  const int cols = a.Count + b.Count;
-  std::array<std::array<double, 8>, 8> T{};
+  std::array<int, 8> g{};
+  std::array<double, 8> f{};
   for (int r = 0; r < kDofs; ++r) {
-    for (int c = 0; c < a.Count; ++c) T[r][c] = a.T[r][c];
-    for (int c = 0; c < b.Count; ++c) T[kDofs + r][a.Count + c] = b.T[r][c];
+    g[r] = a.Col[r] < 0 ? -1 : a.First + a.Col[r];
+    g[kDofs + r] = b.Col[r] < 0 ? -1 : b.First + b.Col[r];
+    f[r] = a.Factor[r];
+    f[kDofs + r] = b.Factor[r];
   }
-  std::array<std::array<double, 8>, 8> kT{};
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 8; ++i) {
+    if (g[i] < 0) continue;
     for (int j = 0; j < 8; ++j)
-      for (int c = 0; c < cols; ++c) kT[i][c] += full[i][j] * T[j][c];
-  for (int p = 0; p < cols; ++p) {
-    const int gp = p < a.Count ? a.First + p : b.First + p - a.Count;
-    for (int q = 0; q < cols; ++q) {
-      const int gq = q < a.Count ? a.First + q : b.First + q - a.Count;
-      if (gp < gq) continue;
-      double v = 0;
-      for (int i = 0; i < 8; ++i) v += T[i][p] * kT[i][q];
-      m.At(gp, gq) += v;
-    }
+      if (g[j] >= 0 && g[j] <= g[i]) m.At(g[i], g[j]) += f[i] * f[j] * full[i][j];
   }
 }
 
@@ -219,7 +220,8 @@ double Refine(const TSystem& sys, const TBandMatrix& L, const std::vector<double
   const std::size_t n = D.size();
   std::vector<double> x(n), y(n);
   // A start that no symmetry of the segment makes orthogonal to the mode.
-  for (std::size_t i = 0; i < n; ++i) x[i] = std::fmod(0.6180339887 * static_cast<double>(i + 1), 1.0) - 0.5;
+  for (std::size_t i = 0; i < n; ++i)
+    x[i] = std::fmod(0.6180339887 * static_cast<double>(i + 1), 1.0) - 0.5;
   for (int k = 0; k < kIterations; ++k) {
     Multiply(sys.Kg, x, y);
     Solve(L, D, y);
@@ -261,7 +263,8 @@ double CriticalMomentFactor(const TCriticalMomentInput& in) {
     count += dofs[i].Count;
   }
   TSystem sys{TBandMatrix(count), TBandMatrix(count)};
-  for (int i = 0; i + 1 < nodes; ++i) AddElement(in, x[i], x[i + 1] - x[i], dofs[i], dofs[i + 1], sys);
+  for (int i = 0; i + 1 < nodes; ++i)
+    AddElement(in, x[i], x[i + 1] - x[i], dofs[i], dofs[i + 1], sys);
 
   TBandMatrix work(count), stableWork(count);
   std::vector<double> D(static_cast<std::size_t>(count)), stableD(D.size());

@@ -28,7 +28,7 @@ TLtbCurve LtbCurve(LtbMethod method, bool rolled, double hOverB) {
     name = rolled ? (deep ? 'b' : 'a') : (deep ? 'd' : 'c');  // Table 6.4
   else
     name = rolled ? (deep ? 'c' : 'b') : (deep ? 'd' : 'c');  // Table 6.5
-  constexpr double kAlpha[] = {0.21, 0.34, 0.49, 0.76};     // Table 6.3
+  constexpr double kAlpha[] = {0.21, 0.34, 0.49, 0.76};       // Table 6.3
   return TLtbCurve{name, kAlpha[name - 'a']};
 }
 

@@ -45,11 +45,11 @@ TLtbSegment SegmentOfEndMoments(double x0, double x1, double M0, double M1, doub
 double TopFlangeLoadHeight(const TSteelIProps& s);
 
 struct TLtbSteel {
-  double fy = 0;          // yield strength [MPa]
-  double GammaM1 = 1.0;   // EN 1993-1-1, 6.1 (recommended value)
-  double E = 210000;      // [MPa], EN 1993-1-1, 3.2.6
-  double G = 81000;       // [MPa]
-  int Class = 1;          // section class in bending: Wpl,y for 1 and 2, Wel,y for 3
+  double fy = 0;         // yield strength [MPa]
+  double GammaM1 = 1.0;  // EN 1993-1-1, 6.1 (recommended value)
+  double E = 210000;     // [MPa], EN 1993-1-1, 3.2.6
+  double G = 81000;      // [MPa]
+  int Class = 1;         // section class in bending: Wpl,y for 1 and 2, Wel,y for 3
 };
 
 enum class LtbFlange { Top, Bottom };
@@ -75,19 +75,19 @@ double LtbReduction(LtbMethod method, double alphaLT, double lambdaLT);
 double LtbPlateau(LtbMethod method);
 
 struct TLtbResult {
-  double x0 = 0, x1 = 0;                   // the segment [m]
-  LtbFlange Compressed = LtbFlange::Top;   // compressed flange at the largest moment
-  double MEd = 0;                          // largest |M| of the segment [N·mm]
-  double Mcr = 0;                          // elastic critical moment at that section [N·mm]; +∞ if none
-  double Wy = 0;                           // Wpl,y or Wel,y by the class [mm³]
-  double LambdaLT = 0;                     // √(Wy·fy/Mcr)
+  double x0 = 0, x1 = 0;                  // the segment [m]
+  LtbFlange Compressed = LtbFlange::Top;  // compressed flange at the largest moment
+  double MEd = 0;                         // largest |M| of the segment [N·mm]
+  double Mcr = 0;       // elastic critical moment at that section [N·mm]; +∞ if none
+  double Wy = 0;        // Wpl,y or Wel,y by the class [mm³]
+  double LambdaLT = 0;  // √(Wy·fy/Mcr)
   LtbMethod Method = LtbMethod::General;
-  TLtbCurve Curve;                         // curve and αLT
+  TLtbCurve Curve;  // curve and αLT
   // False where 6.3.2.2(4) waives the reduction: λLT ≤ λLT,0 or MEd/Mcr ≤ λLT,0².
   bool Reduced = false;
   double ChiLT = 1;
-  double MbRd = 0;                         // χLT·Wy·fy/γM1 [N·mm]
-  double Eta = 0;                          // MEd/Mb,Rd
+  double MbRd = 0;  // χLT·Wy·fy/γM1 [N·mm]
+  double Eta = 0;   // MEd/Mb,Rd
 };
 
 // Buckling resistance of the segment: rolled profiles by 6.3.2.3, welded

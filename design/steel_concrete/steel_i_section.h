@@ -6,14 +6,14 @@
 namespace kambrel {
 
 struct TSteelIPlates {
-  double h = 0;          // overall depth [mm]
-  double bft = 0;        // top flange width [mm]
-  double tft = 0;        // top flange thickness [mm]
-  double bfb = 0;        // bottom flange width [mm]
-  double tfb = 0;        // bottom flange thickness [mm]
-  double tw = 0;         // web thickness [mm]
-  double r = 0;          // root radius of a rolled profile [mm]; 0 for welded plates
-  bool Rolled = false;   // hot-rolled profile (buckling curves of Tables 6.4, 6.5)
+  double h = 0;         // overall depth [mm]
+  double bft = 0;       // top flange width [mm]
+  double tft = 0;       // top flange thickness [mm]
+  double bfb = 0;       // bottom flange width [mm]
+  double tfb = 0;       // bottom flange thickness [mm]
+  double tw = 0;        // web thickness [mm]
+  double r = 0;         // root radius of a rolled profile [mm]; 0 for welded plates
+  bool Rolled = false;  // hot-rolled profile (buckling curves of Tables 6.4, 6.5)
 };
 
 struct TSteelIProps {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "design/steel_concrete/lateral_torsional_buckling.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
 #include <vector>
 
 #include "design/steel_concrete/elastic_critical_moment.h"
-#include "design/steel_concrete/lateral_torsional_buckling.h"
 
 using namespace kambrel;
 
@@ -99,7 +99,8 @@ TEST(CriticalMoment, MonoSymmetryRaisesMcrWhenTheStifferFlangeIsCompressed) {
   // bottom 150 × 12): zj = +168,90 mm. Under uniform moment the closed form
   // holds exactly: sagging compresses the stiffer flange (+zj), hogging the
   // weaker one (−zj).
-  const TSteelIProps s = SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
+  const TSteelIProps s =
+      SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
   for (double L : {4000.0, 10000.0}) {
     const double sagging = ClosedForm(s, L, 168.90);
     const double hogging = ClosedForm(s, L, -168.90);
@@ -175,11 +176,11 @@ TEST(LtbReduction, BucklingCurveValues) {
     double alpha, lambda, chi;
   };
   const LtbMethod gen = LtbMethod::General, rol = LtbMethod::RolledOrEquivalentWelded;
-  for (const TCase c : {TCase{gen, 0.21, 1.0, 0.6656}, TCase{gen, 0.34, 1.0, 0.5970},
-                        TCase{gen, 0.49, 1.0, 0.5399}, TCase{gen, 0.76, 1.0, 0.4671},
-                        TCase{rol, 0.34, 1.0, 0.6997}, TCase{rol, 0.49, 1.0, 0.6391},
-                        TCase{rol, 0.76, 1.0, 0.5599}, TCase{rol, 0.34, 2.0, 0.25},
-                        TCase{gen, 0.76, 0.2, 1.0}, TCase{rol, 0.76, 0.4, 1.0}})
+  for (const TCase c :
+       {TCase{gen, 0.21, 1.0, 0.6656}, TCase{gen, 0.34, 1.0, 0.5970}, TCase{gen, 0.49, 1.0, 0.5399},
+        TCase{gen, 0.76, 1.0, 0.4671}, TCase{rol, 0.34, 1.0, 0.6997}, TCase{rol, 0.49, 1.0, 0.6391},
+        TCase{rol, 0.76, 1.0, 0.5599}, TCase{rol, 0.34, 2.0, 0.25}, TCase{gen, 0.76, 0.2, 1.0},
+        TCase{rol, 0.76, 0.4, 1.0}})
     EXPECT_NEAR(LtbReduction(c.method, c.alpha, c.lambda), c.chi, 1e-4)
         << c.alpha << " " << c.lambda;
 }
@@ -211,8 +212,14 @@ TEST(LateralTorsionalBuckling, RolledIpe300UnderUniformMoment) {
   // Φ = 0,5(1 + 0,34·0,8776 + 0,75·1,63228) = 1,26130;
   // χLT = 1/(1,26130 + √(1,26130² − 0,75·1,63228)) = 0,53567 (< 1/λ² = 0,613);
   // Mb,Rd = 0,53567·628,4e3·235/1,0 = 79,10 kNm; η = 60/79,10 = 0,7585.
-  const TSteelIPlates ipe{.h = 300, .bft = 150, .tft = 10.7, .bfb = 150, .tfb = 10.7, .tw = 7.1,
-                          .r = 15, .Rolled = true};
+  const TSteelIPlates ipe{.h = 300,
+                          .bft = 150,
+                          .tft = 10.7,
+                          .bfb = 150,
+                          .tfb = 10.7,
+                          .tw = 7.1,
+                          .r = 15,
+                          .Rolled = true};
   const TLtbResult r =
       CheckLateralTorsionalBuckling(ipe, {.fy = 235}, SegmentOfEndMoments(2, 8, 60e6, 60e6, 0, 0));
   EXPECT_EQ(r.Method, LtbMethod::RolledOrEquivalentWelded);
@@ -235,11 +242,11 @@ TEST(LateralTorsionalBuckling, WeldedSectionUnderUniformMoment) {
   // π²EIz/L² = 1 771 176 N; Iw/Iz = 36 811; L²GIt/(π²EIz) = 30 586;
   // Mcr = 1 771 176·√67 397 = 459,81 kNm; Wpl = 1 567 360 mm³;
   // λLT = √(1 567 360·355/459,81e6) = 1,10004; welded, h/b = 2 → curve c, αLT = 0,49;
-  // Φ = 0,5(1 + 0,49·0,90004 + 1,21008) = 1,32555; χLT = 1/(1,32555 + √(1,75709 − 1,21008)) = 0,48423;
-  // Mb,Rd = 0,48423·1 567 360·355 = 269,43 kNm.
+  // Φ = 0,5(1 + 0,49·0,90004 + 1,21008) = 1,32555; χLT = 1/(1,32555 + √(1,75709 − 1,21008)) =
+  // 0,48423; Mb,Rd = 0,48423·1 567 360·355 = 269,43 kNm.
   const TSteelIPlates plates{.h = 400, .bft = 200, .tft = 16, .bfb = 200, .tfb = 16, .tw = 10};
-  const TLtbResult r = CheckLateralTorsionalBuckling(
-      plates, {.fy = 355}, SegmentOfEndMoments(0, 5, 200e6, 200e6, 0, 0));
+  const TLtbResult r = CheckLateralTorsionalBuckling(plates, {.fy = 355},
+                                                     SegmentOfEndMoments(0, 5, 200e6, 200e6, 0, 0));
   EXPECT_EQ(r.Method, LtbMethod::General);
   EXPECT_EQ(r.Curve.Name, 'c');
   EXPECT_NEAR(r.Mcr, 459.81e6, 0.001 * 459.81e6);
@@ -277,8 +284,14 @@ TEST(LateralTorsionalBuckling, NoReductionOnThePlateau) {
 TEST(LateralTorsionalBuckling, HoggingSegmentCompressesTheBottomFlange) {
   // A span's end next to an internal support: end moments −80 and +20 kNm with
   // a load of 10 kN/m on the top flange; the largest moment is the hogging one.
-  const TSteelIPlates ipe{.h = 300, .bft = 150, .tft = 10.7, .bfb = 150, .tfb = 10.7, .tw = 7.1,
-                          .r = 15, .Rolled = true};
+  const TSteelIPlates ipe{.h = 300,
+                          .bft = 150,
+                          .tft = 10.7,
+                          .bfb = 150,
+                          .tfb = 10.7,
+                          .tw = 7.1,
+                          .r = 15,
+                          .Rolled = true};
   const TSteelIProps s = SteelIProps(ipe);
   EXPECT_NEAR(TopFlangeLoadHeight(s), 150, 1e-9);
   TLtbSegment seg = SegmentOfEndMoments(10, 14, -80e6, 20e6, 10, TopFlangeLoadHeight(s));

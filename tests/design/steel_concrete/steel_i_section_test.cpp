@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "design/steel_concrete/steel_i_section.h"
+
+#include <gtest/gtest.h>
 
 using namespace kambrel;
 
@@ -8,7 +8,7 @@ namespace {
 
 struct TExpected {
   const char* name;
-  double TSteelIProps::* field;
+  double TSteelIProps::*field;
   double value;
   double relTol;
 };
@@ -26,9 +26,10 @@ TEST(SteelISection, DoublySymmetricPlates) {
   // It = (2·200·16³ + 368·10³)/3 = 2 006 400/3 = 668 800 mm⁴
   // Iw = (If/2)·hs², If = 16·200³/12 = 10 666 667, hs = 384: 5 333 333·147 456 = 7,86432e11 mm⁶
   // Iy = 200·400³/12 − 190·368³/12 = 1 066 666 667 − 789 070 507 = 277 596 160 mm⁴
-  // Wel = Iy/200 = 1 387 981 mm³; Wpl = 200·16·384 + 10·368²/4 = 1 228 800 + 338 560 = 1 567 360 mm³
-  // zs = h/2, zj = 0.
-  const TSteelIProps s = SteelIProps({.h = 400, .bft = 200, .tft = 16, .bfb = 200, .tfb = 16, .tw = 10});
+  // Wel = Iy/200 = 1 387 981 mm³; Wpl = 200·16·384 + 10·368²/4 = 1 228 800 + 338 560 = 1 567 360
+  // mm³ zs = h/2, zj = 0.
+  const TSteelIProps s =
+      SteelIProps({.h = 400, .bft = 200, .tft = 16, .bfb = 200, .tfb = 16, .tw = 10});
   ExpectProps(s, {{"A", &TSteelIProps::A, 10080, 1e-12},
                   {"Iz", &TSteelIProps::Iz, 21364000, 1e-12},
                   {"It", &TSteelIProps::It, 668800, 1e-12},
@@ -53,7 +54,8 @@ TEST(SteelISection, MonoSymmetricPlates) {
   // ∫z·y²dA = Σ (b³/12)(z1² − z0²)/2 = 3,3442e9; ∫z³dA = Σ b(z1⁴ − z0⁴)/4 = −48,690e9
   // zj = (434,470 − 320,734) − (3,3442e9 − 48,690e9)/(2·410,993e6) = 113,736 + 55,166 = 168,90 mm
   // (between ENV 1993-1-1 F.2's 0,8·(2βf − 1)·hs/2 = 149,2 and the flanges alone, 186,5).
-  const TSteelIProps s = SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
+  const TSteelIProps s =
+      SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
   ExpectProps(s, {{"A", &TSteelIProps::A, 10544, 1e-12},
                   {"zc", &TSteelIProps::zc, 320.7344, 1e-6},
                   {"Iz", &TSteelIProps::Iz, 29436634.67, 1e-9},
@@ -64,7 +66,8 @@ TEST(SteelISection, MonoSymmetricPlates) {
                   {"zj", &TSteelIProps::zj, 168.90, 1e-4}});
   // The plastic axis: half the area, 5272 mm², lies above it; the top flange
   // holds 5000, so it sits 272/8 = 34 mm below the top flange, at 446 mm.
-  // Wpl = 5000·(490 − 446) + 8·34²/2 + 8·434²/2 + 1800·(446 − 6) = 220 000 + 4 624 + 753 424 + 792 000
+  // Wpl = 5000·(490 − 446) + 8·34²/2 + 8·434²/2 + 1800·(446 − 6) = 220 000 + 4 624 + 753 424 + 792
+  // 000
   EXPECT_NEAR(s.WplY, 1770048, 1e-3);
   // Wel by the farther fibre, the bottom at 320,734 mm.
   EXPECT_NEAR(s.WelY, 410.993e6 / 320.7344, 1e-5 * s.WelY);
@@ -72,8 +75,10 @@ TEST(SteelISection, MonoSymmetricPlates) {
 
 TEST(SteelISection, FlippedMonoSymmetricPlatesChangeTheSignOfZj) {
   // The same plates upside down: the stiffer flange below, so zj changes sign.
-  const TSteelIProps up = SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
-  const TSteelIProps down = SteelIProps({.h = 500, .bft = 150, .tft = 12, .bfb = 250, .tfb = 20, .tw = 8});
+  const TSteelIProps up =
+      SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
+  const TSteelIProps down =
+      SteelIProps({.h = 500, .bft = 150, .tft = 12, .bfb = 250, .tfb = 20, .tw = 8});
   EXPECT_NEAR(down.zj, -up.zj, 1e-9 * up.zj);
   EXPECT_NEAR(down.zs, 500 - up.zs, 1e-9);
   EXPECT_NEAR(down.WplY, up.WplY, 1e-6 * up.WplY);
@@ -83,8 +88,14 @@ TEST(SteelISection, RolledProfileWithFilletsMatchesTheProfileTable) {
   // IPE 300 (h 300, b 150, tw 7,1, tf 10,7, r 15), EN 10365 / profile tables:
   // A 53,81 cm², Iy 8356 cm⁴, Wel,y 557,1 cm³, Wpl,y 628,4 cm³, Iz 603,8 cm⁴,
   // It 20,12 cm⁴, Iw 125,9·10³ cm⁶ (the tables round to four digits).
-  const TSteelIProps s = SteelIProps(
-      {.h = 300, .bft = 150, .tft = 10.7, .bfb = 150, .tfb = 10.7, .tw = 7.1, .r = 15, .Rolled = true});
+  const TSteelIProps s = SteelIProps({.h = 300,
+                                      .bft = 150,
+                                      .tft = 10.7,
+                                      .bfb = 150,
+                                      .tfb = 10.7,
+                                      .tw = 7.1,
+                                      .r = 15,
+                                      .Rolled = true});
   ExpectProps(s, {{"A", &TSteelIProps::A, 5381, 1e-3},
                   {"Iy", &TSteelIProps::Iy, 8356e4, 1e-3},
                   {"WelY", &TSteelIProps::WelY, 557.1e3, 1e-3},
