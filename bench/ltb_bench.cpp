@@ -7,18 +7,12 @@
 using namespace kambrel;
 
 static void BM_LtbSegment(benchmark::State& state) {
-  const TSteelIPlates ipe{.h = 300,
-                          .bft = 150,
-                          .tft = 10.7,
-                          .bfb = 150,
-                          .tfb = 10.7,
-                          .tw = 7.1,
-                          .r = 15,
-                          .Rolled = true};
-  TLtbSegment seg = SegmentOfEndMoments(0, 6, -60e6, 20e6, 10, 150);
+  // A welded girder with a wide top flange, as under a slab.
+  const TSteelIPlates girder{.h = 450, .bft = 220, .tft = 15, .bfb = 180, .tfb = 12, .tw = 8};
+  TLtbSegment seg = SegmentOfEndMoments(0, 6, -120e6, 40e6, 20, 200);
   for (int i = 1; i < state.range(0); ++i) seg.TopRestraints.push_back(6.0 * i / state.range(0));
   for (auto _ : state) {
-    const TLtbResult r = CheckLateralTorsionalBuckling(ipe, {.fy = 235}, seg);
+    const TLtbResult r = CheckLateralTorsionalBuckling(girder, {.fy = 355}, seg);
     benchmark::DoNotOptimize(r.MbRd);
   }
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "design/steel_concrete/elastic_critical_moment.h"
+#include "support/steel_i_plates.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 
 namespace {
 
@@ -99,8 +101,7 @@ TEST(CriticalMoment, MonoSymmetryRaisesMcrWhenTheStifferFlangeIsCompressed) {
   // bottom 150 × 12): zj = +168,90 mm. Under uniform moment the closed form
   // holds exactly: sagging compresses the stiffer flange (+zj), hogging the
   // weaker one (−zj).
-  const TSteelIProps s =
-      SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
+  const TSteelIProps s = SteelIProps(kMonoSymmetric500);
   for (double L : {4000.0, 10000.0}) {
     const double sagging = ClosedForm(s, L, 168.90);
     const double hogging = ClosedForm(s, L, -168.90);
@@ -212,14 +213,7 @@ TEST(LateralTorsionalBuckling, RolledIpe300UnderUniformMoment) {
   // Φ = 0,5(1 + 0,34·0,8776 + 0,75·1,63228) = 1,26130;
   // χLT = 1/(1,26130 + √(1,26130² − 0,75·1,63228)) = 0,53567 (< 1/λ² = 0,613);
   // Mb,Rd = 0,53567·628,4e3·235/1,0 = 79,10 kNm; η = 60/79,10 = 0,7585.
-  const TSteelIPlates ipe{.h = 300,
-                          .bft = 150,
-                          .tft = 10.7,
-                          .bfb = 150,
-                          .tfb = 10.7,
-                          .tw = 7.1,
-                          .r = 15,
-                          .Rolled = true};
+  const TSteelIPlates& ipe = kIpe300;
   const TLtbResult r =
       CheckLateralTorsionalBuckling(ipe, {.fy = 235}, SegmentOfEndMoments(2, 8, 60e6, 60e6, 0, 0));
   EXPECT_EQ(r.Method, LtbMethod::RolledOrEquivalentWelded);
@@ -244,7 +238,7 @@ TEST(LateralTorsionalBuckling, WeldedSectionUnderUniformMoment) {
   // λLT = √(1 567 360·355/459,81e6) = 1,10004; welded, h/b = 2 → curve c, αLT = 0,49;
   // Φ = 0,5(1 + 0,49·0,90004 + 1,21008) = 1,32555; χLT = 1/(1,32555 + √(1,75709 − 1,21008)) =
   // 0,48423; Mb,Rd = 0,48423·1 567 360·355 = 269,43 kNm.
-  const TSteelIPlates plates{.h = 400, .bft = 200, .tft = 16, .bfb = 200, .tfb = 16, .tw = 10};
+  const TSteelIPlates& plates = kWelded400;
   const TLtbResult r = CheckLateralTorsionalBuckling(plates, {.fy = 355},
                                                      SegmentOfEndMoments(0, 5, 200e6, 200e6, 0, 0));
   EXPECT_EQ(r.Method, LtbMethod::General);
@@ -261,7 +255,7 @@ TEST(LateralTorsionalBuckling, WeldedSectionUnderUniformMoment) {
 
 TEST(LateralTorsionalBuckling, NoReductionOnThePlateau) {
   // 6.3.2.2(4): χLT = 1 where λLT ≤ λLT,0 or MEd/Mcr ≤ λLT,0².
-  const TSteelIPlates plates{.h = 400, .bft = 200, .tft = 16, .bfb = 200, .tfb = 16, .tw = 10};
+  const TSteelIPlates& plates = kWelded400;
   // 0,5 m: Mcr far above Mpl, λLT < 0,2.
   const TLtbResult stocky = CheckLateralTorsionalBuckling(
       plates, {.fy = 355}, SegmentOfEndMoments(0, 0.5, 200e6, 200e6, 0, 0));
@@ -270,7 +264,13 @@ TEST(LateralTorsionalBuckling, NoReductionOnThePlateau) {
   const TLtbResult light = CheckLateralTorsionalBuckling(
       plates, {.fy = 355}, SegmentOfEndMoments(0, 5, 15e6, 15e6, 0, 0));
   EXPECT_GT(light.LambdaLT, 1);
-  for (const TLtbResult& r : {stocky, light}) {
+  // 5 m, 200 kNm, the compressed top flange held all along: it cannot buckle.
+  TLtbSegment held = SegmentOfEndMoments(0, 5, 200e6, 200e6, 0, 0);
+  held.TopContinuous = true;
+  const TLtbResult braced = CheckLateralTorsionalBuckling(plates, {.fy = 355}, held);
+  EXPECT_TRUE(std::isinf(braced.Mcr));
+  EXPECT_DOUBLE_EQ(braced.LambdaLT, 0);
+  for (const TLtbResult& r : {stocky, light, braced}) {
     EXPECT_FALSE(r.Reduced);
     EXPECT_DOUBLE_EQ(r.ChiLT, 1);
     EXPECT_DOUBLE_EQ(r.MbRd, 1567360.0 * 355);
@@ -284,14 +284,7 @@ TEST(LateralTorsionalBuckling, NoReductionOnThePlateau) {
 TEST(LateralTorsionalBuckling, HoggingSegmentCompressesTheBottomFlange) {
   // A span's end next to an internal support: end moments −80 and +20 kNm with
   // a load of 10 kN/m on the top flange; the largest moment is the hogging one.
-  const TSteelIPlates ipe{.h = 300,
-                          .bft = 150,
-                          .tft = 10.7,
-                          .bfb = 150,
-                          .tfb = 10.7,
-                          .tw = 7.1,
-                          .r = 15,
-                          .Rolled = true};
+  const TSteelIPlates& ipe = kIpe300;
   const TSteelIProps s = SteelIProps(ipe);
   EXPECT_NEAR(TopFlangeLoadHeight(s), 150, 1e-9);
   TLtbSegment seg = SegmentOfEndMoments(10, 14, -80e6, 20e6, 10, TopFlangeLoadHeight(s));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/steel_i_plates.h"
+
 using namespace kambrel;
+using namespace kambrel::testing_support;
 
 namespace {
 
@@ -28,8 +31,7 @@ TEST(SteelISection, DoublySymmetricPlates) {
   // Iy = 200·400³/12 − 190·368³/12 = 1 066 666 667 − 789 070 507 = 277 596 160 mm⁴
   // Wel = Iy/200 = 1 387 981 mm³; Wpl = 200·16·384 + 10·368²/4 = 1 228 800 + 338 560 = 1 567 360
   // mm³ zs = h/2, zj = 0.
-  const TSteelIProps s =
-      SteelIProps({.h = 400, .bft = 200, .tft = 16, .bfb = 200, .tfb = 16, .tw = 10});
+  const TSteelIProps s = SteelIProps(kWelded400);
   ExpectProps(s, {{"A", &TSteelIProps::A, 10080, 1e-12},
                   {"Iz", &TSteelIProps::Iz, 21364000, 1e-12},
                   {"It", &TSteelIProps::It, 668800, 1e-12},
@@ -54,8 +56,7 @@ TEST(SteelISection, MonoSymmetricPlates) {
   // ∫z·y²dA = Σ (b³/12)(z1² − z0²)/2 = 3,3442e9; ∫z³dA = Σ b(z1⁴ − z0⁴)/4 = −48,690e9
   // zj = (434,470 − 320,734) − (3,3442e9 − 48,690e9)/(2·410,993e6) = 113,736 + 55,166 = 168,90 mm
   // (between ENV 1993-1-1 F.2's 0,8·(2βf − 1)·hs/2 = 149,2 and the flanges alone, 186,5).
-  const TSteelIProps s =
-      SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
+  const TSteelIProps s = SteelIProps(kMonoSymmetric500);
   ExpectProps(s, {{"A", &TSteelIProps::A, 10544, 1e-12},
                   {"zc", &TSteelIProps::zc, 320.7344, 1e-6},
                   {"Iz", &TSteelIProps::Iz, 29436634.67, 1e-9},
@@ -75,8 +76,7 @@ TEST(SteelISection, MonoSymmetricPlates) {
 
 TEST(SteelISection, FlippedMonoSymmetricPlatesChangeTheSignOfZj) {
   // The same plates upside down: the stiffer flange below, so zj changes sign.
-  const TSteelIProps up =
-      SteelIProps({.h = 500, .bft = 250, .tft = 20, .bfb = 150, .tfb = 12, .tw = 8});
+  const TSteelIProps up = SteelIProps(kMonoSymmetric500);
   const TSteelIProps down =
       SteelIProps({.h = 500, .bft = 150, .tft = 12, .bfb = 250, .tfb = 20, .tw = 8});
   EXPECT_NEAR(down.zj, -up.zj, 1e-9 * up.zj);
@@ -88,14 +88,7 @@ TEST(SteelISection, RolledProfileWithFilletsMatchesTheProfileTable) {
   // IPE 300 (h 300, b 150, tw 7,1, tf 10,7, r 15), EN 10365 / profile tables:
   // A 53,81 cm², Iy 8356 cm⁴, Wel,y 557,1 cm³, Wpl,y 628,4 cm³, Iz 603,8 cm⁴,
   // It 20,12 cm⁴, Iw 125,9·10³ cm⁶ (the tables round to four digits).
-  const TSteelIProps s = SteelIProps({.h = 300,
-                                      .bft = 150,
-                                      .tft = 10.7,
-                                      .bfb = 150,
-                                      .tfb = 10.7,
-                                      .tw = 7.1,
-                                      .r = 15,
-                                      .Rolled = true});
+  const TSteelIProps s = SteelIProps(kIpe300);
   ExpectProps(s, {{"A", &TSteelIProps::A, 5381, 1e-3},
                   {"Iy", &TSteelIProps::Iy, 8356e4, 1e-3},
                   {"WelY", &TSteelIProps::WelY, 557.1e3, 1e-3},
