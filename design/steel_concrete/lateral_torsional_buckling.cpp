@@ -68,7 +68,8 @@ TLtbResult CheckLateralTorsionalBuckling(const TSteelIPlates& plates, const TLtb
   in.zg = segment.zg;
   in.TopRestraints = restraints;
   in.TopContinuous = segment.TopContinuous;
-  r.Mcr = CriticalMomentFactor(in) * r.MEd;
+  const double alphaCr = CriticalMomentFactor(in);
+  r.Mcr = std::isinf(alphaCr) ? alphaCr : alphaCr * r.MEd;
 
   r.Wy = steel.Class <= 2 ? sec.WplY : sec.WelY;
   r.LambdaLT = std::isinf(r.Mcr) ? 0.0 : std::sqrt(r.Wy * steel.fy / r.Mcr);

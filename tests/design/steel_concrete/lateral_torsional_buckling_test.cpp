@@ -164,6 +164,12 @@ TEST(CriticalMoment, NoMomentNoBuckling) {
   const std::vector<double> none = {0, 0, 0};
   in.M = none;
   EXPECT_EQ(CriticalMomentFactor(in), std::numeric_limits<double>::infinity());
+  // A segment without moment: nothing to check, and no NaN in the record.
+  const TLtbResult r =
+      CheckLateralTorsionalBuckling(kIpe300, {.fy = 235}, SegmentOfEndMoments(0, 6, 0, 0, 0, 150));
+  EXPECT_TRUE(std::isinf(r.Mcr));
+  EXPECT_DOUBLE_EQ(r.ChiLT, 1);
+  EXPECT_DOUBLE_EQ(r.Eta, 0);
 }
 
 TEST(LtbReduction, BucklingCurveValues) {
