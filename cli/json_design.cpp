@@ -163,7 +163,6 @@ void WriteCcShear(JsonWriter& w, const TCcShear& s) {
     w.Field("VRdMax", r.VRdMax);
     w.Field("Eta", r.Eta);
     w.Field("AswRequired", r.AswRequired);
-    w.Field("sRequired", r.sRequired);
     w.Field("sProvided", r.sProvided);
   });
   w.Close('}');
@@ -186,8 +185,7 @@ void WriteCcInterface(JsonWriter& w, const TCcInterfaceShear& j) {
     w.Field("vEdi", z.vEdi);
     w.Field("vRdi", z.vRdi);
     w.Field("AsRequired", z.AsRequired);
-    w.Field("AsProvided", z.AsProvided);
-    w.Field("sRequired", z.sRequired);
+    w.Field("CloseSpacing", z.CloseSpacing);
     w.Field("sProvided", z.sProvided);
     w.Field("n", z.n);
     w.Field("Eta", z.Eta);

@@ -54,7 +54,6 @@ struct TCcSpanShear {
   double VRdMax = 0;       // strut resistance (6.9) [kN]
   double Eta = 0;          // VEd/VRd,max
   double AswRequired = 0;  // (6.8), at least the minimum [mm²/m]
-  double sRequired = 0;    // spacing that gives AswRequired [mm]
   double sProvided = 0;    // adopted spacing, in steps of 25 mm, at most min(0,75·d; 300) [mm]
 };
 
@@ -75,11 +74,10 @@ struct TCcJointZone {
   double vEdi = 0;         // VEd/(z·bi) [MPa]
   double vRdi = 0;         // c·fctd + ρ·fyd·μ of the adopted bars, ≤ 0,5·ν·fcd [MPa]
   double AsRequired = 0;   // joint reinforcement, at least the minimum ratio [mm²/m]
-  double AsProvided = 0;   // of the adopted spacing [mm²/m]
-  double sRequired = 0;    // spacing that gives AsRequired [mm]
+  bool CloseSpacing = false;  // AsRequired needs the rows closer than 50 mm
   double sProvided = 0;    // adopted spacing, in steps of 25 mm, at most min(0,75·d; 400) [mm]
   int n = 0;               // rows of joint reinforcement in the zone
-  double Eta = 0;          // AsRequired/AsProvided
+  double Eta = 0;          // AsRequired over the reinforcement of the adopted rows
 };
 
 // A span whose joint needs more than its bars give at the closest spacing: its

@@ -64,6 +64,15 @@ double ZoneShear(const TCalcContext& c, int i, double x0, double x1) {
 // first step the bars cannot be laid closer, and the zone falls short.
 constexpr double kSpacingStep = 25;  // [mm]
 
+// One row of joint reinforcement [mm²].
+double JointRowArea(const TInput& in) {
+  return in.dSpoj * in.dSpoj * in.nSpojLeg * std::numbers::pi / 4;
+}
+
+// The joint reinforcement of the adopted rows at spacing s [mm²/m]. Not kept in the record:
+// for an absurd bar diameter it is no finite number, while the report never shows it then.
+double AdoptedJointSteel(const TInput& in, double s) { return JointRowArea(in) / s * 1000; }
+
 // Sizes the joint reinforcement of one zone; fills the zone of the plan and returns its record.
 TCcJointZone SizeZone(const TCalcContext& c, const TCcValues& v, const TJoint& j, TZone& zone) {
   const TInput& in = c.Inp;
@@ -76,15 +85,13 @@ TCcJointZone SizeZone(const TCalcContext& c, const TCcValues& v, const TJoint& j
   const double rho =
       std::max((r.vEdi - j.r.c * j.fctd) / (v.fyd * j.r.mu), 0.08 * std::sqrt(in.fckG) / in.fyk);
   r.AsRequired = rho * in.bw * 1000;  // [mm²/m]
-  const double AsRow = in.dSpoj * in.dSpoj * in.nSpojLeg * std::numbers::pi / 4;
-  r.sRequired = AsRow / (r.AsRequired / 1000);
-  const double sStep =
-      std::max(std::floor(r.sRequired / kSpacingStep) * kSpacingStep, kSpacingStep);
+  const double s = JointRowArea(in) / (r.AsRequired / 1000);
+  r.CloseSpacing = s < 50;
+  const double sStep = std::max(std::floor(s / kSpacingStep) * kSpacingStep, kSpacingStep);
   r.sProvided = std::min(sStep, std::min(0.75 * v.d, 400.0));
-  r.AsProvided = AsRow / r.sProvided * 1000;
-  const double rhoProvided = r.AsProvided / 1000 / in.bw;
-  r.vRdi = std::min(j.r.c * j.fctd + rhoProvided * v.fyd * j.r.mu, j.vLimit);
-  r.Eta = Utilisation(r.AsRequired, r.AsProvided);
+  const double adopted = AdoptedJointSteel(in, r.sProvided);
+  r.vRdi = std::min(j.r.c * j.fctd + adopted / 1000 / in.bw * v.fyd * j.r.mu, j.vLimit);
+  r.Eta = Utilisation(r.AsRequired, adopted);
   zone.v = r.vEdi;
   zone.s = r.sProvided;
   zone.n =
@@ -92,8 +99,6 @@ TCcJointZone SizeZone(const TCalcContext& c, const TCcValues& v, const TJoint& j
   r.n = zone.n;
   return r;
 }
-
-double Shortfall(const TCcJointZone& zone) { return zone.AsRequired - zone.AsProvided; }
 
 void WriteJointHeader(const TInput& in, const TCcInterfaceShear& rec) {
   RepLine("Površina spoja: " + std::string(JointRoughnessOf(rec.Roughness).Name) +
@@ -113,10 +118,12 @@ void WriteZone(const TCcInterfaceShear& rec, const TCcJointZone& z) {
   RepRow(std::to_string(z.Span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
          FmtNum(z.vEdi, 3) + "|" + FmtNum(rec.c * rec.fctd, 3) + "|" +
          FmtNum(z.AsRequired / 100, 2) + "|" + FmtNum(z.sProvided, 0));
-  if (z.sRequired < 50)
+  if (z.CloseSpacing)
     RepLine("UPOZORENJE: zona " + FmtNum(z.x0, 2) +
             " m - premali razmak, povećati promjer/reznost spojne armature!");
 }
+
+double Shortfall(const TCcJointShortfall& zone) { return zone.AsRequired - zone.AsProvided; }
 
 // A span whose joint needs more than its bars give at the closest spacing:
 // the check of its worst zone, so that the shortfall fails the beam.
@@ -146,7 +153,7 @@ void ComputeCcInterfaceShear(TCalcContext& c, const TCcValues& v, TCcInterfaceSh
   for (int i = 0; i < c.nSpans; ++i) {
     const double xs = XSupport(c, i), L = c.SpanL[i];
     // The zone of the span that falls furthest short, if any does.
-    std::optional<TCcJointZone> worst;
+    std::optional<TCcJointShortfall> worst;
     for (int k = 0; k < kZonesPerSpan; ++k) {
       TZone& zone = zones.emplace_back();
       zone.span = i;
@@ -154,9 +161,12 @@ void ComputeCcInterfaceShear(TCalcContext& c, const TCcValues& v, TCcInterfaceSh
       zone.x1 = xs + (k + 1) * L / kZonesPerSpan;
       const TCcJointZone& z = rec.Zones.emplace_back(SizeZone(c, v, j, zone));
       rec.vEdiMax = std::max(rec.vEdiMax, z.vEdi);
-      if (!Satisfied(z.Eta) && (!worst || Shortfall(z) > Shortfall(*worst))) worst = z;
+      if (Satisfied(z.Eta)) continue;
+      const TCcJointShortfall zoneShort{i, z.AsRequired, AdoptedJointSteel(c.Inp, z.sProvided),
+                                        z.Eta};
+      if (!worst || Shortfall(zoneShort) > Shortfall(*worst)) worst = zoneShort;
     }
-    if (worst) rec.Shortfalls.push_back({i, worst->AsRequired, worst->AsProvided, worst->Eta});
+    if (worst) rec.Shortfalls.push_back(*worst);
   }
   rec.EtaLimit = Utilisation(rec.vEdiMax, rec.vLimit);
   c.Zones = std::move(zones);

@@ -58,7 +58,6 @@ TCcSpanShear SpanShear(const TCalcContext& c, const TCcValues& v, const TConcret
   r.VRdMax = VRdMax / 1000;
   r.Eta = Utilisation(VEd, VRdMax);
   r.AswRequired = asw * 1000;
-  r.sRequired = s;
   // 9.2.2 (9.6N): sl,max = 0.75·d, and at most 300 mm
   r.sProvided = std::min(std::floor(s / 25) * 25, std::min(0.75 * v.d, 300.0));
   return r;

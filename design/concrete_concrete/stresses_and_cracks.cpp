@@ -119,27 +119,35 @@ TCcSupportStresses SupportStresses(const TCalcContext& c, int i) {
   return r;
 }
 
-// EN 1992-1-1, 7.2 (2), (3) and (5), and 7.3.1
+// EN 1992-1-1, 7.2 (2) and (5): the characteristic stresses of a place ("polje 1").
+void CheckCharacteristicStresses(const std::string& place, double sigmaC, double fck,
+                                 double sigmaS, double fyk) {
+  RepCheck("Tlak u betonu (karakt.) " + place, "{sigma}c", "0,6fck", sigmaC, 0.6 * fck, "MPa", 2);
+  RepCheck("Naprezanje armature (karakt.) " + place, "{sigma}s", "0,8fyk", sigmaS, 0.8 * fyk,
+           "MPa", 1);
+}
+
+// EN 1992-1-1, 7.3.1
+void CheckCrackWidth(const std::string& place, double wk, double wMax) {
+  RepCheck("Širina pukotina " + place, "wk", "wmax", wk, wMax, "mm", 3);
+}
+
 void WriteSpan(const TInput& in, const TCcSpanStresses& r, double wMax) {
   const std::string n = std::to_string(r.Span + 1);
-  RepCheck("Tlak u betonu (karakt.) polje " + n, "{sigma}c", "0,6fck", r.SigmaC, 0.6 * in.fckP,
-           "MPa", 2);
-  RepCheck("Naprezanje armature (karakt.) polje " + n, "{sigma}s", "0,8fyk", r.SigmaS,
-           0.8 * in.fyk, "MPa", 1);
+  CheckCharacteristicStresses("polje " + n, r.SigmaC, in.fckP, r.SigmaS, in.fyk);
+  // EN 1992-1-1, 7.2 (3)
   RepCheck("Tlak u betonu (nazovistalno) polje " + n, "{sigma}c", "0,45fck", r.SigmaCQp,
            0.45 * in.fckP, "MPa", 2);
   RepLine("Polje " + n + ": {sigma}s,qp = " + FmtNum(r.SigmaSQp, 1) +
           " MPa, sr,max = " + FmtNum(r.srMax, 0) + " mm");
-  RepCheck("Širina pukotina polje " + n, "wk", "wmax", r.wk, wMax, "mm", 3);
+  CheckCrackWidth("polje " + n, r.wk, wMax);
 }
 
+// The support takes the precast concrete's strength: its bottom face is compressed.
 void WriteSupport(const TInput& in, const TCcSupportStresses& r, double wMax) {
-  const std::string n = std::to_string(r.Support + 1);
-  RepCheck("Tlak u betonu (karakt.) ležaj " + n, "{sigma}c", "0,6fck", r.SigmaC, 0.6 * in.fckG,
-           "MPa", 2);
-  RepCheck("Naprezanje armature (karakt.) ležaj " + n, "{sigma}s", "0,8fyk", r.SigmaS,
-           0.8 * in.fyk, "MPa", 1);
-  RepCheck("Širina pukotina ležaj " + n, "wk", "wmax", r.wk, wMax, "mm", 3);
+  const std::string place = "ležaj " + std::to_string(r.Support + 1);
+  CheckCharacteristicStresses(place, r.SigmaC, in.fckG, r.SigmaS, in.fyk);
+  CheckCrackWidth(place, r.wk, wMax);
 }
 
 }  // namespace

@@ -133,6 +133,14 @@ TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
   EXPECT_EQ(warned.lines[row + 1],
             "UPOZORENJE: zona 0,00 m - premali razmak, povećati promjer/reznost spojne armature!");
   EXPECT_EQ(CountLines(warned.lines, "UPOZORENJE: zona "), 10);
+  ASSERT_TRUE(warned.results.Design.ConcreteConcrete.has_value());
+  for (const TCcJointZone& z : warned.results.Design.ConcreteConcrete->Interface.Zones)
+    EXPECT_TRUE(z.CloseSpacing);
+  // The defaults need their rows 200 mm apart at the closest: no warning.
+  const auto plain = RunCc();
+  ASSERT_TRUE(plain.results.Design.ConcreteConcrete.has_value());
+  for (const TCcJointZone& z : plain.results.Design.ConcreteConcrete->Interface.Zones)
+    EXPECT_FALSE(z.CloseSpacing);
 
   EXPECT_EQ(FirstLine(warned.lines, "Spojna armatura raspon"), "");
 }
@@ -214,10 +222,9 @@ TEST(CcInterface, ResistanceOfTheAdoptedBarsStopsAtTheStrutLimit) {
     ASSERT_EQ(rec.Zones.size(), 30u);
     const TCcJointZone& z = rec.Zones[0];
     EXPECT_EQ(z.sProvided, k.s) << k.dSpoj;
-    EXPECT_NEAR(z.AsProvided, k.legs * std::numbers::pi * k.dSpoj * k.dSpoj / 4 / k.s * 1000,
-                1e-9);
     EXPECT_NEAR(z.vRdi, k.vRdi, 1e-6) << k.dSpoj;
-    EXPECT_NEAR(z.Eta, z.AsRequired / z.AsProvided, 1e-15);
+    const double provided = k.legs * std::numbers::pi * k.dSpoj * k.dSpoj / 4 / k.s * 1000;
+    EXPECT_NEAR(z.Eta, z.AsRequired / provided, 1e-12);
   }
 }
 

@@ -73,7 +73,6 @@ TEST(CcShear, ConcreteResistanceAndTableOfTheDefaults) {
   EXPECT_EQ(span.CotTheta, 2.5);
   EXPECT_NEAR(span.VRdMax, 300 * 496.8 * 0.504 * 40 / 1.5 / 2.9 / 1000, 1e-9);
   EXPECT_NEAR(span.AswRequired, aswMin, 1e-9);
-  EXPECT_NEAR(span.sRequired, 2 * std::numbers::pi * 16 / (aswMin / 1000), 1e-9);
   EXPECT_EQ(span.sProvided, 300);
   EXPECT_EQ(span.Eta, strut.Eta);
 }
