@@ -24,8 +24,7 @@ double TensionBars(const TSec& s, double x) {
   return As;
 }
 
-TCcBendingSection SectionOf(int i, const TSec& s, const TUltimateMoment& u, double d,
-                            double MEd) {
+TCcBendingSection SectionOf(int i, const TSec& s, const TUltimateMoment& u, double d, double MEd) {
   TCcBendingSection r;
   r.Index = i;
   r.NeutralAxis = u.x;

@@ -28,7 +28,9 @@ const std::array<TJointRoughness, 4> JointRoughness = {{
 
 int JointRoughnessClass(int hrap) { return std::clamp(hrap, 0, 3); }
 
-const TJointRoughness& JointRoughnessOf(int hrap) { return JointRoughness[JointRoughnessClass(hrap)]; }
+const TJointRoughness& JointRoughnessOf(int hrap) {
+  return JointRoughness[JointRoughnessClass(hrap)];
+}
 
 namespace {
 
@@ -128,8 +130,8 @@ double Shortfall(const TCcJointShortfall& zone) { return zone.AsRequired - zone.
 // A span whose joint needs more than its bars give at the closest spacing:
 // the check of its worst zone, so that the shortfall fails the beam.
 void CheckJointSteel(const TCcJointShortfall& worst) {
-  RepCheck("Spojna armatura raspon " + std::to_string(worst.Span + 1), "As,i potr.",
-           "As,i usvoj.", worst.AsRequired / 100, worst.AsProvided / 100, "cm{2}/m", 2);
+  RepCheck("Spojna armatura raspon " + std::to_string(worst.Span + 1), "As,i potr.", "As,i usvoj.",
+           worst.AsRequired / 100, worst.AsProvided / 100, "cm{2}/m", 2);
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ TConcreteShear ConcreteShear(const TInput& in, const TCcValues& v) {
   return r;
 }
 
-TCcSpanShear SpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteShear& cs,
-                       int i) {
+TCcSpanShear SpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteShear& cs, int i) {
   const TInput& in = c.Inp;
   const double VEd = ZoneMaxShear(c, i, 0, 1) * 1000;  // [N]
   const double strut = in.bw * v.z * cs.nu * v.fcdG;

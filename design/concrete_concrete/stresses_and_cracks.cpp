@@ -112,19 +112,19 @@ TCcSupportStresses SupportStresses(const TCalcContext& c, int i) {
   r.SigmaC = StressAt(cs.s, cs.p, 0, Mk, H);  // bottom face of the precast beam
   r.SigmaSQp = TensionBarStress(cs, Mqp);
   const TCrackWidth w = CheckedCrackWidth(
-      "nad ležajem " + std::to_string(i + 1), r.SigmaSQp, r.As, in.dsTop, in.cTop, c.SupBeff[i],
-      H, H - (in.dsTop / 2 + in.cTop), H - cs.p.z, ConcreteFctm(in.fckP), ConcreteEcm(in.fckP));
+      "nad ležajem " + std::to_string(i + 1), r.SigmaSQp, r.As, in.dsTop, in.cTop, c.SupBeff[i], H,
+      H - (in.dsTop / 2 + in.cTop), H - cs.p.z, ConcreteFctm(in.fckP), ConcreteEcm(in.fckP));
   r.srMax = w.srMax;
   r.wk = std::max(0.0, w.wk);
   return r;
 }
 
 // EN 1992-1-1, 7.2 (2) and (5): the characteristic stresses of a place ("polje 1").
-void CheckCharacteristicStresses(const std::string& place, double sigmaC, double fck,
-                                 double sigmaS, double fyk) {
+void CheckCharacteristicStresses(const std::string& place, double sigmaC, double fck, double sigmaS,
+                                 double fyk) {
   RepCheck("Tlak u betonu (karakt.) " + place, "{sigma}c", "0,6fck", sigmaC, 0.6 * fck, "MPa", 2);
-  RepCheck("Naprezanje armature (karakt.) " + place, "{sigma}s", "0,8fyk", sigmaS, 0.8 * fyk,
-           "MPa", 1);
+  RepCheck("Naprezanje armature (karakt.) " + place, "{sigma}s", "0,8fyk", sigmaS, 0.8 * fyk, "MPa",
+           1);
 }
 
 // EN 1992-1-1, 7.3.1
