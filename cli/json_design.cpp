@@ -120,12 +120,142 @@ void WriteSteelConcrete(JsonWriter& w, const TSteelConcreteDesign& d) {
   w.Close('}');
 }
 
+void WriteCcBendingSections(JsonWriter& w, const char* key,
+                            const std::vector<TCcBendingSection>& sections) {
+  WriteObjects(w, key, sections, [&](const auto& s) {
+    w.Field("Index", s.Index);
+    w.Field("x", s.x);
+    w.Field("NeutralAxis", s.NeutralAxis);
+    w.Field("d", s.d);
+    w.Field("EpsS1", s.EpsS1);
+    w.Field("AsTension", s.AsTension);
+    w.Field("Ductile", s.Ductile);
+    w.Field("ZoneInPrecast", s.ZoneInPrecast);
+    w.Field("MRd", s.MRd);
+    w.Field("MEd", s.MEd);
+    w.Field("Eta", s.Eta);
+  });
+}
+
+void WriteCcBending(JsonWriter& w, const TCcBending& b) {
+  w.Key("Bending");
+  w.Open('{');
+  w.Field("d", b.d);
+  w.Field("As", b.As);
+  w.Field("AsMin", b.AsMin);
+  w.Field("EtaMin", b.EtaMin);
+  WriteCcBendingSections(w, "Spans", b.Spans);
+  WriteCcBendingSections(w, "Supports", b.Supports);
+  w.Close('}');
+}
+
+void WriteCcShear(JsonWriter& w, const TCcShear& s) {
+  w.Key("Shear");
+  w.Open('{');
+  w.Field("VRdc", s.VRdc);
+  w.Field("k", s.k);
+  w.Field("RhoL", s.RhoL);
+  w.Field("Nu", s.Nu);
+  w.Field("AswMin", s.AswMin);
+  WriteObjects(w, "Spans", s.Spans, [&](const auto& r) {
+    w.Field("VEd", r.VEd);
+    w.Field("CotTheta", r.CotTheta);
+    w.Field("VRdMax", r.VRdMax);
+    w.Field("Eta", r.Eta);
+    w.Field("AswRequired", r.AswRequired);
+    w.Field("sProvided", r.sProvided);
+  });
+  w.Close('}');
+}
+
+void WriteCcInterface(JsonWriter& w, const TCcInterfaceShear& j) {
+  w.Key("Interface");
+  w.Open('{');
+  w.Field("Roughness", j.Roughness);
+  w.Field("c", j.c);
+  w.Field("Mu", j.Mu);
+  w.Field("bi", j.bi);
+  w.Field("z", j.z);
+  w.Field("fctd", j.fctd);
+  w.Field("vLimit", j.vLimit);
+  WriteObjects(w, "Zones", j.Zones, [&](const auto& z) {
+    w.Field("Span", z.Span);
+    w.Field("x0", z.x0);
+    w.Field("x1", z.x1);
+    w.Field("vEdi", z.vEdi);
+    w.Field("vRdi", z.vRdi);
+    w.Field("AsRequired", z.AsRequired);
+    w.Field("CloseSpacing", z.CloseSpacing);
+    w.Field("sProvided", z.sProvided);
+    w.Field("n", z.n);
+    w.Field("Eta", z.Eta);
+  });
+  WriteObjects(w, "Shortfalls", j.Shortfalls, [&](const auto& r) {
+    w.Field("Span", r.Span);
+    w.Field("AsRequired", r.AsRequired);
+    w.Field("AsProvided", r.AsProvided);
+    w.Field("Eta", r.Eta);
+  });
+  w.Field("vEdiMax", j.vEdiMax);
+  w.Field("EtaLimit", j.EtaLimit);
+  w.Close('}');
+}
+
+void WriteCcServiceability(JsonWriter& w, const TCcServiceability& s) {
+  w.Key("Serviceability");
+  w.Open('{');
+  w.Field("wMax", s.wMax);
+  WriteObjects(w, "Spans", s.Spans, [&](const auto& r) {
+    w.Field("Span", r.Span);
+    w.Field("Mk", r.Mk);
+    w.Field("Mqp", r.Mqp);
+    w.Field("SigmaC", r.SigmaC);
+    w.Field("SigmaS", r.SigmaS);
+    w.Field("SigmaCQp", r.SigmaCQp);
+    w.Field("SigmaSQp", r.SigmaSQp);
+    w.Field("srMax", r.srMax);
+    w.Field("wk", r.wk);
+  });
+  WriteObjects(w, "Supports", s.Supports, [&](const auto& r) {
+    w.Field("Support", r.Support);
+    w.Field("Mk", r.Mk);
+    w.Field("Mqp", r.Mqp);
+    w.Field("SigmaC", r.SigmaC);
+    w.Field("SigmaS", r.SigmaS);
+    w.Field("SigmaSQp", r.SigmaSQp);
+    w.Field("As", r.As);
+    w.Field("srMax", r.srMax);
+    w.Field("wk", r.wk);
+  });
+  w.Close('}');
+}
+
+void WriteConcreteConcrete(JsonWriter& w, const TConcreteConcreteDesign& d) {
+  w.Key("ConcreteConcrete");
+  w.Open('{');
+  WriteObjects(w, "Sections", d.Sections, [&](const auto& p) {
+    w.Field("Span", p.Span);
+    w.Field("beff", p.beff);
+    w.Field("yUncracked", p.yUncracked);
+    w.Field("IUncracked", p.IUncracked);
+    w.Field("yCracked", p.yCracked);
+    w.Field("ICracked", p.ICracked);
+    w.Field("EI0", p.EI0);
+  });
+  WriteCcBending(w, d.Bending);
+  WriteCcShear(w, d.Shear);
+  WriteCcInterface(w, d.Interface);
+  WriteCcServiceability(w, d.Serviceability);
+  w.Close('}');
+}
+
 }  // namespace
 
 void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
   w.Key("Design");
   w.Open('{');
   if (design.SteelConcrete) WriteSteelConcrete(w, *design.SteelConcrete);
+  if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);
   w.Close('}');
 }
 

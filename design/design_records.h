@@ -3,12 +3,14 @@
 // beam; only the member of the calculated kind is present.
 #include <optional>
 
+#include "design/concrete_concrete_record.h"
 #include "design/steel_concrete_record.h"
 
 namespace kambrel {
 
 struct TDesignRecords {
   std::optional<TSteelConcreteDesign> SteelConcrete;
+  std::optional<TConcreteConcreteDesign> ConcreteConcrete;
 };
 
 }  // namespace kambrel

@@ -6,11 +6,17 @@ namespace kambrel {
 
 void DesignConcreteConcrete(TCalcContext& c) {
   const TCcValues v = CcDesignValues(c.Inp);
-  WriteSectionProperties(c, v);
-  WriteBending(c, v);
-  WriteShear(c, v);
-  WriteInterfaceShear(c, v);
-  WriteStressesAndCracks(c, v);
+  TConcreteConcreteDesign& rec = c.Design.ConcreteConcrete.emplace();
+  ComputeCcSectionProperties(c, rec.Sections);
+  WriteCcSectionProperties(c.Inp, v, rec.Sections);
+  ComputeCcBending(c, v, rec.Bending);
+  WriteCcBending(rec.Bending);
+  ComputeCcShear(c, v, rec.Shear);
+  WriteCcShear(c.Inp, rec.Shear);
+  ComputeCcInterfaceShear(c, v, rec.Interface);
+  WriteCcInterfaceShear(c.Inp, rec.Interface);
+  ComputeCcServiceability(c, v, rec.Serviceability);
+  WriteCcServiceability(c.Inp, rec.Serviceability);
 }
 
 }  // namespace kambrel

@@ -1,7 +1,11 @@
 #pragma once
 // Values shared by every step of the concrete-concrete design (N, mm, MPa),
-// and the steps themselves in the order the report takes them.
+// and the steps themselves in the order the report takes them: each computes
+// its part of the record, then writes its report section from it.
+#include <vector>
+
 #include "core/input.h"
+#include "design/concrete_concrete_record.h"
 
 namespace kambrel {
 
@@ -19,11 +23,17 @@ struct TCcValues {
 
 TCcValues CcDesignValues(const TInput& in);
 
-void WriteSectionProperties(const TCalcContext& c, const TCcValues& v);
-void WriteBending(const TCalcContext& c, const TCcValues& v);
-void WriteShear(const TCalcContext& c, const TCcValues& v);
-// Fills the zones of the state.
-void WriteInterfaceShear(TCalcContext& c, const TCcValues& v);
-void WriteStressesAndCracks(const TCalcContext& c, const TCcValues& v);
+void ComputeCcSectionProperties(const TCalcContext& c, std::vector<TCcSectionProperties>& rec);
+void WriteCcSectionProperties(const TInput& in, const TCcValues& v,
+                              const std::vector<TCcSectionProperties>& rec);
+void ComputeCcBending(const TCalcContext& c, const TCcValues& v, TCcBending& rec);
+void WriteCcBending(const TCcBending& rec);
+void ComputeCcShear(const TCalcContext& c, const TCcValues& v, TCcShear& rec);
+void WriteCcShear(const TInput& in, const TCcShear& rec);
+// Fills the zones of the state too.
+void ComputeCcInterfaceShear(TCalcContext& c, const TCcValues& v, TCcInterfaceShear& rec);
+void WriteCcInterfaceShear(const TInput& in, const TCcInterfaceShear& rec);
+void ComputeCcServiceability(const TCalcContext& c, const TCcValues& v, TCcServiceability& rec);
+void WriteCcServiceability(const TInput& in, const TCcServiceability& rec);
 
 }  // namespace kambrel

@@ -26,7 +26,11 @@ const std::array<TJointRoughness, 4> JointRoughness = {{
     {"nazubljena", 0.5, 0.9},
 }};
 
-const TJointRoughness& JointRoughnessOf(int hrap) { return JointRoughness[std::clamp(hrap, 0, 3)]; }
+int JointRoughnessClass(int hrap) { return std::clamp(hrap, 0, 3); }
+
+const TJointRoughness& JointRoughnessOf(int hrap) {
+  return JointRoughness[JointRoughnessClass(hrap)];
+}
 
 namespace {
 
@@ -58,99 +62,131 @@ double ZoneShear(const TCalcContext& c, int i, double x0, double x1) {
   return V;
 }
 
-void WriteJointHeader(const TInput& in, const TCcValues& v, const TJoint& j) {
-  RepLine("Površina spoja: " + std::string(j.r.Name) + " (c = " + FmtNum(j.r.c, 3) +
-          ", {mu} = " + FmtNum(j.r.mu, 2) + "), širina spoja bi = " + FmtNum(in.bw, 0) +
-          " mm, z = 0,9d = " + FmtNum(v.z, 0) + " mm, {beta} = 1,0, {sigma}n = 0");
-  RepLine(
-      "vEdi = {beta}·VEd/(z·bi);   vRdi = c·fctd + {rho}·fyd·({mu}·sin{alpha} + "
-      "cos{alpha}) {<=} 0,5{nu}fcd;  {alpha} = 90{deg}");
-  RepLine("fctd = " + FmtNum(j.fctd, 3) + " MPa,  0,5{nu}fcd = " + FmtNum(j.vLimit, 2) + " MPa");
-  RepLine("Spojna armatura: " + std::to_string(in.nSpojLeg) + "-rezne spone/vilice {fi}" +
-          FmtNum(in.dSpoj, 0) + " (B500)");
-}
-
 // The spacing of the joint reinforcement goes in steps of 25 mm; below the
 // first step the bars cannot be laid closer, and the zone falls short.
 constexpr double kSpacingStep = 25;  // [mm]
 
-// Joint reinforcement [mm²/m]: what a zone needs and what its adopted bars give.
-struct TJointSteel {
-  double Required = 0;
-  double Adopted = 0;
-};
-
-// Sizes the joint reinforcement of one zone, writes its row and fills the zone.
-TJointSteel SizeZone(const TCalcContext& c, const TCcValues& v, const TJoint& j, TZone& zone) {
-  const TInput& in = c.Inp;
-  const double vEdi = ZoneShear(c, zone.span, zone.x0, zone.x1) * 1000 / (v.z * in.bw);  // β = 1
-  // (6.25) with σn = 0 and α = 90°: vRdi = c·fctd + ρ·fyd·μ; minimum ratio of 9.2.2 (9.5N)
-  const double rho =
-      std::max((vEdi - j.r.c * j.fctd) / (v.fyd * j.r.mu), 0.08 * std::sqrt(in.fckG) / in.fyk);
-  const double AsPerM = rho * in.bw * 1000;  // [mm²/m]
-  const double AsRow = in.dSpoj * in.dSpoj * in.nSpojLeg * std::numbers::pi / 4;
-  const double s = AsRow / (AsPerM / 1000);
-  const double sStep = std::max(std::floor(s / kSpacingStep) * kSpacingStep, kSpacingStep);
-  const double sAdopted = std::min(sStep, std::min(0.75 * v.d, 400.0));
-  const std::string span = std::to_string(zone.span + 1);
-  const std::string range = FmtNum(zone.x0, 2) + " – " + FmtNum(zone.x1, 2);
-  zone.v = vEdi;
-  zone.s = sAdopted;
-  zone.n =
-      RequireCount(ZoneRows(zone), "broj redova spojne armature u zoni je prevelik za proračun");
-  RepRow(span + "|" + range + "|" + FmtNum(vEdi, 3) + "|" + FmtNum(j.r.c * j.fctd, 3) + "|" +
-         FmtNum(AsPerM / 100, 2) + "|" + FmtNum(sAdopted, 0));
-  if (s < 50)
-    RepLine("UPOZORENJE: zona " + FmtNum(zone.x0, 2) +
-            " m - premali razmak, povećati promjer/reznost spojne armature!");
-  return {AsPerM, AsRow / sAdopted * 1000};
+// One row of joint reinforcement [mm²].
+double JointRowArea(const TInput& in) {
+  return in.dSpoj * in.dSpoj * in.nSpojLeg * std::numbers::pi / 4;
 }
 
-double Eta(const TJointSteel& steel) { return Utilisation(steel.Required, steel.Adopted); }
-double Shortfall(const TJointSteel& steel) { return steel.Required - steel.Adopted; }
+// The joint reinforcement of the adopted rows at spacing s [mm²/m]. Not kept in the record:
+// for an absurd bar diameter it is no finite number, while the report never shows it then.
+double AdoptedJointSteel(const TInput& in, double s) { return JointRowArea(in) / s * 1000; }
+
+// Sizes the joint reinforcement of one zone; fills the zone of the plan and returns its record.
+TCcJointZone SizeZone(const TCalcContext& c, const TCcValues& v, const TJoint& j, TZone& zone) {
+  const TInput& in = c.Inp;
+  TCcJointZone r;
+  r.Span = zone.span;
+  r.x0 = zone.x0;
+  r.x1 = zone.x1;
+  r.vEdi = ZoneShear(c, zone.span, zone.x0, zone.x1) * 1000 / (v.z * in.bw);  // β = 1
+  // (6.25) with σn = 0 and α = 90°: vRdi = c·fctd + ρ·fyd·μ; minimum ratio of 9.2.2 (9.5N)
+  const double rho =
+      std::max((r.vEdi - j.r.c * j.fctd) / (v.fyd * j.r.mu), 0.08 * std::sqrt(in.fckG) / in.fyk);
+  r.AsRequired = rho * in.bw * 1000;  // [mm²/m]
+  const double s = JointRowArea(in) / (r.AsRequired / 1000);
+  r.CloseSpacing = s < 50;
+  const double sStep = std::max(std::floor(s / kSpacingStep) * kSpacingStep, kSpacingStep);
+  r.sProvided = std::min(sStep, std::min(0.75 * v.d, 400.0));
+  const double adopted = AdoptedJointSteel(in, r.sProvided);
+  r.vRdi = std::min(j.r.c * j.fctd + adopted / 1000 / in.bw * v.fyd * j.r.mu, j.vLimit);
+  r.Eta = Utilisation(r.AsRequired, adopted);
+  zone.v = r.vEdi;
+  zone.s = r.sProvided;
+  zone.n =
+      RequireCount(ZoneRows(zone), "broj redova spojne armature u zoni je prevelik za proračun");
+  r.n = zone.n;
+  return r;
+}
+
+void WriteJointHeader(const TInput& in, const TCcInterfaceShear& rec) {
+  RepLine("Površina spoja: " + std::string(JointRoughnessOf(rec.Roughness).Name) +
+          " (c = " + FmtNum(rec.c, 3) + ", {mu} = " + FmtNum(rec.Mu, 2) +
+          "), širina spoja bi = " + FmtNum(rec.bi, 0) + " mm, z = 0,9d = " + FmtNum(rec.z, 0) +
+          " mm, {beta} = 1,0, {sigma}n = 0");
+  RepLine(
+      "vEdi = {beta}·VEd/(z·bi);   vRdi = c·fctd + {rho}·fyd·({mu}·sin{alpha} + "
+      "cos{alpha}) {<=} 0,5{nu}fcd;  {alpha} = 90{deg}");
+  RepLine("fctd = " + FmtNum(rec.fctd, 3) + " MPa,  0,5{nu}fcd = " + FmtNum(rec.vLimit, 2) +
+          " MPa");
+  RepLine("Spojna armatura: " + std::to_string(in.nSpojLeg) + "-rezne spone/vilice {fi}" +
+          FmtNum(in.dSpoj, 0) + " (B500)");
+}
+
+void WriteZone(const TCcInterfaceShear& rec, const TCcJointZone& z) {
+  RepRow(std::to_string(z.Span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
+         FmtNum(z.vEdi, 3) + "|" + FmtNum(rec.c * rec.fctd, 3) + "|" +
+         FmtNum(z.AsRequired / 100, 2) + "|" + FmtNum(z.sProvided, 0));
+  if (z.CloseSpacing)
+    RepLine("UPOZORENJE: zona " + FmtNum(z.x0, 2) +
+            " m - premali razmak, povećati promjer/reznost spojne armature!");
+}
+
+double Shortfall(const TCcJointShortfall& zone) { return zone.AsRequired - zone.AsProvided; }
 
 // A span whose joint needs more than its bars give at the closest spacing:
 // the check of its worst zone, so that the shortfall fails the beam.
-void CheckJointSteel(int span, const TJointSteel& worst) {
-  RepCheck("Spojna armatura raspon " + std::to_string(span + 1), "As,i potr.", "As,i usvoj.",
-           worst.Required / 100, worst.Adopted / 100, "cm{2}/m", 2);
+void CheckJointSteel(const TCcJointShortfall& worst) {
+  RepCheck("Spojna armatura raspon " + std::to_string(worst.Span + 1), "As,i potr.", "As,i usvoj.",
+           worst.AsRequired / 100, worst.AsProvided / 100, "cm{2}/m", 2);
 }
 
 }  // namespace
 
-void WriteInterfaceShear(TCalcContext& c, const TCcValues& v) {
-  RepH2("Sprezanje - posmik na spoju betona različite starosti (HRN EN 1992-1-1, 6.2.5)");
+void ComputeCcInterfaceShear(TCalcContext& c, const TCcValues& v, TCcInterfaceShear& rec) {
   const TJoint j = JointOf(c.Inp, v);
-  WriteJointHeader(c.Inp, v, j);
-  RepRow("Raspon|Zona x [m]|vEdi [MPa]|c·fctd [MPa]|As,i potr. [cm{2}/m]|s usvoj. [mm]");
+  rec.Roughness = JointRoughnessClass(c.Inp.Hrap);
+  rec.c = j.r.c;
+  rec.Mu = j.r.mu;
+  rec.bi = c.Inp.bw;
+  rec.z = v.z;
+  rec.fctd = j.fctd;
+  rec.vLimit = j.vLimit;
+  const std::size_t nZones = static_cast<std::size_t>(kZonesPerSpan) * c.nSpans;
   std::vector<TZone> zones;
-  zones.reserve(static_cast<std::size_t>(kZonesPerSpan) * c.nSpans);
-  double vMax = 0;
-  // The zone of each span that falls furthest short, if any does.
-  std::vector<std::pair<int, TJointSteel>> shortOf;
+  zones.reserve(nZones);
+  rec.Zones.clear();
+  rec.Zones.reserve(nZones);
+  rec.Shortfalls.clear();
+  rec.vEdiMax = 0;
   for (int i = 0; i < c.nSpans; ++i) {
     const double xs = XSupport(c, i), L = c.SpanL[i];
-    std::optional<TJointSteel> worst;
+    // The zone of the span that falls furthest short, if any does.
+    std::optional<TCcJointShortfall> worst;
     for (int k = 0; k < kZonesPerSpan; ++k) {
       TZone& zone = zones.emplace_back();
       zone.span = i;
       zone.x0 = xs + k * L / kZonesPerSpan;
       zone.x1 = xs + (k + 1) * L / kZonesPerSpan;
-      const TJointSteel steel = SizeZone(c, v, j, zone);
-      vMax = std::max(vMax, zone.v);
-      if (!Satisfied(Eta(steel)) && (!worst || Shortfall(steel) > Shortfall(*worst)))
-        worst = steel;
+      const TCcJointZone& z = rec.Zones.emplace_back(SizeZone(c, v, j, zone));
+      rec.vEdiMax = std::max(rec.vEdiMax, z.vEdi);
+      if (Satisfied(z.Eta)) continue;
+      const TCcJointShortfall zoneShort{i, z.AsRequired, AdoptedJointSteel(c.Inp, z.sProvided),
+                                        z.Eta};
+      if (!worst || Shortfall(zoneShort) > Shortfall(*worst)) worst = zoneShort;
     }
-    if (worst) shortOf.emplace_back(i, *worst);
+    if (worst) rec.Shortfalls.push_back(*worst);
   }
+  rec.EtaLimit = Utilisation(rec.vEdiMax, rec.vLimit);
+  c.Zones = std::move(zones);
+}
+
+void WriteCcInterfaceShear(const TInput& in, const TCcInterfaceShear& rec) {
+  RepH2("Sprezanje - posmik na spoju betona različite starosti (HRN EN 1992-1-1, 6.2.5)");
+  WriteJointHeader(in, rec);
+  RepRow("Raspon|Zona x [m]|vEdi [MPa]|c·fctd [MPa]|As,i potr. [cm{2}/m]|s usvoj. [mm]");
+  for (const TCcJointZone& z : rec.Zones) WriteZone(rec, z);
   RepEnd();
-  for (const auto& [span, worst] : shortOf) CheckJointSteel(span, worst);
-  RepCheck("Posmik na spoju - gornja granica", "vEdi,max", "0,5{nu}fcd", vMax, j.vLimit, "MPa", 3);
+  for (const TCcJointShortfall& worst : rec.Shortfalls) CheckJointSteel(worst);
+  RepCheck("Posmik na spoju - gornja granica", "vEdi,max", "0,5{nu}fcd", rec.vEdiMax, rec.vLimit,
+           "MPa", 3);
   RepLine(
       "Spone predgotovljenog elementa koje prolaze kroz spoj i sidre se u ploču mogu se "
       "uračunati u spojnu armaturu; mjerodavna je veća od potrebne armature za poprečnu "
       "silu i za spoj.");
-  c.Zones = std::move(zones);
 }
 
 }  // namespace kambrel

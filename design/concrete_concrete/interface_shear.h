@@ -13,7 +13,8 @@ struct TJointRoughness {
 };
 extern const std::array<TJointRoughness, 4> JointRoughness;
 
-// The class of an input value Hrap, clamped to 0 … 3.
+// The class 0 … 3 of an input value Hrap, clamped, and its roughness.
+int JointRoughnessClass(int hrap);
 const TJointRoughness& JointRoughnessOf(int hrap);
 
 }  // namespace kambrel

@@ -42,9 +42,8 @@ TConcreteShear ConcreteShear(const TInput& in, const TCcValues& v) {
   return r;
 }
 
-void WriteSpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteShear& cs, int i) {
+TCcSpanShear SpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteShear& cs, int i) {
   const TInput& in = c.Inp;
-  const std::string n = std::to_string(i + 1);
   const double VEd = ZoneMaxShear(c, i, 0, 1) * 1000;  // [N]
   const double strut = in.bw * v.z * cs.nu * v.fcdG;
   const double cot = StrutCotTheta(strut / std::max(1.0, VEd));
@@ -52,25 +51,48 @@ void WriteSpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteSh
   // (6.8): stirrups carry the whole shear once the concrete alone does not
   const double asw = VEd > cs.VRdc ? std::max(cs.AswMin, VEd / (v.z * v.fyd * cot)) : cs.AswMin;
   const double s = (in.dSw * in.dSw * in.nLeg * std::numbers::pi / 4) / asw;
+  TCcSpanShear r;
+  r.VEd = VEd / 1000;
+  r.CotTheta = cot;
+  r.VRdMax = VRdMax / 1000;
+  r.Eta = Utilisation(VEd, VRdMax);
+  r.AswRequired = asw * 1000;
   // 9.2.2 (9.6N): sl,max = 0.75·d, and at most 300 mm
-  const double sAdopted = std::min(std::floor(s / 25) * 25, std::min(0.75 * v.d, 300.0));
-  RepRow(n + "|" + FmtNum(VEd / 1000, 1) + "|" + FmtNum(cot, 2) + "|" + FmtNum(VRdMax / 1000, 1) +
-         "|" + FmtNum(asw * 1000 / 100, 2) + "|{fi}" + FmtNum(in.dSw, 0) + "/" +
-         FmtNum(sAdopted, 0) + " (" + std::to_string(in.nLeg) + "-rezne)");
+  r.sProvided = std::min(std::floor(s / 25) * 25, std::min(0.75 * v.d, 300.0));
+  return r;
+}
+
+void WriteSpanShear(const TInput& in, const TCcSpanShear& r, int i) {
+  const std::string n = std::to_string(i + 1);
+  RepRow(n + "|" + FmtNum(r.VEd, 1) + "|" + FmtNum(r.CotTheta, 2) + "|" + FmtNum(r.VRdMax, 1) +
+         "|" + FmtNum(r.AswRequired / 100, 2) + "|{fi}" + FmtNum(in.dSw, 0) + "/" +
+         FmtNum(r.sProvided, 0) + " (" + std::to_string(in.nLeg) + "-rezne)");
   // Reported in the table, with its VEd and VRd,max; VEd is a largest absolute shear.
-  AddTableCheck("Tlačna dijagonala raspon " + n, Utilisation(VEd, VRdMax),
-                TCheckValues{"VEd", "VRd,max", VEd / 1000, VRdMax / 1000, "kN", 1});
+  AddTableCheck("Tlačna dijagonala raspon " + n, r.Eta,
+                TCheckValues{"VEd", "VRd,max", r.VEd, r.VRdMax, "kN", 1});
 }
 
 }  // namespace
 
-void WriteShear(const TCalcContext& c, const TCcValues& v) {
-  RepH3("Poprečna sila (HRN EN 1992-1-1, 6.2)");
+void ComputeCcShear(const TCalcContext& c, const TCcValues& v, TCcShear& rec) {
   const TConcreteShear cs = ConcreteShear(c.Inp, v);
-  RepLine("VRd,c = " + FmtNum(cs.VRdc / 1000, 1) + " kN  (k = " + FmtNum(cs.k, 3) +
-          ", {rho}l = " + FmtNum(cs.rhoL, 4) + ")");
+  rec.VRdc = cs.VRdc / 1000;
+  rec.k = cs.k;
+  rec.RhoL = cs.rhoL;
+  rec.Nu = cs.nu;
+  rec.AswMin = cs.AswMin * 1000;
+  rec.Spans.clear();
+  rec.Spans.reserve(c.nSpans);
+  for (int i = 0; i < c.nSpans; ++i) rec.Spans.push_back(SpanShear(c, v, cs, i));
+}
+
+void WriteCcShear(const TInput& in, const TCcShear& rec) {
+  RepH3("Poprečna sila (HRN EN 1992-1-1, 6.2)");
+  RepLine("VRd,c = " + FmtNum(rec.VRdc, 1) + " kN  (k = " + FmtNum(rec.k, 3) +
+          ", {rho}l = " + FmtNum(rec.RhoL, 4) + ")");
   RepRow("Raspon|VEd [kN]|cot{theta}|VRd,max [kN]|Asw/s potr. [cm{2}/m]|Spone usvojeno");
-  for (int i = 0; i < c.nSpans; ++i) WriteSpanShear(c, v, cs, i);
+  for (std::size_t i = 0; i < rec.Spans.size(); ++i)
+    WriteSpanShear(in, rec.Spans[i], static_cast<int>(i));
   RepEnd();
 }
 

@@ -87,8 +87,97 @@ TEST(CcBending, SpanResistanceByHand) {
   //   x = 917 000 / (0,8095·20·1930) = 29,3 mm (the line prints 29,4).
   //   MRd = 546,4·(552 − 12,2) + 329,8·(119 − 12,2) + 41·(31 − 12,2) = 330,9 kNm.
   const auto run = RunCc();
-  EXPECT_NEAR(ValuesOf(run.results.Checks, "Savijanje polje 1").Rd, 330.9, 1.0);
-  EXPECT_NEAR(NumberAfter(FirstLine(run.lines, "Polje 1 (x = "), "zone x = "), 29.3, 0.3);
+  ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+  const TCcBendingSection& span = run.results.Design.ConcreteConcrete->Bending.Spans[0];
+  EXPECT_NEAR(span.MRd, 330.9, 1.0);
+  EXPECT_NEAR(span.NeutralAxis, 29.3, 0.3);
+  // All three rows lie below the axis and carry the tension: 1256,6 + 758,5 + 1090,5 mm².
+  EXPECT_NEAR(span.AsTension, 1256.64 + 393 * 1.93 + 565 * 1.93, 0.01);
+}
+
+TEST(CcBending, SpanResistanceOfTheParabolaRectangleBlockInClosedForm) {
+  // One hinged span of 6 m without slab bars: the precast bars alone carry the tension.
+  // beff = 300 + 2·min(0,2·1100 + 0,1·6000; 0,2·6000; 1100) = 300 + 2·820 = 1940 mm.
+  // Parabola-rectangle law, EN 1992-1-1, 3.1.7 (3.17), C30: n = 2, εc2 = 2 ‰, εcu2 = 3,5 ‰.
+  // The parabola reaches fcd at 4/7·x below the axis: its part 2/3·4/7 = 8/21, the constant
+  // part 3/7 = 9/21, together α = 17/21 of x·fcd; their moments about the axis
+  // 8/21·5/14 + 9/21·11/14 = 139/294, so the force acts 1 − (139/294)/(17/21) = 99/238·x below
+  // the slab top.
+  //   T = As·fyd = 1256,637·434,783 = 546 364 N
+  //   x = T/(17/21·1940·20) = 17,395 mm (within hc = 150 mm)
+  //   εs = 3,5 ‰·(552 − 17,4)/17,4 = 107 ‰ > fyd/Es: the bars yield
+  //   MRd = T·(552 − 99/238·x) = 546 364·544,764 = 297,64 kNm
+  const auto run = RunCc([](TInput& in) {
+    in.Rasponi = {6};
+    in.AsTop = 0;
+    in.AsBot = 0;
+  });
+  ASSERT_TRUE(run.results.Ok) << run.results.Msg;
+  ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+  const TConcreteConcreteDesign& rec = *run.results.Design.ConcreteConcrete;
+  ASSERT_EQ(rec.Sections.size(), 1u);
+  EXPECT_DOUBLE_EQ(rec.Sections[0].beff, 1940);
+  const double As = 4 * std::numbers::pi * 20 * 20 / 4, T = As * 500 / 1.15;
+  const double x = T / (17.0 / 21 * 1940 * 20);
+  const double MRd = T * (552 - 99.0 / 238 * x) / 1e6;
+  ASSERT_EQ(rec.Bending.Spans.size(), 1u);
+  const TCcBendingSection& span = rec.Bending.Spans[0];
+  EXPECT_NEAR(span.NeutralAxis, x, 1e-4 * x);
+  EXPECT_NEAR(span.MRd, MRd, 1e-5 * MRd);
+  EXPECT_NEAR(span.EpsS1, 3.5 * (552 - x) / x, 1e-3 * span.EpsS1);  // [‰]
+  EXPECT_DOUBLE_EQ(span.d, 552);
+  EXPECT_DOUBLE_EQ(span.AsTension, As);
+  EXPECT_TRUE(span.Ductile);
+  EXPECT_FALSE(span.ZoneInPrecast);
+  // At 0,5·L of the hinged span: MEd = (1,35·gk + 1,5·q)·L²/8 with gk = 5 + 12,75.
+  EXPECT_DOUBLE_EQ(span.x, 3);
+  const double MEd = (1.35 * 17.75 + 1.5 * 7.5) * 36 / 8;
+  EXPECT_NEAR(span.MEd, MEd, 1e-9 * MEd);
+  EXPECT_NEAR(span.Eta, MEd / MRd, 1e-4);
+  EXPECT_TRUE(rec.Bending.Supports.empty());
+}
+
+TEST(CcBending, SupportSectionsTakeTheSlabBarsInTension) {
+  // Over a support the section is mirrored: the slab's top row, 600 − (12/2 + 25) = 569 mm
+  // below the compressed bottom of the precast beam, sets d; the slab rows over
+  // beff = 300 + 2·min(0,2·1100 + 0,1·3750; 0,2·3750; 1100) = 1490 mm (Le = 0,25·(7 + 8) m)
+  // carry the tension, the precast bars (1256,6 mm², 48 mm below the face) are compressed.
+  // The block of the 300 mm wide C40 beam: 17/21·300·26,667 = 6476,2 N per mm of x;
+  // a bar below the yield strain has σ = 3,5 ‰·Es·(dr − x)/x = 700·(dr − x)/x MPa.
+  //   Defaults, (565 + 393)·1,49 = 1427,42 mm², both slab rows yield (T = 620 618 N), the
+  //   precast bars stay elastic: 6476,2·x² − (T − 1256,6·700)·x − 1256,6·700·48 = 0,
+  //   x = 63,19 mm, x/d = 0,11: ductile.
+  //   3000 and 1500 mm²/m: the top row (4470 mm²) and the precast bars yield, the bottom
+  //   row (2235 mm² at dr = 481 mm) does not: 6476,2·x² − (4470·434,78 − 1256,6·434,78 −
+  //   2235·700)·x − 2235·700·481 = 0, x = 328,20 mm, x/d = 0,58 > 0,45: not ductile.
+  struct Case {
+    double AsTop, AsBot, x;
+    bool ductile;
+  } cases[] = {{565, 393, 63.19, true}, {3000, 1500, 328.20, false}};
+  for (const auto& k : cases) {
+    const auto run = RunCc([&](TInput& in) {
+      in.AsTop = k.AsTop;
+      in.AsBot = k.AsBot;
+    });
+    ASSERT_TRUE(run.results.Ok) << run.results.Msg;
+    ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+    const auto& supports = run.results.Design.ConcreteConcrete->Bending.Supports;
+    ASSERT_EQ(supports.size(), 2u);
+    const TCcBendingSection& s = supports[0];
+    EXPECT_EQ(s.Index, 1) << k.AsTop;
+    EXPECT_DOUBLE_EQ(s.x, 7);
+    EXPECT_DOUBLE_EQ(s.d, 569);
+    EXPECT_NEAR(s.AsTension, (k.AsTop + k.AsBot) * 1.49, 1e-9 * s.AsTension) << k.AsTop;
+    EXPECT_NEAR(s.NeutralAxis, k.x, 0.02) << k.AsTop;
+    EXPECT_LT(s.MEd, 0);
+    EXPECT_EQ(s.Ductile, k.ductile) << k.AsTop << " x = " << s.NeutralAxis;
+    EXPECT_EQ(s.Ductile, s.NeutralAxis / s.d <= 0.45);
+    // The line of support 2 is followed by the warning exactly when it is not ductile.
+    const int line = FindLine(run.lines, "Ležaj 2: x = ");
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(run.lines[line + 1] == "  UPOZORENJE: x/d > 0,45 - nedovoljna duktilnost.",
+              !k.ductile);
+  }
 }
 
 TEST(CcBending, SingleHingedSpanHasNoSupportBending) {

@@ -1,7 +1,9 @@
 #include "design/concrete_concrete/interface_shear.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 
 #include "analysis/fem.h"
@@ -131,6 +133,14 @@ TEST(CcInterface, SmallSpacingWarnsAndZeroSpacingStops) {
   EXPECT_EQ(warned.lines[row + 1],
             "UPOZORENJE: zona 0,00 m - premali razmak, povećati promjer/reznost spojne armature!");
   EXPECT_EQ(CountLines(warned.lines, "UPOZORENJE: zona "), 10);
+  ASSERT_TRUE(warned.results.Design.ConcreteConcrete.has_value());
+  for (const TCcJointZone& z : warned.results.Design.ConcreteConcrete->Interface.Zones)
+    EXPECT_TRUE(z.CloseSpacing);
+  // The defaults need their rows 200 mm apart at the closest: no warning.
+  const auto plain = RunCc();
+  ASSERT_TRUE(plain.results.Design.ConcreteConcrete.has_value());
+  for (const TCcJointZone& z : plain.results.Design.ConcreteConcrete->Interface.Zones)
+    EXPECT_FALSE(z.CloseSpacing);
 
   EXPECT_EQ(FirstLine(warned.lines, "Spojna armatura raspon"), "");
 }
@@ -166,10 +176,55 @@ TEST(CcInterface, TheSpanShortOfJointSteelIsTheOneThatFails) {
   ASSERT_TRUE(run.results.Ok);
   EXPECT_EQ(FirstLine(run.lines, "Spojna armatura raspon 1"), "");
   const std::string line = FirstLine(run.lines, "Spojna armatura raspon 2: As,i potr. = 27,");
-  EXPECT_NE(line.find(" {<=} As,i usvoj. = 24,94 cm{2}/m   {eta} = 1,"), std::string::npos)
-      << line;
+  EXPECT_NE(line.find(" {<=} As,i usvoj. = 24,94 cm{2}/m   {eta} = 1,"), std::string::npos) << line;
   EXPECT_TRUE(line.ends_with("{NOK}")) << line;
   EXPECT_DOUBLE_EQ(run.results.Zones[10].s, 25);
+
+  // The record names the zone of span 2 that needs the most steel, at the closest spacing.
+  ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+  const TCcInterfaceShear& rec = run.results.Design.ConcreteConcrete->Interface;
+  ASSERT_EQ(rec.Shortfalls.size(), 1u);
+  const TCcJointShortfall& worst = rec.Shortfalls[0];
+  EXPECT_EQ(worst.Span, 1);
+  double mostRequired = 0;
+  for (const TCcJointZone& z : rec.Zones)
+    if (z.Span == 1) mostRequired = std::max(mostRequired, z.AsRequired);
+  EXPECT_EQ(worst.AsRequired, mostRequired);
+  EXPECT_NEAR(worst.AsProvided, 2 * std::numbers::pi * 6.3 * 6.3 / 4 / 25 * 1000, 1e-9);
+  EXPECT_NEAR(worst.Eta, 1.10, 0.02);
+}
+
+TEST(CcInterface, ResistanceOfTheAdoptedBarsStopsAtTheStrutLimit) {
+  // vRdi = c·fctd + ρ·fyd·μ with the ratio of the adopted bars, at most 0,5·ν·fcd = 5,28 MPa;
+  // c·fctd = 0,4·1,3517 = 0,5407 MPa, fyd·μ = 434,78·0,7 = 304,35 MPa.
+  //   Ø8 two-legged at 325 mm (first zone of the defaults): 100,53 mm²/325 mm = 309,33 mm²/m,
+  //   ρ = 309,33/300 000 = 0,0010311, vRdi = 0,5407 + 0,3138 = 0,8545 MPa.
+  //   Ø32 four-legged at the largest spacing, 400 mm: 3217/400 mm = 8042 mm²/m, ρ = 0,02681,
+  //   c·fctd + ρ·fyd·μ = 8,70 MPa, held to 5,28 MPa.
+  struct Case {
+    double dSpoj;
+    int legs;
+    double s, vRdi;
+  } cases[] = {
+      {8, 2, 325, 0.4 * 1.35168514 + 2 * 16 * std::numbers::pi / 325 / 300 * 500 / 1.15 * 0.7},
+      {32, 4, 400, 0.5 * 0.528 * 20},
+  };
+  for (const auto& k : cases) {
+    const auto run = RunCc([&](TInput& in) {
+      in.dSpoj = k.dSpoj;
+      in.nSpojLeg = k.legs;
+    });
+    ASSERT_TRUE(run.results.Ok);
+    ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+    const TCcInterfaceShear& rec = run.results.Design.ConcreteConcrete->Interface;
+    EXPECT_NEAR(rec.vLimit, 5.28, 1e-12);
+    ASSERT_EQ(rec.Zones.size(), 30u);
+    const TCcJointZone& z = rec.Zones[0];
+    EXPECT_EQ(z.sProvided, k.s) << k.dSpoj;
+    EXPECT_NEAR(z.vRdi, k.vRdi, 1e-6) << k.dSpoj;
+    const double provided = k.legs * std::numbers::pi * k.dSpoj * k.dSpoj / 4 / k.s * 1000;
+    EXPECT_NEAR(z.Eta, z.AsRequired / provided, 1e-12);
+  }
 }
 
 TEST(CcInterface, AShortSpanBesideALongOneCalculates) {

@@ -8,6 +8,7 @@
 #include "core/report.h"
 #include "design/concrete_concrete/concrete_concrete.h"
 #include "design/concrete_concrete/crack_width.h"
+#include "design/stations.h"
 #include "section/elastic.h"
 #include "section/section.h"
 #include "support/calc_error_text.h"
@@ -80,10 +81,11 @@ TEST(CcServiceability, EachStressCheckTakesItsOwnWorseModulus) {
   // The long-term section cracks deeper: more steel stress, less concrete stress.
   ASSERT_GT(sigmaS[1], sigmaS[0]);
   ASSERT_GT(sigmaC[0], sigmaC[1]);
-  const auto& checks = run.results.Checks;
-  EXPECT_NEAR(ValuesOf(checks, "Naprezanje armature (karakt.) polje 1").Ed, sigmaS[1],
-              1e-12 * sigmaS[1]);
-  EXPECT_NEAR(ValuesOf(checks, "Tlak u betonu (karakt.) polje 1").Ed, sigmaC[0], 1e-12 * sigmaC[0]);
+  ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+  const TCcSpanStresses& span = run.results.Design.ConcreteConcrete->Serviceability.Spans[0];
+  EXPECT_NEAR(span.SigmaS, sigmaS[1], 1e-12 * sigmaS[1]);
+  EXPECT_NEAR(span.SigmaC, sigmaC[0], 1e-12 * sigmaC[0]);
+  EXPECT_DOUBLE_EQ(span.Mk, c.MkMax[st]);
 }
 
 TEST(CcServiceability, ChecksOfTheDefaultsInOrder) {
@@ -140,9 +142,41 @@ TEST(CcServiceability, HoggingSpanShowsNoSteelStressAndNoCrack) {
   const auto run = RunCc([](TInput& in) { in.Rasponi = {8, 1.5, 8}; });
   ASSERT_TRUE(run.results.Ok);
   ASSERT_LT(run.ctx.MkMax[run.ctx.SpanMaxSt[1]], 0);
-  EXPECT_EQ(ValuesOf(run.results.Checks, "Naprezanje armature (karakt.) polje 2").Ed, 0);
+  ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+  const TCcSpanStresses& span = run.results.Design.ConcreteConcrete->Serviceability.Spans[1];
+  EXPECT_EQ(span.SigmaS, 0);
+  EXPECT_LT(span.SigmaSQp, 0);
+  EXPECT_EQ(span.wk, 0);
   EXPECT_EQ(FirstLine(run.lines, "Polje 2: {sigma}s,qp = -").empty(), false);
   EXPECT_EQ(ValuesOf(run.results.Checks, "Širina pukotina polje 2").Ed, 0);
+}
+
+TEST(CcServiceability, SupportRecordsOfTheDefaults) {
+  // Interior supports 2 and 3 only; the slab bars over beff = 1490 mm:
+  // (565 + 393)·1,49 = 1427,42 mm². The characteristic support moment is the hogging
+  // envelope next to the support, the quasi-permanent one smaller (ψ2 = 0,3 < 1).
+  const auto run = RunCc();
+  ASSERT_TRUE(run.results.Ok);
+  ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+  const TCcServiceability& rec = run.results.Design.ConcreteConcrete->Serviceability;
+  EXPECT_DOUBLE_EQ(rec.wMax, 0.3);
+  ASSERT_EQ(rec.Spans.size(), 3u);
+  ASSERT_EQ(rec.Supports.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    const TCcSupportStresses& s = rec.Supports[k];
+    EXPECT_EQ(s.Support, k + 1);
+    EXPECT_NEAR(s.As, 1427.42, 1e-9);
+    EXPECT_DOUBLE_EQ(s.Mk, SupportMin(run.ctx, run.ctx.MkMin, k + 1));
+    EXPECT_LT(s.Mk, s.Mqp);
+    EXPECT_LT(s.Mqp, 0);
+    EXPECT_GT(s.SigmaS, s.SigmaSQp);
+    EXPECT_GT(s.wk, 0);
+    // Its check compares the recorded crack width with the limit.
+    const TCheckValues w =
+        ValuesOf(run.results.Checks, "Širina pukotina ležaj " + std::to_string(k + 2));
+    EXPECT_EQ(w.Ed, s.wk);
+    EXPECT_EQ(w.Rd, rec.wMax);
+  }
 }
 
 TEST(CcServiceability, MissingTensionReinforcementStopsWithItsPlace) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include "cc_run.h"
 #include "support/check_records.h"
@@ -56,6 +57,24 @@ TEST(CcShear, ConcreteResistanceAndTableOfTheDefaults) {
   EXPECT_EQ(strut.Values->Unit, "kN");
   EXPECT_NEAR(strut.Values->Rd, 690.8, 0.2);
   EXPECT_NEAR(strut.Eta, strut.Values->Ed / strut.Values->Rd, 1e-14);
+
+  // The record keeps the same values unrounded.
+  ASSERT_TRUE(run.results.Design.ConcreteConcrete.has_value());
+  const TCcShear& rec = run.results.Design.ConcreteConcrete->Shear;
+  const double k = 1 + std::sqrt(200.0 / 552), rhoL = 4 * std::numbers::pi * 100 / (300 * 552);
+  EXPECT_DOUBLE_EQ(rec.k, k);
+  EXPECT_DOUBLE_EQ(rec.RhoL, rhoL);
+  EXPECT_NEAR(rec.VRdc, 0.12 * k * std::cbrt(100 * rhoL * 40) * 300 * 552 / 1000, 1e-9);
+  EXPECT_DOUBLE_EQ(rec.Nu, 0.504);
+  const double aswMin = 0.08 * std::sqrt(40.0) / 500 * 300 * 1000;  // [mm²/m]
+  EXPECT_NEAR(rec.AswMin, aswMin, 1e-9);
+  ASSERT_EQ(rec.Spans.size(), 3u);
+  const TCcSpanShear& span = rec.Spans[0];
+  EXPECT_EQ(span.CotTheta, 2.5);
+  EXPECT_NEAR(span.VRdMax, 300 * 496.8 * 0.504 * 40 / 1.5 / 2.9 / 1000, 1e-9);
+  EXPECT_NEAR(span.AswRequired, aswMin, 1e-9);
+  EXPECT_EQ(span.sProvided, 300);
+  EXPECT_EQ(span.Eta, strut.Eta);
 }
 
 TEST(CcShear, ZeroShearGivesMinimumStirrupsAndZeroStrutUtilisation) {
