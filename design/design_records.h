@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "design/steel_concrete_record.h"
+#include "design/timber_concrete_record.h"
 
 namespace kambrel {
 
 struct TDesignRecords {
   std::optional<TSteelConcreteDesign> SteelConcrete;
+  std::optional<TTimberConcreteDesign> TimberConcrete;
 };
 
 }  // namespace kambrel
