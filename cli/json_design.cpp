@@ -230,6 +230,100 @@ void WriteCcServiceability(JsonWriter& w, const TCcServiceability& s) {
   w.Close('}');
 }
 
+void WriteTimberStrengths(JsonWriter& w, const TTimberConcreteStrengths& f) {
+  w.Key("Strengths");
+  w.Open('{');
+  w.Field("kmod", f.kmod);
+  w.Field("gammaM", f.gammaM);
+  w.Field("gammaMFastener", f.gammaMFastener);
+  w.Field("kdef", f.kdef);
+  w.Field("fmd", f.fmd);
+  w.Field("ft0d", f.ft0d);
+  w.Field("fc0d", f.fc0d);
+  w.Field("fvd", f.fvd);
+  w.Field("fcd", f.fcd);
+  w.Field("fctd", f.fctd);
+  w.Field("Kser", f.Kser);
+  w.Field("Ku", f.Ku);
+  w.Field("FvRd", f.FvRd);
+  w.Close('}');
+}
+
+void WriteGammaStiffness(JsonWriter& w, const char* key, const TGammaStiffness& g) {
+  w.Key(key);
+  w.Open('{');
+  w.Field("gamma1", g.gamma1);
+  w.Field("a1", g.a1);
+  w.Field("a2", g.a2);
+  w.Field("EIef", g.EIef);
+  w.Close('}');
+}
+
+void WriteTimberConnection(JsonWriter& w, const TTimberConcreteConnection& c) {
+  w.Key("Connection");
+  w.Open('{');
+  w.Field("GivenSpacing", c.GivenSpacing);
+  WriteObjects(w, "Spans", c.Spans, [&](const auto& s) {
+    w.Field("Span", s.Span);
+    w.Field("beff", s.beff);
+    w.Field("sMin", s.sMin);
+    w.Field("sMax", s.sMax);
+    w.Field("sEf", s.sEf);
+    WriteGammaStiffness(w, "ShortTerm", s.ShortTerm);
+    WriteGammaStiffness(w, "LongTerm", s.LongTerm);
+  });
+  WriteObjects(w, "Zones", c.Zones, [&](const auto& z) {
+    w.Field("Span", z.Span);
+    w.Field("x0", z.x0);
+    w.Field("x1", z.x1);
+    w.Field("s", z.s);
+    w.Field("n", z.n);
+  });
+  w.Field("Total", c.Total);
+  w.Close('}');
+}
+
+void WriteTimberUltimateState(JsonWriter& w, const char* key, const TTimberUltimateState& u) {
+  w.Key(key);
+  w.Open('{');
+  WriteObjects(w, "Spans", u.Spans, [&](const auto& s) {
+    w.Field("Span", s.Span);
+    w.Field("MEd", s.MEd);
+    w.Field("Sigma1", s.Sigma1);
+    w.Field("SigmaM1", s.SigmaM1);
+    w.Field("SigmaCTop", s.SigmaCTop);
+    w.Field("SigmaCBottom", s.SigmaCBottom);
+    w.Field("EtaConcrete", s.EtaConcrete);
+    w.Field("SlabBottomCracks", s.SlabBottomCracks);
+    w.Field("SigmaT2", s.SigmaT2);
+    w.Field("SigmaM2", s.SigmaM2);
+    w.Field("EtaTimber", s.EtaTimber);
+  });
+  WriteObjects(w, "Supports", u.Supports, [&](const auto& s) {
+    w.Field("Support", s.Support);
+    w.Field("StiffnessSpan", s.StiffnessSpan);
+    w.Field("MEd", s.MEd);
+    w.Field("SigmaC2", s.SigmaC2);
+    w.Field("SigmaM2", s.SigmaM2);
+    w.Field("EtaTimber", s.EtaTimber);
+    w.Field("AsRequired", s.AsRequired);
+    w.Field("AsProvided", s.AsProvided);
+    w.Field("EtaAs", s.EtaAs);
+  });
+  WriteObjects(w, "Shear", u.Shear, [&](const auto& s) {
+    w.Field("Span", s.Span);
+    w.Field("VEd", s.VEd);
+    w.Field("VEdMiddle", s.VEdMiddle);
+    w.Field("Tau2", s.Tau2);
+    w.Field("EtaTau", s.EtaTau);
+    w.Field("FSupportZone", s.FSupportZone);
+    w.Field("EtaSupportZone", s.EtaSupportZone);
+    w.Field("FMiddleZone", s.FMiddleZone);
+    w.Field("EtaMiddleZone", s.EtaMiddleZone);
+  });
+  w.Close('}');
+}
+
 void WriteConcreteConcrete(JsonWriter& w, const TConcreteConcreteDesign& d) {
   w.Key("ConcreteConcrete");
   w.Open('{');
@@ -249,6 +343,16 @@ void WriteConcreteConcrete(JsonWriter& w, const TConcreteConcreteDesign& d) {
   w.Close('}');
 }
 
+void WriteTimberConcrete(JsonWriter& w, const TTimberConcreteDesign& d) {
+  w.Key("TimberConcrete");
+  w.Open('{');
+  WriteTimberStrengths(w, d.Strengths);
+  WriteTimberConnection(w, d.Connection);
+  WriteTimberUltimateState(w, "ShortTerm", d.ShortTerm);
+  WriteTimberUltimateState(w, "LongTerm", d.LongTerm);
+  w.Close('}');
+}
+
 }  // namespace
 
 void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
@@ -256,6 +360,7 @@ void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
   w.Open('{');
   if (design.SteelConcrete) WriteSteelConcrete(w, *design.SteelConcrete);
   if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);
+  if (design.TimberConcrete) WriteTimberConcrete(w, *design.TimberConcrete);
   w.Close('}');
 }
 

@@ -5,12 +5,14 @@
 
 #include "design/concrete_concrete_record.h"
 #include "design/steel_concrete_record.h"
+#include "design/timber_concrete_record.h"
 
 namespace kambrel {
 
 struct TDesignRecords {
   std::optional<TSteelConcreteDesign> SteelConcrete;
   std::optional<TConcreteConcreteDesign> ConcreteConcrete;
+  std::optional<TTimberConcreteDesign> TimberConcrete;
 };
 
 }  // namespace kambrel

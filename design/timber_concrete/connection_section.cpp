@@ -1,5 +1,5 @@
-// Report section on the fasteners, the gamma-method properties per span and the
-// fastener zones of the connection plan.
+// The fasteners, the gamma-method properties per span and the fastener zones of
+// the connection plan: their record and their report section.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -49,19 +49,36 @@ std::vector<TZone> BuildZones(const TCalcContext& c) {
   return zones;
 }
 
-void WriteMaterialLines(const TInput& in) {
+// EIef in kNm², as the report shows it.
+TGammaStiffness StiffnessOf(const TGammaSec& g) { return {g.gamma1, g.a1, g.a2, g.EIef * 1e-9}; }
+
+TTimberConcreteSpan SpanConnection(const TCalcContext& c, int i) {
+  TTimberConcreteSpan r;
+  r.Span = i;
+  r.beff = c.SpanBeff[i];
+  r.sMin = c.sMinSpan[i];
+  r.sMax = c.sMaxSpan[i];
+  r.sEf = c.sEfSpan[i];
+  TGammaSec g;
+  GammaSection(c, i, 0, g, r.sEf);
+  r.ShortTerm = StiffnessOf(g);
+  GammaSection(c, i, 1, g, r.sEf);
+  r.LongTerm = StiffnessOf(g);
+  return r;
+}
+
+void WriteMaterialLines(const TInput& in, const TTimberConcreteStrengths& f, bool givenSpacing) {
   RepLine("Drvo: fm,k = " + FmtNum(in.fmk, 1) + ", ft,0,k = " + FmtNum(in.ft0k, 1) +
           ", fc,0,k = " + FmtNum(in.fc0k, 1) + ", fv,k = " + FmtNum(in.fvk, 2) +
-          ", E0,mean = " + FmtNum(in.E0mean, 0) + " MPa; kmod = " + FmtNum(in.kmod, 2) +
-          ", {gamma}M = " + FmtNum(in.gMt, 2) + ", kdef = " + FmtNum(in.kdef, 2));
-  RepLine("Spajalo: Kser = " + FmtNum(in.Kser, 0) +
-          " N/mm, Ku = 2/3·Kser, Fv,Rk = " + FmtNum(in.FvRk / 1000.0, 2) +
-          " kN, Fv,Rd = kmod·Fv,Rk/{gamma}M = " + FmtNum(FastenerResistance(in) / 1000.0, 2) +
+          ", E0,mean = " + FmtNum(in.E0mean, 0) + " MPa; kmod = " + FmtNum(f.kmod, 2) +
+          ", {gamma}M = " + FmtNum(f.gammaM, 2) + ", kdef = " + FmtNum(f.kdef, 2));
+  RepLine("Spajalo: Kser = " + FmtNum(f.Kser, 0) + " N/mm, Ku = 2/3·Kser, Fv,Rk = " +
+          FmtNum(in.FvRk / 1000.0, 2) + " kN, Fv,Rd = kmod·Fv,Rk/{gamma}M = " + FmtNum(f.FvRd, 2) +
           " kN; " + std::to_string(in.nConn) + " kom u poprečnom redu");
   RepLine(
       "Puzanje spoja: kdef,spoj = 2·kdef (2.3.2.2); beton: E = Ecm/(1+{phi}); duljina za "
       "{gamma}: l = L (prosta greda) odnosno 0,8L (kontinuirani nosač)");
-  if (in.sUser > 0)
+  if (givenSpacing)
     RepLine("Razmak spajala zadan: smin = " + FmtNum(in.sUser, 0) +
             " mm, smax = " + FmtNum(std::min(4.0, in.sRatio), 2) + "·smin.");
   else
@@ -70,47 +87,52 @@ void WriteMaterialLines(const TInput& in) {
         "(smin, VEd,max) i u srednjoj polovini raspona (smax); sef = 0,75smin + 0,25smax.");
 }
 
-void WriteSpanTable(const TCalcContext& c) {
+void WriteSpanTable(const std::vector<TTimberConcreteSpan>& spans) {
   RepRow(
       "Raspon|beff [mm]|smin [mm]|smax [mm]|sef [mm]|{gamma}1 (t=0)|EIef,0 [kNm{2}]|"
       "{gamma}1 (t={inf})|EIef,{inf} [kNm{2}]");
-  for (int i = 0; i < c.nSpans; ++i) {
-    TGammaSec g0, g1;
-    GammaSection(c, i, 0, g0, c.sEfSpan[i]);
-    GammaSection(c, i, 1, g1, c.sEfSpan[i]);
-    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.SpanBeff[i], 0) + "|" + FmtNum(c.sMinSpan[i], 0) +
-           "|" + FmtNum(c.sMaxSpan[i], 0) + "|" + FmtNum(c.sEfSpan[i], 0) + "|" +
-           FmtNum(g0.gamma1, 3) + "|" + FmtNum(g0.EIef * 1e-9, 0) + "|" + FmtNum(g1.gamma1, 3) +
-           "|" + FmtNum(g1.EIef * 1e-9, 0));
-  }
+  for (const TTimberConcreteSpan& r : spans)
+    RepRow(std::to_string(r.Span + 1) + "|" + FmtNum(r.beff, 0) + "|" + FmtNum(r.sMin, 0) + "|" +
+           FmtNum(r.sMax, 0) + "|" + FmtNum(r.sEf, 0) + "|" + FmtNum(r.ShortTerm.gamma1, 3) + "|" +
+           FmtNum(r.ShortTerm.EIef, 0) + "|" + FmtNum(r.LongTerm.gamma1, 3) + "|" +
+           FmtNum(r.LongTerm.EIef, 0));
   RepEnd();
 }
 
-// Returns the total number of fasteners.
-long long WriteZoneTable(const std::vector<TZone>& zones) {
+void WriteZoneTable(const std::vector<TFastenerZone>& zones) {
   RepRow("Raspon|Zona x [m]|Razmak [mm]|Broj spajala");
-  long long total = 0;
-  for (const TZone& z : zones) {
-    RepRow(std::to_string(z.span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
+  for (const TFastenerZone& z : zones)
+    RepRow(std::to_string(z.Span + 1) + "|" + FmtNum(z.x0, 2) + " – " + FmtNum(z.x1, 2) + "|" +
            FmtNum(z.s, 0) + "|" + std::to_string(z.n));
-    total += z.n;
-  }
   RepEnd();
-  return total;
 }
 
 }  // namespace
 
-void WriteConnectionSection(TCalcContext& c) {
+void ComputeConnection(TCalcContext& c, TTimberConcreteConnection& rec) {
+  rec.GivenSpacing = c.Inp.sUser > 0;
+  rec.Spans.clear();
+  rec.Spans.reserve(static_cast<std::size_t>(c.nSpans));
+  for (int i = 0; i < c.nSpans; ++i) rec.Spans.push_back(SpanConnection(c, i));
+  c.Zones = BuildZones(c);
+  rec.Zones.clear();
+  rec.Zones.reserve(c.Zones.size());
+  rec.Total = 0;
+  for (const TZone& z : c.Zones) {
+    rec.Zones.push_back({z.span, z.x0, z.x1, z.s, z.n});
+    rec.Total += z.n;
+  }
+}
+
+void WriteConnectionSection(const TInput& in, const TTimberConcreteStrengths& f,
+                            const TTimberConcreteConnection& rec) {
   RepH2("Spajala i karakteristike presjeka (HRN EN 1995-1-1, Dodatak B)");
-  WriteMaterialLines(c.Inp);
-  WriteSpanTable(c);
-  std::vector<TZone> zones = BuildZones(c);
-  const long long total = WriteZoneTable(zones);
+  WriteMaterialLines(in, f, rec.GivenSpacing);
+  WriteSpanTable(rec.Spans);
+  WriteZoneTable(rec.Zones);
   // smax is built from min(4, sRatio)·smin, so B.1(3) holds by construction.
-  RepLine("Ukupno spajala: " + std::to_string(total) +
+  RepLine("Ukupno spajala: " + std::to_string(rec.Total) +
           " kom.  Uvjet smax {<=} 4smin (B.1(3)) je ispunjen.");
-  c.Zones = std::move(zones);
 }
 
 }  // namespace kambrel

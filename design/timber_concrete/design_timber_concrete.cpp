@@ -1,5 +1,6 @@
 // Design of a timber-concrete beam: fasteners and zones, the ultimate limit state at
-// t = 0 and t = ∞, and the heading of the serviceability section.
+// t = 0 and t = ∞, and the heading of the serviceability section. Each part is
+// computed into the record first; the report is written from the record.
 #include "core/report.h"
 #include "design/context.h"
 #include "design/timber_concrete/timber_concrete.h"
@@ -8,11 +9,15 @@
 namespace kambrel {
 
 void DesignTimberConcrete(TCalcContext& c) {
-  WriteConnectionSection(c);
+  TTimberConcreteDesign& rec = c.Design.TimberConcrete.emplace();
+  rec.Strengths = TimberStrengths(c.Inp);
+  ComputeConnection(c, rec.Connection);
+  WriteConnectionSection(c.Inp, rec.Strengths, rec.Connection);
 
-  const TTimberStrengths f = TimberStrengths(c.Inp);
+  ComputeUltimateState(c, 0, rec.Strengths, rec.ShortTerm);
+  ComputeUltimateState(c, 1, rec.Strengths, rec.LongTerm);
   RepH2("Granično stanje nosivosti (GSN)");
-  for (int state = 0; state <= 1; ++state) WriteUltimateState(c, state, f);
+  for (int state = 0; state <= 1; ++state) WriteUltimateState(rec, state);
 
   // The deflections follow under this heading (stiffness states 2, 3 and 4).
   RepH2("Granično stanje uporabljivosti (GSU)");

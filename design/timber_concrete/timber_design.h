@@ -3,22 +3,14 @@
 #include <string>
 
 #include "core/input.h"
+#include "design/timber_concrete_record.h"
 
 namespace kambrel {
 
 struct TCalcContext;
 
-// Design strengths [MPa] and the fastener resistance [N] of the input.
-struct TTimberStrengths {
-  double fmd = 0;   // fm,d
-  double ft0d = 0;  // ft,0,d
-  double fc0d = 0;  // fc,0,d
-  double fvd = 0;   // fv,d
-  double fcd = 0;   // slab concrete
-  double fctd = 0;  // slab concrete, tension
-  double FvRd = 0;  // one fastener [N]
-};
-TTimberStrengths TimberStrengths(const TInput& in);
+// Design strengths and factors of the input.
+TTimberConcreteStrengths TimberStrengths(const TInput& in);
 
 // Fv,Rd = kmod·Fv,Rk/γM of one fastener [N].
 double FastenerResistance(const TInput& in);
@@ -34,9 +26,15 @@ TSpanShears SpanShears(const TCalcContext& c, int i);
 // span's shears already known (ConnectorUtilisation without the station scans).
 double ConnectorUtilisationFor(const TCalcContext& c, int i, double smin, const TSpanShears& v);
 
-// Report sections.
-void WriteConnectionSection(TCalcContext& c);  // fasteners, spacings, zones; fills Zones
-void WriteUltimateState(const TCalcContext& c, int state, const TTimberStrengths& f);
+// The fastener spacings, the effective stiffness of every span and the
+// fastener zones of the record; fills the zones of the state too.
+void ComputeConnection(TCalcContext& c, TTimberConcreteConnection& rec);
+void WriteConnectionSection(const TInput& in, const TTimberConcreteStrengths& f,
+                            const TTimberConcreteConnection& rec);
+// States: 0 t = 0, 1 t = ∞ (GammaSection's ultimate states).
+void ComputeUltimateState(const TCalcContext& c, int state, const TTimberConcreteStrengths& f,
+                          TTimberUltimateState& rec);
+void WriteUltimateState(const TTimberConcreteDesign& d, int state);
 std::string UltimateStateText(int state);
 
 }  // namespace kambrel

@@ -1,6 +1,6 @@
 // Ultimate limit state of a timber-concrete beam for one stiffness state (t = 0 or
 // t = ∞): stresses of the gamma method in the spans, the restrained supports, and
-// the shear of the timber and the fasteners.
+// the shear of the timber and the fasteners; their record and their report lines.
 #include <cmath>
 #include <string>
 
@@ -47,30 +47,25 @@ TGammaStresses StressesOf(const TInput& in, const TGammaSec& g, double M) {
   return s;
 }
 
-void CheckSpan(const TCalcContext& c, int i, int state, const TTimberStrengths& f) {
-  const std::string n = std::to_string(i + 1);
+TTimberSpanSection SpanSection(const TCalcContext& c, int i, int state,
+                               const TTimberConcreteStrengths& f) {
   TGammaSec g;
   GammaSection(c, i, state, g, c.sEfSpan[i]);
   const double M = c.MEdMax[c.SpanMaxSt[i]] * 1e6;
   const TGammaStresses s = StressesOf(c.Inp, g, M);
-
-  RepLine("Polje " + n + " (MEd = " + FmtNum(M / 1e6, 1) +
-          " kNm): {gamma}1 = " + FmtNum(g.gamma1, 3) + ", a1 = " + FmtNum(g.a1, 1) +
-          " mm, a2 = " + FmtNum(g.a2, 1) + " mm, EIef = " + FmtNum(g.EIef * 1e-9, 0) + " kNm{2}");
-  RepLine("  beton: {sigma}1 = " + FmtNum(s.s1, 2) + ", {sigma}m,1 = " + FmtNum(s.sm1, 2) +
-          " MPa;  drvo: {sigma}t,2 = " + FmtNum(s.s2, 2) + ", {sigma}m,2 = " + FmtNum(s.sm2, 2) +
-          " MPa");
-  RepCheck("Tlak u betonu polje " + n + StateSuffix(state), "{sigma}c,max", "fcd", s.s1 + s.sm1,
-           f.fcd, "MPa", 2);
-  if (s.s1 - s.sm1 < -f.fctd)
-    RepLine("  NAPOMENA: vlak na donjem rubu ploče " + FmtNum(s.sm1 - s.s1, 2) +
-            " MPa > fctd - preporuča se mreža u donjoj zoni ploče.");
-
-  const double eta = TensionBending(s.s2, f.ft0d, s.sm2, f.fmd);
-  RepLine("  Drvo: {sigma}t,2/ft,0,d + {sigma}m,2/fm,d = " + FmtNum(s.s2, 2) + "/" +
-          FmtNum(f.ft0d, 2) + " + " + FmtNum(s.sm2, 2) + "/" + FmtNum(f.fmd, 2) + " = " +
-          FmtNum(eta, 3) + " {<=} 1  " + VerdictToken(eta));
-  AddTableCheck("Vlak+savijanje drva polje " + n + StateSuffix(state), eta);
+  TTimberSpanSection r;
+  r.Span = i;
+  r.MEd = M / 1e6;
+  r.Sigma1 = s.s1;
+  r.SigmaM1 = s.sm1;
+  r.SigmaCTop = s.s1 + s.sm1;
+  r.SigmaCBottom = s.s1 - s.sm1;
+  r.EtaConcrete = Utilisation(r.SigmaCTop, f.fcd);
+  r.SlabBottomCracks = r.SigmaCBottom < -f.fctd;
+  r.SigmaT2 = s.s2;
+  r.SigmaM2 = s.sm2;
+  r.EtaTimber = TensionBending(s.s2, f.ft0d, s.sm2, f.fmd);
+  return r;
 }
 
 // The adjacent span whose stiffness acts over support i: the one with the smaller
@@ -81,50 +76,92 @@ int SupportSpan(const TCalcContext& c, int i) {
   return i;
 }
 
-void CheckSupport(const TCalcContext& c, int i, int state, const TTimberStrengths& f) {
+TTimberSupportSection SupportSection(const TCalcContext& c, int i, int state,
+                                     const TTimberConcreteStrengths& f) {
   const TInput& in = c.Inp;
-  const std::string n = std::to_string(i + 1);
-  const int j = SupportSpan(c, i);
+  TTimberSupportSection r;
+  r.Support = i;
+  r.StiffnessSpan = SupportSpan(c, i);
   TGammaSec g;
-  GammaSection(c, j, state, g, c.sEfSpan[j]);
+  GammaSection(c, r.StiffnessSpan, state, g, c.sEfSpan[r.StiffnessSpan]);
   const double M = std::fabs(SupportMin(c, c.MEdMin, i)) * 1e6;
   const TGammaStresses s = StressesOf(in, g, M);  // hogging: slab in tension, timber in compression
-
-  RepLine("Ležaj " + n + " (MEd = -" + FmtNum(M / 1e6, 1) + " kNm): drvo u tlaku {sigma}c,2 = " +
-          FmtNum(s.s2, 2) + ", {sigma}m,2 = " + FmtNum(s.sm2, 2) + " MPa; ploča u vlaku");
-  const double eta = CompressionBending(s.s2, f.fc0d, s.sm2, f.fmd);
-  RepLine("  Drvo: ({sigma}c,2/fc,0,d){2} + {sigma}m,2/fm,d = " + FmtNum(eta, 3) + " {<=} 1  " +
-          VerdictToken(eta));
-  AddTableCheck("Tlak+savijanje drva ležaj " + n + StateSuffix(state), eta);
+  r.MEd = -(M / 1e6);
+  r.SigmaC2 = s.s2;
+  r.SigmaM2 = s.sm2;
+  r.EtaTimber = CompressionBending(s.s2, f.fc0d, s.sm2, f.fmd);
 
   // The slab's tension force is carried by its longitudinal reinforcement alone.
   const double Ns = s.s1 * g.A1;
-  const double AsReq = Ns / (in.fyk / 1.15);
-  const double AsProv = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000.0;
-  RepCheck("Armatura ploče nad ležajem " + n + StateSuffix(state), "As,potr", "As,prov",
-           AsReq / 100.0, AsProv / 100.0, "cm{2}", 2);
+  r.AsRequired = Ns / (in.fyk / 1.15);
+  r.AsProvided = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000.0;
+  r.EtaAs = Utilisation(r.AsRequired / 100.0, r.AsProvided / 100.0);
+  return r;
 }
 
-void CheckShear(const TCalcContext& c, int i, int state, const TTimberStrengths& f) {
+TTimberShearCheck ShearCheck(const TCalcContext& c, int i, int state,
+                             const TTimberConcreteStrengths& f) {
   const TInput& in = c.Inp;
-  const std::string n = std::to_string(i + 1);
   TGammaSec g;
   GammaSection(c, i, state, g, c.sEfSpan[i]);
   const TSpanShears v = SpanShears(c, i);
+  TTimberShearCheck r;
+  r.Span = i;
+  r.VEd = v.support;
+  r.VEdMiddle = v.middle;
   const double V = v.support * 1000.0;
 
   // EN 1995-1-1, (B.9): largest shear stress at the neutral axis of the timber.
   const double h = in.ht / 2.0 + g.a2;
-  const double tau = 0.5 * g.E2 * h * h * V / g.EIef;
-  RepCheck("Posmik drva raspon " + n + StateSuffix(state), "{tau}2/kcr", "fv,d", tau / kKcr, f.fvd,
-           "MPa", 2);
+  r.Tau2 = 0.5 * g.E2 * h * h * V / g.EIef;
+  r.EtaTau = Utilisation(r.Tau2 / kKcr, f.fvd);
 
-  const double F1 = ConnectorForce(in, g, V, c.sMinSpan[i]);
-  RepCheck("Spajalo ležajna zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd", F1 / 1000.0,
-           f.FvRd / 1000.0, "kN", 2);
-  const double F2 = ConnectorForce(in, g, v.middle * 1000.0, c.sMaxSpan[i]);
-  RepCheck("Spajalo srednja zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd", F2 / 1000.0,
-           f.FvRd / 1000.0, "kN", 2);
+  r.FSupportZone = ConnectorForce(in, g, V, c.sMinSpan[i]) / 1000.0;
+  r.EtaSupportZone = Utilisation(r.FSupportZone, f.FvRd);
+  r.FMiddleZone = ConnectorForce(in, g, v.middle * 1000.0, c.sMaxSpan[i]) / 1000.0;
+  r.EtaMiddleZone = Utilisation(r.FMiddleZone, f.FvRd);
+  return r;
+}
+
+void WriteSpan(const TTimberSpanSection& r, const TGammaStiffness& g, int state,
+               const TTimberConcreteStrengths& f) {
+  const std::string n = std::to_string(r.Span + 1);
+  RepLine("Polje " + n + " (MEd = " + FmtNum(r.MEd, 1) +
+          " kNm): {gamma}1 = " + FmtNum(g.gamma1, 3) + ", a1 = " + FmtNum(g.a1, 1) +
+          " mm, a2 = " + FmtNum(g.a2, 1) + " mm, EIef = " + FmtNum(g.EIef, 0) + " kNm{2}");
+  RepLine("  beton: {sigma}1 = " + FmtNum(r.Sigma1, 2) + ", {sigma}m,1 = " + FmtNum(r.SigmaM1, 2) +
+          " MPa;  drvo: {sigma}t,2 = " + FmtNum(r.SigmaT2, 2) +
+          ", {sigma}m,2 = " + FmtNum(r.SigmaM2, 2) + " MPa");
+  RepCheck("Tlak u betonu polje " + n + StateSuffix(state), "{sigma}c,max", "fcd", r.SigmaCTop,
+           f.fcd, "MPa", 2);
+  if (r.SlabBottomCracks)
+    RepLine("  NAPOMENA: vlak na donjem rubu ploče " + FmtNum(-r.SigmaCBottom, 2) +
+            " MPa > fctd - preporuča se mreža u donjoj zoni ploče.");
+  RepLine("  Drvo: {sigma}t,2/ft,0,d + {sigma}m,2/fm,d = " + FmtNum(r.SigmaT2, 2) + "/" +
+          FmtNum(f.ft0d, 2) + " + " + FmtNum(r.SigmaM2, 2) + "/" + FmtNum(f.fmd, 2) + " = " +
+          FmtNum(r.EtaTimber, 3) + " {<=} 1  " + VerdictToken(r.EtaTimber));
+  AddTableCheck("Vlak+savijanje drva polje " + n + StateSuffix(state), r.EtaTimber);
+}
+
+void WriteSupport(const TTimberSupportSection& r, int state) {
+  const std::string n = std::to_string(r.Support + 1);
+  RepLine("Ležaj " + n + " (MEd = -" + FmtNum(-r.MEd, 1) + " kNm): drvo u tlaku {sigma}c,2 = " +
+          FmtNum(r.SigmaC2, 2) + ", {sigma}m,2 = " + FmtNum(r.SigmaM2, 2) + " MPa; ploča u vlaku");
+  RepLine("  Drvo: ({sigma}c,2/fc,0,d){2} + {sigma}m,2/fm,d = " + FmtNum(r.EtaTimber, 3) +
+          " {<=} 1  " + VerdictToken(r.EtaTimber));
+  AddTableCheck("Tlak+savijanje drva ležaj " + n + StateSuffix(state), r.EtaTimber);
+  RepCheck("Armatura ploče nad ležajem " + n + StateSuffix(state), "As,potr", "As,prov",
+           r.AsRequired / 100.0, r.AsProvided / 100.0, "cm{2}", 2);
+}
+
+void WriteShear(const TTimberShearCheck& r, int state, const TTimberConcreteStrengths& f) {
+  const std::string n = std::to_string(r.Span + 1);
+  RepCheck("Posmik drva raspon " + n + StateSuffix(state), "{tau}2/kcr", "fv,d", r.Tau2 / kKcr,
+           f.fvd, "MPa", 2);
+  RepCheck("Spajalo ležajna zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd",
+           r.FSupportZone, f.FvRd, "kN", 2);
+  RepCheck("Spajalo srednja zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd", r.FMiddleZone,
+           f.FvRd, "kN", 2);
 }
 
 }  // namespace
@@ -134,13 +171,29 @@ std::string UltimateStateText(int state) {
                     : "t = {inf} (moduli reducirani s {psi}2·kdef odnosno {psi}2·{phi})";
 }
 
-void WriteUltimateState(const TCalcContext& c, int state, const TTimberStrengths& f) {
-  RepH3("Stanje " + UltimateStateText(state));
-  for (int i = 0; i < c.nSpans; ++i) CheckSpan(c, i, state, f);
+void ComputeUltimateState(const TCalcContext& c, int state, const TTimberConcreteStrengths& f,
+                          TTimberUltimateState& rec) {
+  rec.Spans.clear();
+  rec.Supports.clear();
+  rec.Shear.clear();
+  for (int i = 0; i < c.nSpans; ++i) {
+    rec.Spans.push_back(SpanSection(c, i, state, f));
+    rec.Shear.push_back(ShearCheck(c, i, state, f));
+  }
   for (int i = 0; i <= c.nSpans; ++i)
-    if (SupportRestrained(c, i)) CheckSupport(c, i, state, f);
+    if (SupportRestrained(c, i)) rec.Supports.push_back(SupportSection(c, i, state, f));
+}
+
+void WriteUltimateState(const TTimberConcreteDesign& d, int state) {
+  const TTimberUltimateState& rec = state == 0 ? d.ShortTerm : d.LongTerm;
+  RepH3("Stanje " + UltimateStateText(state));
+  for (const TTimberSpanSection& r : rec.Spans) {
+    const TTimberConcreteSpan& span = d.Connection.Spans[static_cast<std::size_t>(r.Span)];
+    WriteSpan(r, state == 0 ? span.ShortTerm : span.LongTerm, state, d.Strengths);
+  }
+  for (const TTimberSupportSection& r : rec.Supports) WriteSupport(r, state);
   RepH3("Posmik drva i spajala - " + UltimateStateText(state));
-  for (int i = 0; i < c.nSpans; ++i) CheckShear(c, i, state, f);
+  for (const TTimberShearCheck& r : rec.Shear) WriteShear(r, state, d.Strengths);
 }
 
 }  // namespace kambrel

@@ -1,5 +1,6 @@
 // Fastener spacing: bisection, rounding, the user's spacing, the ratio limit and the
 // errors of a connection that has no slip modulus or no largest spacing.
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -157,7 +158,14 @@ TEST(CalcConnectorSpacing, ReportedSpacingsComeFromTheSecondSizingAndAThirdAnaly
   CalcEnvelopes(c);
   CalcConnectorSpacing(c);
   EXPECT_EQ(c.sMinSpan, reported);
-  // And the table of the report shows them.
+  // And the design record, from which the report's table is written, holds them.
+  const auto& spans = run.r.Design.TimberConcrete->Connection.Spans;
+  ASSERT_EQ(spans.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(spans[i].sMin, reported[i]) << "span " << i;
+    EXPECT_EQ(spans[i].sMax, c.sMaxSpan[i]) << "span " << i;
+    EXPECT_EQ(spans[i].sEf, c.sEfSpan[i]) << "span " << i;
+  }
   const int k = FindLine(run.lines, "|Raspon|beff [mm]|smin [mm]");
   ASSERT_GE(k, 0);
   EXPECT_EQ(run.lines[k + 1].rfind("|1|800|" + std::to_string(int(reported[0])) + "|", 0), 0u)
@@ -174,15 +182,23 @@ TEST(CalcConnectorSpacing, FastenerChecksAgreeWithTheSizingUtilisation) {
   in.sUser = 120;
   auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
+  const TTimberConcreteDesign& d = *run.r.Design.TimberConcrete;
   for (int i = 0; i < 2; ++i) {
     const std::string n = std::to_string(i + 1);
     double worst = 0;
-    for (const char* zone : {"ležajna", "srednja"})
-      for (const char* st : {"0", "1"}) {
-        const std::string name = std::string("Spajalo ") + zone + " zona raspon " + n + " st." + st;
-        worst = std::max(worst, CheckNamed(run.r.Checks, name).Eta);
+    for (const TTimberUltimateState* u : {&d.ShortTerm, &d.LongTerm}) {
+      const TTimberShearCheck& v = u->Shear[static_cast<std::size_t>(i)];
+      worst = std::max({worst, v.EtaSupportZone, v.EtaMiddleZone});
+      // The report's checks are the record's.
+      for (const char* zone : {"ležajna", "srednja"}) {
+        const std::string name = std::string("Spajalo ") + zone + " zona raspon " + n + " st." +
+                                 (u == &d.ShortTerm ? "0" : "1");
+        EXPECT_DOUBLE_EQ(CheckNamed(run.r.Checks, name).Eta,
+                         *zone == 'l' ? v.EtaSupportZone : v.EtaMiddleZone)
+            << name;
       }
-    // The checks divide forces in kN, the sizing in N: equal but for rounding.
+    }
+    // The record divides forces in kN, the sizing in N: equal but for rounding.
     EXPECT_NEAR(worst, ConnectorUtilisation(run.ctx, i, 120.0), 1e-12) << "span " << n;
   }
 }

@@ -1,6 +1,5 @@
 // The timber-concrete design sections of the report: order, texts, zones, the support
 // blocks and the summary rows.
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -164,6 +163,17 @@ TEST(DesignTimberConcrete, ZonesAndFastenerCountsOfOneSpan) {
   EXPECT_EQ(run.lines[t + 3], "|1|3,00 – 4,00|100|30");
   EXPECT_EQ(run.lines[t + 5],
             "Ukupno spajala: 90 kom.  Uvjet smax {<=} 4smin (B.1(3)) je ispunjen.");
+  // The design record holds the same zones and the total.
+  const TTimberConcreteConnection& conn = run.r.Design.TimberConcrete->Connection;
+  ASSERT_EQ(conn.Zones.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(conn.Zones[k].Span, 0);
+    EXPECT_DOUBLE_EQ(conn.Zones[k].x0, expected[k].x0);
+    EXPECT_DOUBLE_EQ(conn.Zones[k].x1, expected[k].x1);
+    EXPECT_DOUBLE_EQ(conn.Zones[k].s, expected[k].s);
+    EXPECT_EQ(conn.Zones[k].n, expected[k].n) << "zone " << k;
+  }
+  EXPECT_EQ(conn.Total, 90);
   // One hinged span: no support block.
   EXPECT_EQ(FindLine(run.lines, "Ležaj "), -1);
   EXPECT_EQ(FindLine(run.lines, "Armatura ploče nad ležajem"), -1);
@@ -195,13 +205,21 @@ TEST(DesignTimberConcrete, ExactMultiplesStayExactAfterSummingSpans) {
   EXPECT_GE(FindLine(run.lines, "Ukupno spajala: 120 kom."), 0);
 }
 
-// The support line's timber stress of the calculation c for the stiffness of span j.
-std::string SupportStressText(const TCalcContext& c, int support, int j, int state) {
-  TGammaSec g;
-  GammaSection(c, j, state, g, c.sEfSpan[j]);
-  const double M = std::fabs(SupportMin(c, c.MEdMin, support)) * 1e6;
-  return "drvo u tlaku {sigma}c,2 = " + FmtNum(g.E2 * g.a2 * M / g.EIef, 2) +
-         ", {sigma}m,2 = " + FmtNum(0.5 * g.E2 * 360 * M / g.EIef, 2) + " MPa; ploča u vlaku";
+// The record's support i in the ultimate state, or nullptr when the support is hinged.
+const TTimberSupportSection* SupportOf(const TTimberUltimateState& u, int i) {
+  for (const TTimberSupportSection& s : u.Supports)
+    if (s.Support == i) return &s;
+  return nullptr;
+}
+
+// σc,2 = E2·a2·|M|/EIef (B.7) over support i with the stiffness of span j; E2 = E0,mean at
+// t = 0, E0,mean/(1 + ψ2·kdef) = 11 500/1.18 at t = ∞.
+double SupportTimberStress(const TTimberConcreteDesign& d, const TTimberSupportSection& s, int j,
+                           int state) {
+  const TTimberConcreteSpan& span = d.Connection.Spans[static_cast<std::size_t>(j)];
+  const TGammaStiffness& g = state == 0 ? span.ShortTerm : span.LongTerm;
+  const double E2 = state == 0 ? 11500.0 : 11500.0 / 1.18;
+  return E2 * g.a2 * std::fabs(s.MEd) * 1e6 / (g.EIef * 1e9);
 }
 
 TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing) {
@@ -229,28 +247,36 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
     in.sUser = c.sUser;
     const auto run = RunTimber(in);
     ASSERT_TRUE(run.r.Ok) << c.what;
+    const TTimberConcreteDesign& d = *run.r.Design.TimberConcrete;
     const int nSup = static_cast<int>(c.span.size());
     for (int i = 0; i < nSup; ++i) {
       const std::string head = "Ležaj " + std::to_string(i + 1) + " (MEd = -";
       if (c.span[i] < 0) {
+        EXPECT_EQ(SupportOf(d.ShortTerm, i), nullptr) << c.what << " support " << i;
+        EXPECT_EQ(SupportOf(d.LongTerm, i), nullptr) << c.what << " support " << i;
         EXPECT_EQ(FindLine(run.lines, head), -1) << c.what << " support " << i;
         continue;
       }
       for (int state = 0; state <= 1; ++state) {
+        const TTimberSupportSection* s = SupportOf(state == 0 ? d.ShortTerm : d.LongTerm, i);
+        ASSERT_NE(s, nullptr) << c.what << " support " << i;
+        EXPECT_EQ(s->StiffnessSpan, c.span[i]) << c.what << " support " << i;
+        const double sigma = SupportTimberStress(d, *s, c.span[i], state);
+        EXPECT_NEAR(s->SigmaC2, sigma, 1e-9 * sigma) << c.what << " support " << i;
+        if (c.spans.size() > 1) {
+          // The other span gives another stress: the test tells the spans apart.
+          const double other = SupportTimberStress(d, *s, 1 - c.span[i], state);
+          EXPECT_GT(std::fabs(other - sigma), 1e-3 * sigma) << c.what << " support " << i;
+        }
+        // The report's support line shows the record's stresses.
         const int k =
             FindLine(run.lines, head,
                      FindLine(run.lines, state == 0 ? "#3 Stanje t = 0" : "#3 Stanje t = {inf}"));
         ASSERT_GE(k, 0) << c.what << " support " << i;
-        EXPECT_NE(run.lines[k].find(SupportStressText(run.ctx, i, c.span[i], state)),
+        EXPECT_NE(run.lines[k].find("drvo u tlaku {sigma}c,2 = " + FmtNum(s->SigmaC2, 2) +
+                                    ", {sigma}m,2 = " + FmtNum(s->SigmaM2, 2) + " MPa"),
                   std::string::npos)
             << c.what << " support " << i << ": " << run.lines[k];
-        if (c.spans.size() > 1) {
-          // The other span gives another stress: the test tells the spans apart.
-          const int other = 1 - c.span[i];
-          EXPECT_EQ(run.lines[k].find(SupportStressText(run.ctx, i, other, state)),
-                    std::string::npos)
-              << c.what << " support " << i;
-        }
       }
     }
   }
@@ -260,12 +286,14 @@ TEST(DesignTimberConcrete, SupportBlockUsesTheSpanWithTheSmallerEffectiveSpacing
   in.Rasponi = {4.0, 7.0};
   const auto run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
-  const auto& ctx = run.ctx;
-  ASSERT_NE(ctx.sEfSpan[0], ctx.sEfSpan[1]);
-  const int j = ctx.sEfSpan[0] < ctx.sEfSpan[1] ? 0 : 1;
-  const int k = FindLine(run.lines, "Ležaj 2 (MEd = -");
-  ASSERT_GE(k, 0);
-  EXPECT_NE(run.lines[k].find(SupportStressText(ctx, 1, j, 0)), std::string::npos) << run.lines[k];
+  const TTimberConcreteDesign& d = *run.r.Design.TimberConcrete;
+  const double sef0 = d.Connection.Spans[0].sEf, sef1 = d.Connection.Spans[1].sEf;
+  ASSERT_NE(sef0, sef1);
+  const TTimberSupportSection* s = SupportOf(d.ShortTerm, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->StiffnessSpan, sef0 < sef1 ? 0 : 1);
+  const double sigma = SupportTimberStress(d, *s, s->StiffnessSpan, 0);
+  EXPECT_NEAR(s->SigmaC2, sigma, 1e-9 * sigma);
 }
 
 TEST(DesignTimberConcrete, SlabReinforcementOverTheSupport) {
@@ -292,21 +320,25 @@ TEST(DesignTimberConcrete, NoteOnSlabTensionOnlyBeyondFctd) {
   ASSERT_TRUE(run.r.Ok);
   const int k = FindLine(run.lines, "  NAPOMENA: vlak na donjem rubu ploče ");
   ASSERT_GT(k, 2);
-  // Its value is σm,1 − σ1 of the stress line two lines above.
-  const std::string& stress = run.lines[k - 2];
-  auto num = [&](const std::string& key) {
-    const auto p = stress.find(key) + key.size();
-    std::string v = stress.substr(p, stress.find(' ', p) - p);  // "0,49," or "1,86"
-    if (v.back() == ',') v.pop_back();
-    std::replace(v.begin(), v.end(), ',', '.');
-    return std::stod(v);
-  };
-  const double s1 = num("{sigma}1 = "), sm1 = num("{sigma}m,1 = ");
+  // Its value is σm,1 − σ1 of span 1 at t = 0, the stress line two lines above.
+  const TTimberSpanSection& span = run.r.Design.TimberConcrete->ShortTerm.Spans[0];
+  const double tension = span.SigmaM1 - span.Sigma1;
   const double fctd = 0.7 * 0.3 * std::pow(25.0, 2.0 / 3.0) / 1.5;
-  EXPECT_GT(sm1 - s1, fctd);
-  EXPECT_NE(run.lines[k].find(FmtNum(sm1 - s1, 2)), std::string::npos);
-  EXPECT_EQ(run.lines[k].substr(run.lines[k].find(" MPa")),
-            " MPa > fctd - preporuča se mreža u donjoj zoni ploče.");
+  EXPECT_GT(tension, fctd);
+  EXPECT_TRUE(span.SlabBottomCracks);
+  EXPECT_EQ(run.lines[k - 2].rfind("  beton: {sigma}1 = " + FmtNum(span.Sigma1, 2) +
+                                       ", {sigma}m,1 = " + FmtNum(span.SigmaM1, 2) + " MPa;",
+                                   0),
+            0u)
+      << run.lines[k - 2];
+  EXPECT_EQ(run.lines[k], "  NAPOMENA: vlak na donjem rubu ploče " + FmtNum(tension, 2) +
+                              " MPa > fctd - preporuča se mreža u donjoj zoni ploče.");
+  // One note for each span and state with the record's flag.
+  int flagged = 0;
+  for (const auto* u :
+       {&run.r.Design.TimberConcrete->ShortTerm, &run.r.Design.TimberConcrete->LongTerm})
+    for (const TTimberSpanSection& s : u->Spans) flagged += s.SlabBottomCracks;
+  EXPECT_EQ(CountLines(run.lines, "  NAPOMENA: vlak na donjem rubu ploče "), flagged);
 
   // Without the variable load the tension stays below fctd: no note.
   TInput in = TimberDefaults();
@@ -314,6 +346,12 @@ TEST(DesignTimberConcrete, NoteOnSlabTensionOnlyBeyondFctd) {
   run = RunTimber(in);
   ASSERT_TRUE(run.r.Ok);
   EXPECT_EQ(FindLine(run.lines, "  NAPOMENA: vlak na donjem rubu ploče"), -1);
+  for (const auto* u :
+       {&run.r.Design.TimberConcrete->ShortTerm, &run.r.Design.TimberConcrete->LongTerm})
+    for (const TTimberSpanSection& s : u->Spans) {
+      EXPECT_FALSE(s.SlabBottomCracks);
+      EXPECT_LE(s.SigmaM1 - s.Sigma1, fctd);
+    }
 }
 
 // A timber without strength (fm,k = 0) or without design strength (kmod = 0)
