@@ -67,6 +67,11 @@ QStringList WrappedLines(const QLabel* l) {
   return lines;
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Share of pixels of an image that are not white.
 double InkShare(const QImage& img) {
   qint64 ink = 0;
@@ -656,9 +661,7 @@ void TestMainWindow::LoadingAProjectFile() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const auto write = [&dir](const QString& name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(WriteFile(dir.filePath(name), bytes));
   };
   write("tip1.kmb", "[Ulaz]\r\nTip=1\r\n");
   write("range.kmb", "[ulaz]\nTip=7\nHrap=9\nNaziv=Gredni nosa\xE8\n");
@@ -1017,10 +1020,6 @@ void TestMainWindow::ChosenNamesGoThroughTheProjectFile() {
   QCOMPARE(w.Input().hStud, 125.0);
 }
 
-KAMBREL_UI_TEST(TestMainWindow)
-
-#include "main_window_test.moc"
-
 // The check box "Podupiranje tijekom betoniranja" opens the construction stage's fields; the
 // box, the placing of precast beams and the fields go into the input, come from a project
 // file, and a change of either makes the results on show not those of the input.
@@ -1058,9 +1057,7 @@ void TestMainWindow::ConstructionStageTakesInputOnlyWhenUnpropped() {
 
   // A file of its own stage, and one without any (of a propped beam, as before the stage).
   const auto write = [&dir](const QString& name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(WriteFile(dir.filePath(name), bytes));
   };
   write("old.kmb", "[Ulaz]\r\nTip=1\r\n");
   write("stage.kmb", "[Ulaz]\r\nTip=1\r\nPodupiranje=0\r\nMontaza=1\r\nqMont=1,25\r\n");
@@ -1087,3 +1084,7 @@ void TestMainWindow::ConstructionStageTakesInputOnlyWhenUnpropped() {
   emit placing->activated(0);
   QVERIFY(!w.ResultsCurrent());
 }
+
+KAMBREL_UI_TEST(TestMainWindow)
+
+#include "main_window_test.moc"
