@@ -86,6 +86,9 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
   if (key == "ClampR") return SetBool(in.ClampR, key, value, message);
   if (key == "VlTezina") return SetBool(in.VlTezina, key, value, message);
   if (key == "Hrap") return SetIntInRange(in.Hrap, key, value, 0, 3, message);
+  if (key == "Podupiranje") return SetBool(in.Podupiranje, key, value, message);
+  if (key == "Montaza")
+    return SetIntInRange(in.Montaza, key, value, 0, kMontazaCount - 1, message);
   if (const TCatalogDesc* catalog = FindCatalog(key))
     return SetCatalogEntry(in, *catalog, value, message);
   const TParamDesc* p = FindParam(key);

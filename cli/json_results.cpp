@@ -24,6 +24,8 @@ void WriteInputJson(JsonWriter& w, const TInput& in) {
     else
       w.Field(p.Key, in.*(p.PInt));
   }
+  w.Field("Podupiranje", in.Podupiranje);
+  w.Field("Montaza", in.Montaza);
   w.Close('}');
 }
 

@@ -77,9 +77,18 @@ void SetCommonDefaults(TInput& in) {
   in.sRatio = 2.0;
   in.tInter = 0;
   in.sUser = 0;
+  SetConstructionStageDefaults(in);
 }
 
 }  // namespace
+
+void SetConstructionStageDefaults(TInput& in) {
+  in.Podupiranje = true;
+  in.qMont = 0.75;
+  in.w0 = 0;
+  in.Lbok = 0;
+  in.Montaza = kMontazaSimple;
+}
 
 void SetDefaults(TInput& in, BeamKind kind) {
   SetCommonDefaults(in);

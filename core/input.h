@@ -70,9 +70,24 @@ struct TInput {
   double sRatio = 0;
   double tInter = 0;
   double sUser = 0;
+  // construction stage: who carries the wet concrete (EN 1994-1-1, 5.4.2.4). The
+  // fields after Podupiranje are read only for a beam not propped during concreting.
+  bool Podupiranje = true;  // propped until the slab has hardened
+  double qMont = 0;         // construction load on the slab during concreting [kN/m²]
+  double w0 = 0;            // precamber made [mm]
+  double Lbok = 0;          // steel-concrete: lateral restraints of the top flange during
+                            // concreting, their distance [m]; 0 = restrained continuously
+  int Montaza = 0;          // concrete-concrete: how the precast beams are placed
+                            // (kMontazaSimple, kMontazaContinuous)
 
   bool operator==(const TInput&) const = default;
 };
+
+// Values of TInput::Montaza: the precast beams placed simply supported on each span, or
+// made continuous over the supports before concreting.
+inline constexpr int kMontazaSimple = 0;
+inline constexpr int kMontazaContinuous = 1;
+inline constexpr int kMontazaCount = 2;
 
 // The most spans a beam may have: time and memory grow faster than the span count
 // (1000 spans take tens of seconds and gigabytes), and no real floor beam comes near.
@@ -80,6 +95,11 @@ inline constexpr std::size_t kMaxSpans = 100;
 
 // Overwrites every field with the defaults of the given kind and sets Kind to it.
 void SetDefaults(TInput& input, BeamKind kind);
+
+// The construction stage of the defaults: propped, and for an unpropped beam the construction
+// load of EN 1991-1-6, 4.11.1 outside the working area (0,75 kN/m²), no precamber, a top
+// flange restrained continuously and precast beams placed as simply supported.
+void SetConstructionStageDefaults(TInput& input);
 
 // Report names of the kinds, in the order of their numbers.
 extern const std::array<const char*, 3> TypeNames;

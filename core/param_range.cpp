@@ -8,15 +8,21 @@ namespace kambrel {
 
 namespace {
 
-bool UsedBy(ParamPage page, BeamKind kind) {
+bool PageUsedBy(ParamPage page, BeamKind kind) {
   switch (page) {
     case ParamPage::System:
-    case ParamPage::Slab: return true;
+    case ParamPage::Slab:
+    case ParamPage::Construction: return true;
     case ParamPage::Steel: return kind == BeamKind::SteelConcrete;
     case ParamPage::Precast: return kind == BeamKind::ConcreteConcrete;
     case ParamPage::Timber: return kind == BeamKind::TimberConcrete;
   }
   return false;
+}
+
+// The construction stage of a propped beam is read by nothing.
+bool UsedBy(const TParamDesc& p, const TInput& input) {
+  return PageUsedBy(p.Page, input.Kind) && !(p.Unpropped && input.Podupiranje);
 }
 
 double ValueOf(const TParamDesc& p, const TInput& input) {
@@ -40,7 +46,7 @@ std::string AllowedText(const TParamDesc& p) {
 
 TRangeFault FirstParamOutOfRange(const TInput& input) {
   for (const TParamDesc& p : ParamTable) {
-    if (!UsedBy(p.Page, input.Kind)) continue;
+    if (!UsedBy(p, input)) continue;
     const double v = ValueOf(p, input);
     if (InRange(p, v)) continue;
     return {&p,

@@ -15,7 +15,8 @@ struct TRangeFault {
 };
 
 // The first parameter that the input's kind uses whose value lies outside its
-// range (NaN included); the rows of the other kinds' beams are not looked at.
+// range (NaN included); the rows of the other kinds' beams are not looked at, nor those of
+// the construction stage of a beam propped during concreting.
 TRangeFault FirstParamOutOfRange(const TInput& input);
 
 }  // namespace kambrel

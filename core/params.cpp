@@ -33,6 +33,10 @@ constexpr TParamDesc Above(TParamDesc d, double min) {
   d.MinExcluded = true;
   return d;
 }
+constexpr TParamDesc Unpropped(TParamDesc d) {
+  d.Unpropped = true;
+  return d;
+}
 }  // namespace
 
 // Registration order of the window: sheet by sheet, group by group, first column first.
@@ -116,6 +120,19 @@ const std::array<TParamDesc, kParamCount> ParamTable = {{
     D("sRatio", "Omjer smax / smin (<= 4)", &TInput::sRatio, P::Timber, 366, 136),
     D("tInter", "Međusloj (oplata) t [mm]", &TInput::tInter, P::Timber, 366, 164),
     D("sUser", "Zadani smin [mm] (0 = proračun)", &TInput::sUser, P::Timber, 366, 192),
+    // The construction stage, below the check box "Podupiranje tijekom betoniranja" of
+    // its group. EN 1991-1-6, 4.11.1: the construction load acts downwards.
+    Unpropped(AtLeast(D("qMont", "Montažno opterećenje qMont [kN/m2]", &TInput::qMont,
+                        P::Construction, 16, 52),
+                      0)),
+    // a precamber is made upwards; a negative one is a slip of the sign
+    Unpropped(AtLeast(D("w0", "Izvedeno nadvišenje w0 [mm]", &TInput::w0, P::Construction, 16, 80),
+                      0)),
+    // 0 stands for a flange restrained continuously (EN 1993-1-1, 6.3.2.1: no lateral-
+    // torsional buckling); a distance below 0 is none
+    Unpropped(AtLeast(D("Lbok", "Razmak pridržanja Lbok [m] (0 = stalno)", &TInput::Lbok, P::Steel,
+                        366, 136),
+                      0)),
 }};
 
 const TParamDesc* FindParam(std::string_view key) {

@@ -10,7 +10,8 @@
 
 namespace kambrel {
 
-enum class ParamPage { System, Slab, Steel, Precast, Timber };
+// Construction: the group "Faza građenja" of the sheet "Sustav i opterećenje".
+enum class ParamPage { System, Slab, Steel, Precast, Timber, Construction };
 
 struct TParamDesc {
   const char* Key;          // TInput field name, project-file key, word of error messages
@@ -25,9 +26,13 @@ struct TParamDesc {
   double Min = -std::numeric_limits<double>::infinity();
   double Max = std::numeric_limits<double>::infinity();
   bool MinExcluded = false;
+  // A value of the construction stage, read only for a beam not propped during
+  // concreting (TInput::Podupiranje false). Files written before these rows existed
+  // lack them: they are of propped beams, nothing is missing.
+  bool Unpropped = false;
 };
 
-inline constexpr int kParamCount = 56;
+inline constexpr int kParamCount = 59;
 extern const std::array<TParamDesc, kParamCount> ParamTable;
 
 // The row of a key (exact, case-sensitive) or nullptr.

@@ -18,6 +18,9 @@ constexpr int kHrapCount = 4;  // very smooth, smooth, rough, indented
 // The keys written before the parameter table, in their order.
 constexpr std::array<std::string_view, 7> kOwnKeys = {"Tip",    "Naziv", "Rasponi", "ClampL",
                                                       "ClampR", "VlTezina", "Hrap"};
+// The construction stage's own keys, written after the parameter table. They came later
+// than the others: a file without them is of a beam propped during concreting.
+constexpr std::array<std::string_view, 2> kStageKeys = {"Podupiranje", "Montaza"};
 constexpr std::string_view kTitleKey = "Naziv";
 
 // Ø (U+00D8) has no place in code page 1250; project files spell it as the report does.
@@ -32,6 +35,8 @@ bool Has(const TIniFile& ini, std::string_view key) {
 bool HoldsAProject(const TIniFile& ini) {
   for (const std::string_view key : kOwnKeys)
     if (Has(ini, key)) return true;
+  for (const std::string_view key : kStageKeys)
+    if (Has(ini, key)) return true;
   for (const TParamDesc& p : ParamTable)
     if (Has(ini, p.Key)) return true;
   for (const TCatalogDesc& catalog : Catalogs())
@@ -39,7 +44,7 @@ bool HoldsAProject(const TIniFile& ini) {
   return false;
 }
 
-void ReadInteger(const TIniFile& ini, const char* key, int& field, int count = 0) {
+void ReadInteger(const TIniFile& ini, std::string_view key, int& field, int count = 0) {
   const auto text = IniRead(ini, kProjectSection, key);
   if (!text) return;
   int value = 0;
@@ -48,13 +53,13 @@ void ReadInteger(const TIniFile& ini, const char* key, int& field, int count = 0
   field = value;
 }
 
-void ReadBool(const TIniFile& ini, const char* key, bool& field) {
+void ReadBool(const TIniFile& ini, std::string_view key, bool& field) {
   int v = field ? 1 : 0;
   ReadInteger(ini, key, v);
   field = v != 0;
 }
 
-void Write(TIniFile& ini, const char* key, const std::string& value) {
+void Write(TIniFile& ini, std::string_view key, const std::string& value) {
   IniWrite(ini, kProjectSection, key, value);
 }
 
@@ -111,6 +116,10 @@ TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input) {
   ReadBool(ini, "ClampR", input.ClampR);
   ReadBool(ini, "VlTezina", input.VlTezina);
   ReadInteger(ini, "Hrap", input.Hrap, kHrapCount);
+  // What the file does not say of the construction stage is that of a propped beam.
+  SetConstructionStageDefaults(input);
+  ReadBool(ini, kStageKeys[0], input.Podupiranje);
+  ReadInteger(ini, kStageKeys[1], input.Montaza, kMontazaCount);
   for (const TParamDesc& p : ParamTable) {
     if (p.PDouble) {
       double v = 0;
@@ -133,17 +142,20 @@ void WriteProjectKeys(TIniFile& ini, const TInput& input) {
   Write(ini, "Hrap", std::to_string(input.Hrap));
   for (const TParamDesc& p : ParamTable)
     Write(ini, p.Key, p.PDouble ? FormatGeneral(input.*p.PDouble) : std::to_string(input.*p.PInt));
+  Write(ini, kStageKeys[0], input.Podupiranje ? "1" : "0");
+  Write(ini, kStageKeys[1], std::to_string(input.Montaza));
 }
 
 std::vector<std::string> MissingProjectKeys(const TIniFile& ini) {
   std::vector<std::string> missing;
-  const auto check = [&](std::string_view key) {
+  const auto check = [&](std::string_view key, bool mayLack) {
     // A title cut short is still a title; a cut number or span list may be another one.
-    if (!Has(ini, key) || (key != kTitleKey && IniKeyCut(ini, kProjectSection, key)))
+    if ((!mayLack && !Has(ini, key)) || (key != kTitleKey && IniKeyCut(ini, kProjectSection, key)))
       missing.emplace_back(key);
   };
-  for (const std::string_view key : kOwnKeys) check(key);
-  for (const TParamDesc& p : ParamTable) check(p.Key);
+  for (const std::string_view key : kOwnKeys) check(key, false);
+  for (const TParamDesc& p : ParamTable) check(p.Key, p.Unpropped);
+  for (const std::string_view key : kStageKeys) check(key, true);
   return missing;
 }
 

@@ -2,7 +2,8 @@
 // Project files (.kmb): the complete input of one beam position in the
 // section "Ulaz" of a profile file, one key per TInput field. Keys: Tip,
 // Naziv, Rasponi, ClampL, ClampR, VlTezina, Hrap, then the parameter table
-// (core/params.h) in its order, then the names of the catalogue entries.
+// (core/params.h) in its order, then the construction stage's Podupiranje and
+// Montaza, then the names of the catalogue entries.
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct TCatalogMismatch {
 struct TProjectLoadNotes {
   // Keys the program always writes that the file lacks, in the order of writing (a
   // hand-made or older file); a number or span list that the end of the bytes cut
-  // (its line is the last and has no line end) is named too.
+  // (its line is the last and has no line end) is named too. The keys of the
+  // construction stage are named only when cut: files older than them lack them.
   std::vector<std::string> MissingKeys;
   std::vector<TCatalogMismatch> Mismatches;
 };
@@ -66,7 +68,10 @@ bool SaveProjectFile(const std::string& path, const TInput& input, const TCatalo
 // The loading rules on a profile file already read. Numbers accept "." and ","
 // as the decimal mark. A Tip outside 0..2 or a Hrap outside 0..3 counts as
 // unreadable and keeps the current value, so that neither reaches the window
-// or the calculation. Spans are taken as written. On a fault the input is unchanged.
+// or the calculation. Spans are taken as written. The construction stage starts
+// from its defaults (SetConstructionStageDefaults): a file without its keys is of
+// a beam propped during concreting, and a Montaza outside 0..1 keeps the default.
+// On a fault the input is unchanged.
 TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input);
 
 // Writes every key of the input into the section, leaving everything else of

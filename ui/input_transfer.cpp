@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -32,6 +33,8 @@ TWindowFault TfrmMain::ReadWindow(TInput& input) const {
   input.ClampR = chkClampR->isChecked();
   input.VlTezina = chkVlTezina->isChecked();
   if (cmbHrap->currentIndex() >= 0) input.Hrap = cmbHrap->currentIndex();
+  input.Podupiranje = chkPodupiranje->isChecked();
+  if (cmbMontaza->currentIndex() >= 0) input.Montaza = cmbMontaza->currentIndex();
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     const std::string text = param.Edit->text().toStdString();
@@ -74,6 +77,17 @@ void TfrmMain::ShowField(QLineEdit* field) {
   field->setFocus();
 }
 
+void TfrmMain::EnableConstructionStage() {
+  const bool unpropped = !chkPodupiranje->isChecked();
+  for (const TParam& param : FParams)
+    if (param.Desc->Unpropped) {
+      param.Edit->setEnabled(unpropped);
+      param.Label->setEnabled(unpropped);
+    }
+  lblMontaza->setEnabled(unpropped);
+  cmbMontaza->setEnabled(unpropped);
+}
+
 void TfrmMain::InputToWindow() {
   {
     // Writing the kind is no user's change of kind.
@@ -86,6 +100,10 @@ void TfrmMain::InputToWindow() {
   chkClampR->setChecked(FInput.ClampR);
   chkVlTezina->setChecked(FInput.VlTezina);
   if (FInput.Hrap >= 0 && FInput.Hrap < cmbHrap->count()) cmbHrap->setCurrentIndex(FInput.Hrap);
+  chkPodupiranje->setChecked(FInput.Podupiranje);
+  if (FInput.Montaza >= 0 && FInput.Montaza < cmbMontaza->count())
+    cmbMontaza->setCurrentIndex(FInput.Montaza);
+  EnableConstructionStage();
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     const std::string text =

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QAbstractItemView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,13 @@ namespace {
 constexpr QSize kSmallestWindow(1024, 640);
 constexpr int kParamEditOffset = 230;  // edit box left of its label [px]
 constexpr int kParamEditWidth = 80;
+// "Faza građenja" in the second column of "Sustav i opterećenje", beside the loads: its
+// check box and two rows on the 28 px grid of a group box's rows.
+constexpr QRect kConstructionGroup(366, 134, 340, 116);
+// "Montaža predgotovljenih greda" below the joint reinforcement in the precast group; wide
+// enough for "kao kontinuirani nosač", the catalogue column beside it is empty in that row.
+constexpr int kPlacingTop = 108;
+constexpr int kPlacingWidth = 150;
 
 QFont WindowFont() {
   // Where Tahoma is missing, a font of similar width keeps the captions
@@ -260,12 +268,12 @@ QLabel* TfrmMain::AddLabel(QWidget* parent, const QString& caption, int left, in
 }
 
 QLineEdit* TfrmMain::AddParam(QWidget* parent, const TParamDesc& desc) {
-  AddLabel(parent, QString::fromUtf8(desc.Caption), desc.Left, desc.Top);
+  QLabel* label = AddLabel(parent, QString::fromUtf8(desc.Caption), desc.Left, desc.Top);
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString("ed") + desc.Key);
   edit->setGeometry(desc.Left + kParamEditOffset, desc.Top, kParamEditWidth,
                     edit->sizeHint().height());
-  FParams.push_back(TParam{&desc, edit});
+  FParams.push_back(TParam{&desc, edit, label});
   return edit;
 }
 
@@ -289,6 +297,13 @@ void TfrmMain::BuildSystemSheet() {
   check(chkClampR, "chkClampR", "Desni kraj upet", 246, 76, 200);
   check(chkVlTezina, "chkVlTezina", "Automatski dodaj vlastitu težinu nosača i ploče", 16, 106,
         400);
+  gbConstruction = new QGroupBox("Faza građenja", p);
+  gbConstruction->setObjectName("gbConstruction");
+  gbConstruction->setGeometry(kConstructionGroup);
+  chkPodupiranje = new QCheckBox("Podupiranje tijekom betoniranja", gbConstruction);
+  chkPodupiranje->setObjectName("chkPodupiranje");
+  chkPodupiranje->setGeometry(16, 24, 300, 20);
+  connect(chkPodupiranje, &QCheckBox::toggled, this, &TfrmMain::EnableConstructionStage);
 }
 
 void TfrmMain::BuildBeamSheet() {
@@ -305,6 +320,17 @@ void TfrmMain::BuildBeamSheet() {
   group(gbPrecast, "gbPrecast", " Predgotovljena AB greda i spojna armatura ");
   group(gbTimber, "gbTimber", " Drvena greda i spajala ");
   BuildParams();
+  BuildPlacingChoice();
+}
+
+void TfrmMain::BuildPlacingChoice() {
+  lblMontaza = AddLabel(gbPrecast, "Montaža predgotovljenih greda", 366, kPlacingTop);
+  cmbMontaza = new QComboBox(gbPrecast);
+  cmbMontaza->setObjectName("cmbMontaza");
+  cmbMontaza->setEditable(false);
+  cmbMontaza->addItems({"kao proste grede", "kao kontinuirani nosač"});
+  cmbMontaza->setGeometry(596, kPlacingTop, kPlacingWidth, 21);
+  cmbMontaza->view()->setMinimumWidth(cmbMontaza->view()->sizeHintForColumn(0));
 }
 
 // The parameter rows in the order of the one table, each on its sheet or in
@@ -318,6 +344,7 @@ void TfrmMain::BuildParams() {
       case ParamPage::Steel: parent = gbSteel; break;
       case ParamPage::Precast: parent = gbPrecast; break;
       case ParamPage::Timber: parent = gbTimber; break;
+      case ParamPage::Construction: parent = gbConstruction; break;
     }
     if (p.Page == ParamPage::Precast && p.Left == 366 && !cmbHrap) {
       AddLabel(gbPrecast, "Površina spoja", 366, 24);
@@ -334,6 +361,14 @@ void TfrmMain::BuildParams() {
                "raspoređuje po rasponima u najnepovoljniji položaj.",
                16, 374);
   }
+  // The construction stage's rows stand last in the table; in the focus order they
+  // follow their check box.
+  QWidget* previous = chkPodupiranje;
+  for (const TParam& param : FParams)
+    if (param.Desc->Page == ParamPage::Construction) {
+      QWidget::setTabOrder(previous, param.Edit);
+      previous = param.Edit;
+    }
 }
 
 void TfrmMain::BuildFigureSheets() {

@@ -49,6 +49,7 @@ struct TCatalogCombo {
 struct TParam {
   const TParamDesc* Desc = nullptr;
   QLineEdit* Edit = nullptr;
+  QLabel* Label = nullptr;
 };
 
 // The first field of the window that cannot be read, with the message that names it.
@@ -132,6 +133,9 @@ class TfrmMain : public QMainWindow {
   void BuildFigureSheets();
   void AddShortcuts();
   void BuildParams();
+  void BuildPlacingChoice();
+  // The fields of the construction stage take input only for a beam not propped.
+  void EnableConstructionStage();
   void BuildCatalogControls();
   QComboBox* AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalog, const QRect& geometry);
   TInput WindowNumbers() const;
@@ -220,6 +224,10 @@ class TfrmMain : public QMainWindow {
   QCheckBox* chkClampR = nullptr;
   QCheckBox* chkVlTezina = nullptr;
   QComboBox* cmbHrap = nullptr;
+  QGroupBox* gbConstruction = nullptr;
+  QCheckBox* chkPodupiranje = nullptr;
+  QLabel* lblMontaza = nullptr;
+  QComboBox* cmbMontaza = nullptr;
   QGroupBox* gbSteel = nullptr;
   QGroupBox* gbPrecast = nullptr;
   QGroupBox* gbTimber = nullptr;

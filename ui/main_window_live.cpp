@@ -36,9 +36,10 @@ void TfrmMain::SetUpLiveCalculation() {
     connect(param.Edit, &QLineEdit::textEdited, this, &TfrmMain::InputEdited);
   for (QLineEdit* edit : {edNaziv, edRasponi})
     connect(edit, &QLineEdit::textEdited, this, &TfrmMain::InputEdited);
-  for (QCheckBox* box : {chkClampL, chkClampR, chkVlTezina})
+  for (QCheckBox* box : {chkClampL, chkClampR, chkVlTezina, chkPodupiranje})
     connect(box, &QCheckBox::clicked, this, &TfrmMain::InputEdited);
-  connect(cmbHrap, &QComboBox::activated, this, &TfrmMain::InputEdited);
+  for (QComboBox* choice : {cmbHrap, cmbMontaza})
+    connect(choice, &QComboBox::activated, this, &TfrmMain::InputEdited);
   // A catalogue entry chosen fills its fields (after CatalogChosen: connected later).
   for (const TCatalogCombo& entry : FCatalogCombos)
     connect(entry.Combo, &QComboBox::activated, this, &TfrmMain::InputEdited);

@@ -1,6 +1,8 @@
 // kambrel-cli reading a project file: files of other kinds and unreadable span lists are
 // refused, keys a file lacks and catalogue names at odds with the numbers are told, and a
 // saved project calculates exactly as the input it was saved from.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -65,7 +67,8 @@ TEST_F(CliProject, ACutFileNamesTheKeysItLacksAndKeepsItsVerdict) {
   std::string expected = "Upozorenje: u datoteci \"" + cut + "\" nedostaju ključevi: q";
   bool after = false;
   for (const TParamDesc& p : ParamTable) {
-    if (after) expected += std::string(", ") + p.Key;
+    // the construction stage is no key a file must hold: older files lack it
+    if (after && !p.Unpropped) expected += std::string(", ") + p.Key;
     after = after || std::string(p.Key) == "q";
   }
   const TCliRun r = Cli({"calc", cut, "--format", "json"});
@@ -100,6 +103,41 @@ TEST_F(CliProject, ASavedProjectCalculatesExactlyItsInput) {
   EXPECT_EQ(fromFile.code, asked.code);
   EXPECT_EQ(fromFile.out, asked.out);
   EXPECT_NE(Read("a.kmb").find("\r\nRasponi=5,815; 5,815\r\n"), std::string::npos);
+}
+
+// Each key of the construction stage goes from --set into the saved file, and from the file
+// into the input the calculation echoes; the saved project gives what --set gave.
+TEST_F(CliProject, ConstructionStageKeysThroughSetAndTheProjectFile) {
+  const struct {
+    const char* kind;
+    const char* set;     // also the line of the file
+    const char* key;
+    double value;        // in the JSON's "Inp"; yes/no as 1 and 0
+  } cases[] = {
+      {"0", "Podupiranje=0", "Podupiranje", 0},
+      {"0", "qMont=1,5", "qMont", 1.5},
+      {"2", "w0=25", "w0", 25},
+      {"0", "Lbok=2,75", "Lbok", 2.75},
+      {"1", "Montaza=1", "Montaza", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    const std::vector<std::string> input = {"--kind", c.kind, "--set", c.set};
+    std::vector<std::string> save = {"save", "-o", Path("a.kmb")};
+    save.insert(save.end(), input.begin(), input.end());
+    ASSERT_EQ(Cli(save).code, 0);
+    EXPECT_NE(Read("a.kmb").find(std::string("\r\n") + c.set + "\r\n"), std::string::npos);
+
+    const TCliRun fromFile = Cli({"calc", Path("a.kmb"), "--format", "json"});
+    std::vector<std::string> direct = {"calc", "--format", "json"};
+    direct.insert(direct.end(), input.begin(), input.end());
+    EXPECT_EQ(fromFile.out, Cli(direct).out);
+    const QJsonObject inp = QJsonDocument::fromJson(QByteArray::fromStdString(fromFile.out))
+                                .object()["Inp"]
+                                .toObject();
+    ASSERT_TRUE(inp.contains(c.key));
+    EXPECT_EQ(inp[c.key].toVariant().toDouble(), c.value);
+  }
 }
 
 }  // namespace

@@ -92,15 +92,15 @@ TEST(BeamKinds, NumbersOfTheKeyTip) {
   }
 }
 
-TEST(ParamTable, FiftySixRowsInRegistrationOrder) {
-  ASSERT_EQ(ParamTable.size(), 56u);
+TEST(ParamTable, RowsInRegistrationOrder) {
+  ASSERT_EQ(ParamTable.size(), 59u);
   const char* order[] = {
       "g",    "q",     "gG",    "gQ",     "psi1",   "psi2",    "limTot", "limQ",     "B",    "hc",
       "fckP", "AsTop", "AsBot", "dsTop",  "cTop",   "phi",     "fyk",    "ha",       "bft",  "tft",
       "bfb",  "tfb",   "tw",    "fy",     "dStud",  "hStud",   "fuStud", "nStud",    "bw",   "hp",
       "fckG", "nBar",  "dBar",  "cBot",   "dSw",    "nLeg",    "dSpoj",  "nSpojLeg", "bt",   "ht",
       "fmk",  "ft0k",  "fc0k",  "fvk",    "E0mean", "gamDrvo", "kmod",   "gMt",      "kdef", "Kser",
-      "FvRk", "gMc",   "nConn", "sRatio", "tInter", "sUser"};
+      "FvRk", "gMc",   "nConn", "sRatio", "tInter", "sUser",   "qMont",  "w0",       "Lbok"};
   std::set<std::string> ints;
   for (std::size_t i = 0; i < ParamTable.size(); ++i) {
     const auto& p = ParamTable[i];
@@ -109,6 +109,37 @@ TEST(ParamTable, FiftySixRowsInRegistrationOrder) {
     if (p.PInt) ints.insert(p.Key);
   }
   EXPECT_EQ(ints, (std::set<std::string>{"nStud", "nBar", "nLeg", "nSpojLeg", "nConn"}));
+}
+
+// The rows that only an unpropped beam reads: the construction stage, and no other.
+TEST(ParamTable, ConstructionStageRows) {
+  std::set<std::string> unpropped;
+  for (const auto& p : ParamTable)
+    if (p.Unpropped) unpropped.insert(p.Key);
+  EXPECT_EQ(unpropped, (std::set<std::string>{"qMont", "w0", "Lbok"}));
+  EXPECT_EQ(FindParam("qMont")->Page, ParamPage::Construction);
+  EXPECT_EQ(FindParam("w0")->Page, ParamPage::Construction);
+  EXPECT_EQ(FindParam("Lbok")->Page, ParamPage::Steel);  // a steel flange's restraints
+}
+
+// Every kind starts propped; for an unpropped beam the construction load outside the working
+// area of EN 1991-1-6, 4.11.1 (0,75 kN/m²), no precamber, a flange restrained throughout and
+// precast beams placed as simply supported.
+TEST(SetDefaults, ConstructionStageOfEveryKind) {
+  for (const BeamKind kind : kBeamKinds) {
+    TInput in;
+    in.Podupiranje = false;
+    in.qMont = 3;
+    in.w0 = 20;
+    in.Lbok = 2.5;
+    in.Montaza = kMontazaContinuous;
+    SetDefaults(in, kind);
+    EXPECT_TRUE(in.Podupiranje) << KindName(kind);
+    EXPECT_EQ(in.qMont, 0.75) << KindName(kind);
+    EXPECT_EQ(in.w0, 0) << KindName(kind);
+    EXPECT_EQ(in.Lbok, 0) << KindName(kind);
+    EXPECT_EQ(in.Montaza, kMontazaSimple) << KindName(kind);
+  }
 }
 
 TEST(ParamTable, RowsReachTheirFields) {

@@ -64,3 +64,41 @@ TEST(ParamRange, EdgesOfTheRanges) {
     }
   }
 }
+
+// The construction stage is judged only where it is read: on a beam not propped during
+// concreting, Lbok only on a steel beam. Below 0 a load, a precamber or a distance is a slip.
+TEST(ParamRange, ConstructionStageOnlyWhenUnpropped) {
+  struct Case {
+    BeamKind kind;
+    bool propped;
+    const char* key;
+    double value;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {BeamKind::SteelConcrete, false, "qMont", -0.75,
+       "Montažno opterećenje qMont [kN/m2]: upisano -0,75, dopušteno najmanje 0."},
+      {BeamKind::TimberConcrete, false, "w0", -5,
+       "Izvedeno nadvišenje w0 [mm]: upisano -5, dopušteno najmanje 0."},
+      {BeamKind::SteelConcrete, false, "Lbok", -1,
+       "Razmak pridržanja Lbok [m] (0 = stalno): upisano -1, dopušteno najmanje 0."},
+      {BeamKind::SteelConcrete, false, "qMont", 0, nullptr},  // edges belong to the range
+      {BeamKind::SteelConcrete, false, "Lbok", 0, nullptr},
+      {BeamKind::SteelConcrete, true, "qMont", -0.75, nullptr},  // read by nothing
+      {BeamKind::ConcreteConcrete, true, "w0", -5, nullptr},
+      {BeamKind::SteelConcrete, true, "Lbok", -1, nullptr},
+      {BeamKind::ConcreteConcrete, false, "Lbok", -1, nullptr},  // no steel flange
+  };
+  for (const Case& c : cases) {
+    TInput in = Defaults(c.kind);
+    in.Podupiranje = c.propped;
+    const TParamDesc* p = FindParam(c.key);
+    ASSERT_NE(p, nullptr);
+    in.*p->PDouble = c.value;
+    const TRangeFault fault = FirstParamOutOfRange(in);
+    EXPECT_EQ(fault.Message, c.message ? c.message : "") << c.key << " = " << c.value;
+    if (c.message) {
+      EXPECT_EQ(fault.Param, p) << c.key;
+    }
+  }
+}

@@ -66,6 +66,8 @@ std::string Differences(const TInput& a, const TInput& b) {
   field("ClampR", a.ClampR, b.ClampR);
   field("VlTezina", a.VlTezina, b.VlTezina);
   field("Hrap", a.Hrap, b.Hrap);
+  field("Podupiranje", a.Podupiranje, b.Podupiranje);
+  field("Montaza", a.Montaza, b.Montaza);
   for (const TParamDesc& p : ParamTable) {
     if (p.PDouble)
       field(p.Key, a.*p.PDouble, b.*p.PDouble);
@@ -88,6 +90,8 @@ TInput Unusual() {
   in.ClampR = false;
   in.VlTezina = false;
   in.Hrap = 3;
+  in.Podupiranje = false;
+  in.Montaza = kMontazaContinuous;
   int i = 0;
   for (const TParamDesc& p : ParamTable) {
     ++i;
@@ -132,10 +136,13 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
   EXPECT_NE(bytes.find("\r\nVlTezina=1\r\nHrap=2\r\ng=5\r\nq=7,5\r\ngG=1,35\r\n"),
             std::string::npos);
   EXPECT_NE(bytes.find("\r\nE0mean=11500\r\n"), std::string::npos);
-  EXPECT_TRUE(bytes.ends_with("\r\nsUser=0\r\n")) << bytes;
-  // 7 own keys, 56 parameters and the header.
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 64);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 64);
+  // The construction stage last: its parameters, then its own keys.
+  EXPECT_TRUE(bytes.ends_with(
+      "\r\nsUser=0\r\nqMont=0,75\r\nw0=0\r\nLbok=0\r\nPodupiranje=1\r\nMontaza=0\r\n"))
+      << bytes;
+  // 7 own keys, 59 parameters, 2 keys of the construction stage and the header.
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 69);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 69);
 }
 
 TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
@@ -193,7 +200,7 @@ TEST_F(ProjectFile, SavingOverAFileOfAnotherProgramKeepsItsOtherContent) {
                   "Napomena=ostaje\r\nNaziv=",
                   0),
       0u);
-  EXPECT_TRUE(bytes.ends_with("\r\nsUser=0\r\n\r\n[Kraj]\r\nx=1\r\n")) << bytes;
+  EXPECT_TRUE(bytes.ends_with("\r\nMontaza=0\r\n\r\n[Kraj]\r\nx=1\r\n")) << bytes;
   EXPECT_EQ(bytes.find("[Ulaz]"), std::string::npos);  // no second section
   EXPECT_EQ(Differences(LoadOnto("tudji.kmb"), in), "");
 }
@@ -232,6 +239,77 @@ TEST_F(ProjectFile, TipAndHrapOutsideTheirRangesKeepTheCurrentValue) {
     const TInput in = LoadOnto("r.kmb");
     EXPECT_EQ(KindNumber(in.Kind), tipHrap.first) << keys;
     EXPECT_EQ(in.Hrap, tipHrap.second) << keys;
+  }
+}
+
+// Each key of the construction stage is written as its line and read back into its field.
+TEST_F(ProjectFile, ConstructionStageKeysRoundTrip) {
+  const struct {
+    const char* line;
+    void (*set)(TInput&);
+  } cases[] = {
+      {"Podupiranje=0", [](TInput& in) { in.Podupiranje = false; }},
+      {"qMont=1,5", [](TInput& in) { in.qMont = 1.5; }},
+      {"w0=25", [](TInput& in) { in.w0 = 25; }},
+      {"Lbok=2,75", [](TInput& in) { in.Lbok = 2.75; }},
+      {"Montaza=1", [](TInput& in) { in.Montaza = kMontazaContinuous; }},
+  };
+  for (const auto& c : cases) {
+    TInput in;
+    SetDefaults(in, BeamKind::ConcreteConcrete);
+    c.set(in);
+    std::string error;
+    ASSERT_TRUE(SaveProjectFile(Path("s.kmb"), in, error)) << error;
+    EXPECT_NE(Read("s.kmb").find(std::string("\r\n") + c.line + "\r\n"), std::string::npos)
+        << c.line;
+    EXPECT_EQ(Differences(LoadOnto("s.kmb"), in), "") << c.line;
+  }
+}
+
+// A file without the construction stage (written before it existed, or by hand) is of a
+// beam propped during concreting: the stage of the input loaded onto does not survive.
+TEST_F(ProjectFile, AFileWithoutTheConstructionStageReadsAsProppedWithItsDefaults) {
+  TInput before;
+  SetDefaults(before, BeamKind::SteelConcrete);
+  before.Podupiranje = false;
+  before.qMont = 1.5;
+  before.w0 = 30;
+  before.Lbok = 3;
+  before.Montaza = kMontazaContinuous;
+  Write("old.kmb", "[Ulaz]\r\nTip=1\r\nq=2\r\n");
+  TInput in = before;
+  std::string error;
+  TCatalogNames names;
+  TProjectLoadNotes notes;
+  ASSERT_TRUE(LoadProjectFile(Path("old.kmb"), in, names, notes, error)) << error;
+  TInput expected = before;
+  expected.Kind = BeamKind::ConcreteConcrete;
+  expected.q = 2;
+  SetConstructionStageDefaults(expected);
+  EXPECT_TRUE(in.Podupiranje);
+  EXPECT_EQ(Differences(in, expected), "");
+  for (const char* key : {"Podupiranje", "qMont", "w0", "Lbok", "Montaza"})
+    EXPECT_EQ(std::count(notes.MissingKeys.begin(), notes.MissingKeys.end(), key), 0) << key;
+}
+
+// Podupiranje is read as the other yes/no keys; a Montaza outside 0..1 or unreadable is
+// that of the defaults, so that no other value reaches the window or the calculation.
+TEST_F(ProjectFile, ConstructionStageOwnKeysOutsideTheirValues) {
+  const struct {
+    const char* keys;
+    bool podupiranje;
+    int montaza;
+  } cases[] = {
+      {"Podupiranje=7\nMontaza=2", true, kMontazaSimple},
+      {"Podupiranje=0\nMontaza=-1", false, kMontazaSimple},
+      {"Podupiranje=ne\nMontaza=1x", true, kMontazaSimple},
+      {"Podupiranje=0\nMontaza=1", false, kMontazaContinuous},
+  };
+  for (const auto& c : cases) {
+    Write("r.kmb", std::string("[Ulaz]\n") + c.keys + "\n");
+    const TInput in = LoadOnto("r.kmb", 1);
+    EXPECT_EQ(in.Podupiranje, c.podupiranje) << c.keys;
+    EXPECT_EQ(in.Montaza, c.montaza) << c.keys;
   }
 }
 
@@ -302,9 +380,11 @@ TEST_F(ProjectFile, MissingAndCutKeysAreNamed) {
   const std::size_t q = whole.find("\r\nq=");
   ASSERT_NE(q, std::string::npos);
 
+  // The construction stage's keys are named only when cut: older files lack them.
   std::vector<std::string> all = {"Tip", "Naziv", "Rasponi", "ClampL", "ClampR", "VlTezina",
                                   "Hrap"};
-  for (const TParamDesc& p : ParamTable) all.push_back(p.Key);
+  for (const TParamDesc& p : ParamTable)
+    if (!p.Unpropped) all.push_back(p.Key);
   const auto from = [&all](std::size_t first) {
     return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
   };
@@ -312,7 +392,7 @@ TEST_F(ProjectFile, MissingAndCutKeysAreNamed) {
 
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {whole, {}},
-      {whole.substr(0, whole.size() - 2), {"sUser"}},        // the last line lost its end
+      {whole.substr(0, whole.size() - 2), {"Montaza"}},      // the last line lost its end
       {whole.substr(0, q) + "\r\nq=2", from(qAt)},           // cut inside q's value
       {whole.substr(0, q) + "\r\nq=2\r\n", from(qAt + 1)},   // cut after q's line
       {"[Ulaz]\nTip=1\n", from(1)},

@@ -211,9 +211,14 @@ void TestInputState::ValuesOutsideTheirRangeAreRefusedNamedAndFramed() {
     const char* value;
     int sheet;
     const char* message;  // EN 1995-1-1, Table 3.1; a load acts downwards
+    bool unpropped = false;
   } cases[] = {
       {2, "kmod", "8", 2, "kmod: upisano 8, dopušteno od 0,2 do 1,1."},
       {0, "q", "-5", 0, "Promjenjivo opterećenje q [kN/m]: upisano -5, dopušteno najmanje 0."},
+      {0, "qMont", "-1", 0, "Montažno opterećenje qMont [kN/m2]: upisano -1, dopušteno najmanje 0.",
+       true},
+      {0, "Lbok", "-0,5", 2,
+       "Razmak pridržanja Lbok [m] (0 = stalno): upisano -0,5, dopušteno najmanje 0.", true},
   };
   for (const auto& c : cases) {
     TfrmMain w;
@@ -224,6 +229,7 @@ void TestInputState::ValuesOutsideTheirRangeAreRefusedNamedAndFramed() {
       Child<QRadioButton>(w, QString("rbKind%1").arg(c.kind).toLatin1())->click();
       answers_->Take();
     }
+    if (c.unpropped) Child<QCheckBox>(w, "chkPodupiranje")->click();
     auto* tabs = Child<QTabWidget>(w, "pcMain");
     tabs->setCurrentIndex(5);
     Edit(w, c.key)->setText(c.value);

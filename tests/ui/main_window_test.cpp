@@ -67,6 +67,11 @@ QStringList WrappedLines(const QLabel* l) {
   return lines;
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Share of pixels of an image that are not white.
 double InkShare(const QImage& img) {
   qint64 ink = 0;
@@ -92,7 +97,7 @@ class TestMainWindow : public QObject {
     answers_.reset();
   }
 
-  void ParameterRowsAreTheFiftySixKeysInOrder();
+  void ParameterRowsAreTheTableKeysInOrder();
   void ControlsStandWhereTheLayoutPutsThem();
   void StartsOnTheSteelConcreteDefaults();
   void SpansFaultShowsItsSheetAndFocusAndKeepsTheValuesBeforeIt();
@@ -121,12 +126,13 @@ class TestMainWindow : public QObject {
   void CatalogueDropDownsShowTheDefaultsOfEachKind();
   void ChoosingAProfileFillsThePlatesAndTypingShowsByInput();
   void ChosenNamesGoThroughTheProjectFile();
+  void ConstructionStageTakesInputOnlyWhenUnpropped();
 
  private:
   std::unique_ptr<TBoxAnswerer> answers_;
 };
 
-void TestMainWindow::ParameterRowsAreTheFiftySixKeysInOrder() {
+void TestMainWindow::ParameterRowsAreTheTableKeysInOrder() {
   TfrmMain w;
   QStringList keys, ints;
   for (const TParam& param : w.Params()) {
@@ -150,6 +156,7 @@ void TestMainWindow::ParameterRowsAreTheFiftySixKeysInOrder() {
   QCOMPARE(probe.fyk, 17.0);
   QCOMPARE(probe.nSpojLeg, 38);
   QCOMPARE(probe.E0mean, 45.0);
+  QCOMPARE(probe.Lbok, 59.0);
 }
 
 void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
@@ -180,6 +187,9 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
       {"chkClampR", {246, 76, 200, 20}, "Desni kraj upet"},
       {"chkVlTezina", {16, 106, 400, 20}, "Automatski dodaj vlastitu težinu nosača i ploče"},
       {"cmbHrap", {596, 24, 120, 21}, ""},
+      {"gbConstruction", {366, 134, 340, 116}, "Faza građenja"},
+      {"chkPodupiranje", {16, 24, 300, 20}, "Podupiranje tijekom betoniranja"},
+      {"cmbMontaza", {596, 108, 150, 21}, ""},
   };
   for (const auto& c : fixed) {
     QWidget* widget = Child<QWidget>(w, c.name);
@@ -213,7 +223,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
 
   // Each parameter row: its edit box 230 px right of its label's column, 80 wide, in its sheet or
   // group.
-  const char* parents[] = {"tsSystem", "tsSlab", "gbSteel", "gbPrecast", "gbTimber"};
+  const char* parents[] = {"tsSystem", "tsSlab",   "gbSteel",
+                           "gbPrecast", "gbTimber", "gbConstruction"};
   for (const TParamDesc& p : ParamTable) {
     QLineEdit* e = Edit(w, p.Key);
     QCOMPARE(e->x(), p.Left + 230);
@@ -650,9 +661,7 @@ void TestMainWindow::LoadingAProjectFile() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const auto write = [&dir](const QString& name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(WriteFile(dir.filePath(name), bytes));
   };
   write("tip1.kmb", "[Ulaz]\r\nTip=1\r\n");
   write("range.kmb", "[ulaz]\nTip=7\nHrap=9\nNaziv=Gredni nosa\xE8\n");
@@ -1009,6 +1018,71 @@ void TestMainWindow::ChosenNamesGoThroughTheProjectFile() {
   QCOMPARE(Catalog(w, "Mozdanik")->currentText(), QString("Ø22 × 125"));
   QCOMPARE(Edit(w, "tft")->text(), QString("39"));
   QCOMPARE(w.Input().hStud, 125.0);
+}
+
+// The check box "Podupiranje tijekom betoniranja" opens the construction stage's fields; the
+// box, the placing of precast beams and the fields go into the input, come from a project
+// file, and a change of either makes the results on show not those of the input.
+void TestMainWindow::ConstructionStageTakesInputOnlyWhenUnpropped() {
+  QTemporaryDir dir;
+  TfrmMain w;
+  Child<QCheckBox>(w, "chkLive")->setChecked(false);
+  w.show();
+  auto* propped = Child<QCheckBox>(w, "chkPodupiranje");
+  auto* placing = Child<QComboBox>(w, "cmbMontaza");
+  QCOMPARE(placing->count(), 2);
+  QCOMPARE(placing->itemText(0), QString("kao proste grede"));
+  QCOMPARE(placing->itemText(1), QString("kao kontinuirani nosač"));
+  QVERIFY(!placing->isEditable());
+  const auto stageOpen = [&](bool open) {
+    for (const char* key : {"qMont", "w0", "Lbok"})
+      if (Edit(w, key)->isEnabled() != open) return false;
+    return placing->isEnabled() == open && propped->isChecked() != open;
+  };
+  QVERIFY(stageOpen(false));
+  QVERIFY(Edit(w, "q")->isEnabled());
+
+  propped->click();
+  QVERIFY(stageOpen(true));
+  placing->setCurrentIndex(1);
+  Type(w, "qMont", "1,5");
+  Type(w, "w0", "20");
+  Type(w, "Lbok", "2.5");
+  QVERIFY(w.WindowToInput());
+  QVERIFY(!w.Input().Podupiranje);
+  QCOMPARE(w.Input().Montaza, kMontazaContinuous);
+  QCOMPARE(w.Input().qMont, 1.5);
+  QCOMPARE(w.Input().w0, 20.0);
+  QCOMPARE(w.Input().Lbok, 2.5);
+
+  // A file of its own stage, and one without any (of a propped beam, as before the stage).
+  const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+    QVERIFY(WriteFile(dir.filePath(name), bytes));
+  };
+  write("old.kmb", "[Ulaz]\r\nTip=1\r\n");
+  write("stage.kmb", "[Ulaz]\r\nTip=1\r\nPodupiranje=0\r\nMontaza=1\r\nqMont=1,25\r\n");
+  QVERIFY(w.OpenProject(dir.filePath("old.kmb")));
+  answers_->Take();  // the keys the file lacks
+  QVERIFY(stageOpen(false));
+  QVERIFY(w.Input().Podupiranje);
+  QCOMPARE(placing->currentIndex(), 0);
+  QCOMPARE(Edit(w, "qMont")->text(), QString("0,75"));
+  QVERIFY(w.OpenProject(dir.filePath("stage.kmb")));
+  answers_->Take();
+  QVERIFY(stageOpen(true));
+  QCOMPARE(placing->currentIndex(), 1);
+  QCOMPARE(Edit(w, "qMont")->text(), QString("1,25"));
+
+  // Changed since the results: the box, and the placing as the engineer chooses it.
+  Child<QPushButton>(w, "btnCalc")->click();
+  QVERIFY(w.Results().Ok && w.ResultsCurrent());
+  propped->click();
+  QVERIFY(!w.ResultsCurrent());
+  propped->click();
+  QVERIFY(w.ResultsCurrent());
+  placing->setCurrentIndex(0);
+  emit placing->activated(0);
+  QVERIFY(!w.ResultsCurrent());
 }
 
 KAMBREL_UI_TEST(TestMainWindow)
