@@ -21,12 +21,16 @@ constexpr std::array<int, 4> kU = {0, 1, 4, 5};    // element dofs of u
 constexpr std::array<int, 4> kPhi = {2, 3, 6, 7};  // element dofs of φ
 
 // Elements over the length between the forks. With Hermite cubics the error
-// of Mcr falls with the fourth power of the element length: 8 elements give
-// about 2·10⁻⁵ under uniform moment and 4·10⁻⁴ for end moments of opposite
-// signs (two half-waves). A bay between top-flange restraints gets its share,
-// but never fewer than 3 elements: a compressed top flange may buckle in a
-// half-wave between two restraints (1·10⁻³).
-constexpr int kElements = 8;
+// of Mcr falls with the fourth power of the element length: 12 elements give
+// about 4·10⁻⁶ under uniform moment, 8·10⁻⁵ for end moments of opposite
+// signs (two half-waves) and 6·10⁻⁴ for the hogging end of a span whose top
+// flange is held. A bay between top-flange restraints gets its share, but
+// never fewer than 3 elements: a compressed top flange may buckle in a
+// half-wave between two restraints (1,5·10⁻³). A bay shorter than an eighth
+// of the longest gets one: a half-wave in it would need some 64 times the
+// load of one in the longest, and splitting it would only spoil the
+// conditioning.
+constexpr int kElements = 12;
 constexpr int kMinPerBay = 3;
 // Up to this many nodes the solve needs no heap; beyond it only segments held
 // at very many points.
@@ -156,17 +160,19 @@ void Scatter(const TElementMatrix& k, const TElementMatrix& g, const TNodeDofs& 
 // The bays between the forks and the top-flange restraints, and their elements.
 struct TBays {
   std::span<const double> Ends;  // the far end of each bay [mm]
+  double Longest = 0;
   int Elements(int bay, double L) const {
     const double start = bay == 0 ? 0 : Ends[static_cast<std::size_t>(bay - 1)];
-    const double share = kElements * (Ends[static_cast<std::size_t>(bay)] - start) / L;
-    return std::max(kMinPerBay, static_cast<int>(std::lround(share)));
+    const double length = Ends[static_cast<std::size_t>(bay)] - start;
+    if (length < Longest / 8) return 1;
+    return std::max(kMinPerBay, static_cast<int>(std::lround(kElements * length / L)));
   }
 };
 
-// `ends` receives the sorted restraint points strictly inside the segment
-// (those within a rounding distance of another or of a fork merged), then L.
+// `ends` receives the sorted restraint points strictly inside the segment,
+// then L. Restraints closer than L/10 000 to another or to a fork act as one.
 TBays MakeBays(const TCriticalMomentInput& in, std::span<double> ends) {
-  const double tol = 1e-9 * in.L;
+  const double tol = 1e-4 * in.L;
   std::size_t count = 0;
   for (double r : in.TopRestraints)
     if (r > tol && r < in.L - tol) ends[count++] = r;
@@ -176,7 +182,13 @@ TBays MakeBays(const TCriticalMomentInput& in, std::span<double> ends) {
                   [tol](double a, double b) { return b - a <= tol; }) -
       ends.begin());
   ends[count++] = in.L;
-  return TBays{ends.first(count)};
+  TBays b{ends.first(count)};
+  double start = 0;
+  for (double end : b.Ends) {
+    b.Longest = std::max(b.Longest, end - start);
+    start = end;
+  }
+  return b;
 }
 
 // Factors L·D·Lᵀ of K + α·Kg: L below the diagonal of F, 1/D in Dinv.
@@ -538,21 +550,24 @@ double SmallestPositiveFactor(TSystem& sys, double guess) {
     if (stable(trial)) return Converged(sys, trial, hi, 2);
     hi = trial;
   }
-  if (hi == kNever) {
-    // The number of critical factors below α grows with α: if there is none
-    // below lo·2⁶⁴ the segment cannot buckle; otherwise halve the exponent.
-    if (stable(std::ldexp(lo, kDoublings))) return kNever;
-    int below = 0, above = kDoublings;  // stable at lo·2^below, not at lo·2^above
-    while (above - below > 1) {
-      const int mid = (below + above) / 2;
-      if (stable(std::ldexp(lo, mid)))
-        below = mid;
-      else
-        above = mid;
-    }
-    hi = std::ldexp(lo, above);
-    lo = std::ldexp(lo, below);
+  // The number of critical factors below α grows with α: if there is none
+  // below lo·2⁶⁴ the segment cannot buckle. Otherwise halve the exponent
+  // between lo and the bound until the factor lies within a factor of two.
+  int above = kDoublings;
+  if (hi < kNever)
+    above = std::clamp(static_cast<int>(std::ceil(std::log2(hi / lo))), 1, kDoublings);
+  else if (stable(std::ldexp(lo, kDoublings)))
+    return kNever;
+  int below = 0;  // stable at lo·2^below, not at lo·2^above
+  while (above - below > 1) {
+    const int mid = (below + above) / 2;
+    if (stable(std::ldexp(lo, mid)))
+      below = mid;
+    else
+      above = mid;
   }
+  hi = std::min(hi, std::ldexp(lo, above));
+  lo = std::ldexp(lo, below);
   const TBracket b = Bisect(lo, hi, 8, stable, true);
   StartVector(sys);
   return Converged(sys, b.lo, b.hi, 5);
