@@ -482,8 +482,9 @@ double LengthFactor(const TCriticalMomentInput& in, double x0, double x1, double
   std::array<double, 5> m{};
   double mMax = 0;
   for (int k = 0; k < 5; ++k) {
-    m[static_cast<std::size_t>(k)] = std::abs(MomentAt(in.M, in.L, x0 + L * k / 4));
-    mMax = std::max(mMax, sign * MomentAt(in.M, in.L, x0 + L * k / 4));
+    const double M = MomentAt(in.M, in.L, x0 + L * k / 4);
+    m[static_cast<std::size_t>(k)] = std::abs(M);
+    mMax = std::max(mMax, sign * M);
   }
   if (!(mMax > 0)) return std::numeric_limits<double>::infinity();
   const double C1 = 12.5 * mMax / (2.5 * mMax + 3 * m[1] + 4 * m[2] + 3 * m[3]);
