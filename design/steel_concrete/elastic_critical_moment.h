@@ -38,13 +38,14 @@ struct TCriticalMomentInput {
 // the Wagner term written with zj (= −βy/2) of SteelIProps, the last term the
 // work of a load above the shear centre (it sinks by zg·φ²/2 as the section
 // twists). The smallest α > 0 at which the
-// stiffness stops being positive definite is found by counting the negative
-// pivots of its LDLᵀ factorisation (Sylvester's law of inertia) in a bisection.
+// stiffness stops being positive definite is found by inverse iteration from
+// a closed-form guess, the count of negative pivots of the LDLᵀ factorisation
+// (Sylvester's law of inertia) making sure that it is the first one.
 double CriticalMomentFactor(const TCriticalMomentInput& in);
 
 // Closed form for a fork-supported length L under uniform moment, load at the
 // shear centre (C1 = 1): π²EIz/L²·(zj + √(zj² + Iw/Iz + L²·GIt/(π²EIz))) for
-// sagging [N·mm]. It starts the search and serves as the reference moment.
+// sagging [N·mm]: the reference moment.
 double UniformMomentMcr(const TSteelIProps& s, double E, double G, double L);
 
 }  // namespace kambrel

@@ -1,8 +1,10 @@
 #include "design/steel_concrete/lateral_torsional_buckling.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -11,6 +13,22 @@
 
 using namespace kambrel;
 using namespace kambrel::testing_support;
+
+namespace {
+// Heap allocations of the whole test program, counted so that a test can see
+// whether a call allocates.
+long gAllocations = 0;
+}  // namespace
+
+// Not inlined: GCC would take free() after an inlined operator new for a
+// mismatched pair.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -155,6 +173,53 @@ TEST(CriticalMoment, TopFlangeHeldAtPoints) {
   const double offMiddle = held(0.37 * L);
   EXPECT_LT(offMiddle, 0.98 * half);
   EXPECT_GT(offMiddle, 1.5 * ClosedForm(s, L, 0));
+}
+
+TEST(CriticalMoment, TopFlangeHeldAtEqualSpacing) {
+  // Sagging, uniform moment, the compressed top flange held at n − 1 equally
+  // spaced points: the mode alternating from bay to bay needs neither
+  // deflection nor twist at the restraints, so Mcr is that of L/n between
+  // forks, e.g. n = 6: 347 624·36·√(20 851 + 46 882/36) = 1862,6 kNm. The
+  // modes of the bays lie close together; each bay needs its own elements.
+  const TSteelIProps s = Ipe300Table();
+  const double L = 6000;
+  EXPECT_NEAR(ClosedForm(s, L / 6, 0), 1862.6e6, 0.1e6);
+  TCriticalMomentInput in;
+  in.Sec = s;
+  in.L = L;
+  const std::vector<double> sag = {50e6, 50e6}, hog = {-50e6, -50e6};
+  for (int n : {3, 6, 12, 60}) {
+    std::vector<double> points;
+    for (int i = 1; i < n; ++i) points.push_back(L * i / n);
+    in.TopRestraints = points;
+    in.M = sag;
+    const double expected = ClosedForm(s, L / n, 0);
+    EXPECT_NEAR(CriticalMomentFactor(in) * 50e6, expected, 0.0025 * expected) << n;
+    // Hogging: they hold the tension flange, and as they grow dense they act
+    // as a continuous restraint, 106,53 kNm (TopFlangeHeldAllAlong).
+    if (n == 60) {
+      in.M = hog;
+      EXPECT_NEAR(CriticalMomentFactor(in) * 50e6, 106.53e6, 0.002 * 106.53e6);
+    }
+  }
+}
+
+TEST(CriticalMoment, SolvesWithoutTheHeap) {
+  // The construction stage solves several segments of every beam: a segment
+  // with a few restraints keeps its model on the stack.
+  TCriticalMomentInput in;
+  in.Sec = SteelIProps(kMonoSymmetric500);
+  in.L = 8000;
+  const std::vector<double> M = {-150e6, 40e6, 60e6}, points = {2000, 4000, 6000};
+  in.M = M;
+  in.q = 20;
+  in.zg = 200;
+  in.TopRestraints = points;
+  const long before = gAllocations;
+  const double alpha = CriticalMomentFactor(in);
+  EXPECT_EQ(gAllocations - before, 0);
+  EXPECT_GT(alpha, 0);
+  EXPECT_TRUE(std::isfinite(alpha));
 }
 
 TEST(CriticalMoment, NoMomentNoBuckling) {
