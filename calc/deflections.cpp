@@ -19,7 +19,9 @@ void RunDeflectionCases(TCalcContext& c) {
   // short-term stiffness is that of the internal-force analysis (steel-concrete),
   // its load cases are those already solved.
   const bool instIsAnalysis = c.EIInst == c.SpanEI;
-  thread_local TBeamSystem inst, fin;
+  // One system serves each stiffness in turn: the deflections of its cases
+  // are taken out before the next stiffness is factored.
+  TBeamSystem& sys = c.Beam;
   const auto& cases = PermanentAndSpanCases(n, c.gk, c.Inp.q);
   c.wQInst.resize(n);
   c.wQFin.resize(n);
@@ -27,40 +29,40 @@ void RunDeflectionCases(TCalcContext& c) {
     c.wGInst = c.ResG.w;
     for (int i = 0; i < n; ++i) c.wQInst[i] = c.ResQ[i].w;
   } else {
-    FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, inst);
-    SolveCases(inst, cases);
-    CaseDeflection(inst, 0, c.wGInst);
-    for (int i = 0; i < n; ++i) CaseDeflection(inst, 1 + i, c.wQInst[i]);
+    FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, sys);
+    SolveCases(sys, cases);
+    CaseDeflection(sys, 0, c.wGInst);
+    for (int i = 0; i < n; ++i) CaseDeflection(sys, 1 + i, c.wQInst[i]);
   }
-  FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, fin);
+  FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, sys);
   if (c.EIFinQ == c.EIFin) {
-    SolveCases(fin, cases);
-    CaseDeflection(fin, 0, c.wGFin);
-    for (int i = 0; i < n; ++i) CaseDeflection(fin, 1 + i, c.wQFin[i]);
+    SolveCases(sys, cases);
+    CaseDeflection(sys, 0, c.wGFin);
+    for (int i = 0; i < n; ++i) CaseDeflection(sys, 1 + i, c.wQFin[i]);
   } else {
     // Timber: the variable load's long-term stiffness differs from the permanent one's.
     const std::vector<TDoubleArr> permanent(cases.begin(), cases.begin() + 1);
-    SolveCases(fin, permanent);
-    CaseDeflection(fin, 0, c.wGFin);
-    FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, fin);
+    SolveCases(sys, permanent);
+    CaseDeflection(sys, 0, c.wGFin);
+    FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, sys);
     const std::vector<TDoubleArr> variable(cases.begin() + 1, cases.end());
-    SolveCases(fin, variable);
-    for (int i = 0; i < n; ++i) CaseDeflection(fin, i, c.wQFin[i]);
+    SolveCases(sys, variable);
+    for (int i = 0; i < n; ++i) CaseDeflection(sys, i, c.wQFin[i]);
   }
 }
 
 // Deflection lines [mm]: permanent load everywhere plus the variable load on
 // every span that pushes the station down.
-void CombineLines(const TCalcContext& c, TResults& results, TDoubleArr& wq) {
+void CombineLines(TCalcContext& c, TResults& results) {
   const int ns = c.nStations;
   const bool ownLine = DesignOf(c.Inp).VariableLongTermOwnLine;
   const double psi2 = c.Inp.psi2;
   results.wInst.assign(ns, 0.0);
   results.wFin.assign(ns, 0.0);
+  TDoubleArr &wq = c.wQInstSum, &qFin = c.wQFinSum;
   wq.assign(ns, 0.0);
   // Case by case, so that each case's line is read in order; every station
   // still sums its cases in span order.
-  thread_local TDoubleArr qFin;
   qFin.assign(ns, 0.0);
   for (int i = 0; i < c.nSpans; ++i) {
     const double* wInst = c.wQInst[i].data();
@@ -97,8 +99,8 @@ void CheckDeflections(TCalcContext& c, TResults& results) {
   if (!(in.limTot > 0)) throw CalcError("granica konačnog progiba L/n mora imati n > 0 (limTot)");
   CalcDeflStiffness(c);
   RunDeflectionCases(c);
-  TDoubleArr wq;
-  CombineLines(c, results, wq);
+  CombineLines(c, results);
+  const TDoubleArr& wq = c.wQInstSum;
 
   const std::string limQ = "L/" + FmtNum(in.limQ, 0);
   const std::string limTot = "L/" + FmtNum(in.limTot, 0);
