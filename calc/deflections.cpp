@@ -80,6 +80,47 @@ void CombineLines(TCalcContext& c, TResults& results) {
   }
 }
 
+// The largest deflections of each span and their limits.
+void FindSpanDeflections(const TCalcContext& c, const TResults& results,
+                         std::vector<TSpanDeflection>& spans) {
+  const TInput& in = c.Inp;
+  spans.assign(c.nSpans, TSpanDeflection{});
+  for (int k = 0; k < c.nStations; ++k) {
+    TSpanDeflection& d = spans[c.ResG.span[k]];
+    d.wqInst = std::max(d.wqInst, 1000 * c.wQInstSum[k]);
+    d.wInst = std::max(d.wInst, results.wInst[k]);
+    d.wFin = std::max(d.wFin, results.wFin[k]);
+  }
+  for (int i = 0; i < c.nSpans; ++i) {
+    TSpanDeflection& d = spans[i];
+    d.EIInst = c.EIInst[i];
+    d.EIFin = c.EIFin[i];
+    d.wqLimit = 1000 * c.SpanL[i] / in.limQ;
+    d.wFinLimit = 1000 * c.SpanL[i] / in.limTot;
+  }
+}
+
+void WriteDeflections(const TInput& in, const std::vector<TSpanDeflection>& spans) {
+  const std::string limQ = "L/" + FmtNum(in.limQ, 0);
+  const std::string limTot = "L/" + FmtNum(in.limTot, 0);
+  RepH3("Progibi");
+  RepRow("Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|winst [mm]|wfin [mm]|" +
+         limQ + " [mm]|" + limTot + " [mm]");
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const TSpanDeflection& d = spans[i];
+    RepRow(std::to_string(i + 1) + "|" + FmtNum(d.EIInst, 0) + "|" + FmtNum(d.EIFin, 0) + "|" +
+           FmtNum(d.wqInst, 1) + "|" + FmtNum(d.wInst, 1) + "|" + FmtNum(d.wFin, 1) + "|" +
+           FmtNum(d.wqLimit, 1) + "|" + FmtNum(d.wFinLimit, 1));
+  }
+  RepEnd();
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const TSpanDeflection& d = spans[i];
+    const std::string span = std::to_string(i + 1);
+    RepCheck("Progib od q raspon " + span, "wq", limQ, d.wqInst, d.wqLimit, "mm", 1);
+    RepCheck("Konačni progib raspon " + span, "wfin", limTot, d.wFin, d.wFinLimit, "mm", 1);
+  }
+}
+
 }  // namespace
 
 void CalcDeflStiffness(TCalcContext& c) {
@@ -100,38 +141,8 @@ void CheckDeflections(TCalcContext& c, TResults& results) {
   CalcDeflStiffness(c);
   RunDeflectionCases(c);
   CombineLines(c, results);
-  const TDoubleArr& wq = c.wQInstSum;
-
-  const std::string limQ = "L/" + FmtNum(in.limQ, 0);
-  const std::string limTot = "L/" + FmtNum(in.limTot, 0);
-  RepH3("Progibi");
-  RepRow("Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|winst [mm]|wfin [mm]|" +
-         limQ + " [mm]|" + limTot + " [mm]");
-  struct SpanMax {
-    double wq = 0, inst = 0, fin = 0;
-  };
-  std::vector<SpanMax> spanMax(c.nSpans);
-  for (int k = 0; k < c.nStations; ++k) {
-    SpanMax& m = spanMax[c.ResG.span[k]];
-    m.wq = std::max(m.wq, 1000 * wq[k]);
-    m.inst = std::max(m.inst, results.wInst[k]);
-    m.fin = std::max(m.fin, results.wFin[k]);
-  }
-  for (int i = 0; i < c.nSpans; ++i) {
-    const double L = c.SpanL[i];
-    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.EIInst[i], 0) + "|" + FmtNum(c.EIFin[i], 0) +
-           "|" + FmtNum(spanMax[i].wq, 1) + "|" + FmtNum(spanMax[i].inst, 1) + "|" +
-           FmtNum(spanMax[i].fin, 1) + "|" + FmtNum(1000 * L / in.limQ, 1) + "|" +
-           FmtNum(1000 * L / in.limTot, 1));
-  }
-  RepEnd();
-  for (int i = 0; i < c.nSpans; ++i) {
-    const double L = c.SpanL[i];
-    const std::string span = std::to_string(i + 1);
-    RepCheck("Progib od q raspon " + span, "wq", limQ, spanMax[i].wq, 1000 * L / in.limQ, "mm", 1);
-    RepCheck("Konačni progib raspon " + span, "wfin", limTot, spanMax[i].fin, 1000 * L / in.limTot,
-             "mm", 1);
-  }
+  FindSpanDeflections(c, results, c.Design.Deflections);
+  WriteDeflections(in, c.Design.Deflections);
   if (const char* note = DesignOf(in).DeflectionNote) RepLine(note);
 }
 

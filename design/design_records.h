@@ -1,14 +1,18 @@
 #pragma once
-// The records of what the design of a beam found, one member per kind of
-// beam; only the member of the calculated kind is present.
+// The records of what the design of a beam found: one member per kind of
+// beam, of which only the calculated kind's is present, and the deflections
+// every kind has.
 #include <optional>
+#include <vector>
 
+#include "design/deflection_record.h"
 #include "design/steel_concrete_record.h"
 
 namespace kambrel {
 
 struct TDesignRecords {
   std::optional<TSteelConcreteDesign> SteelConcrete;
+  std::vector<TSpanDeflection> Deflections;  // one per span
 };
 
 }  // namespace kambrel
