@@ -19,7 +19,9 @@ void RunDeflectionCases(TCalcContext& c) {
   // short-term stiffness is that of the internal-force analysis (steel-concrete),
   // its load cases are those already solved.
   const bool instIsAnalysis = c.EIInst == c.SpanEI;
-  thread_local TBeamSystem inst, fin;
+  // One system serves each stiffness in turn: the deflections of its cases
+  // are taken out before the next stiffness is factored.
+  TBeamSystem& sys = c.Beam;
   const auto& cases = PermanentAndSpanCases(n, c.gk, c.Inp.q);
   c.wQInst.resize(n);
   c.wQFin.resize(n);
@@ -27,40 +29,40 @@ void RunDeflectionCases(TCalcContext& c) {
     c.wGInst = c.ResG.w;
     for (int i = 0; i < n; ++i) c.wQInst[i] = c.ResQ[i].w;
   } else {
-    FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, inst);
-    SolveCases(inst, cases);
-    CaseDeflection(inst, 0, c.wGInst);
-    for (int i = 0; i < n; ++i) CaseDeflection(inst, 1 + i, c.wQInst[i]);
+    FactorBeam(c.SpanL, c.EIInst, c.Inp.ClampL, c.Inp.ClampR, sys);
+    SolveCases(sys, cases);
+    CaseDeflection(sys, 0, c.wGInst);
+    for (int i = 0; i < n; ++i) CaseDeflection(sys, 1 + i, c.wQInst[i]);
   }
-  FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, fin);
+  FactorBeam(c.SpanL, c.EIFin, c.Inp.ClampL, c.Inp.ClampR, sys);
   if (c.EIFinQ == c.EIFin) {
-    SolveCases(fin, cases);
-    CaseDeflection(fin, 0, c.wGFin);
-    for (int i = 0; i < n; ++i) CaseDeflection(fin, 1 + i, c.wQFin[i]);
+    SolveCases(sys, cases);
+    CaseDeflection(sys, 0, c.wGFin);
+    for (int i = 0; i < n; ++i) CaseDeflection(sys, 1 + i, c.wQFin[i]);
   } else {
     // Timber: the variable load's long-term stiffness differs from the permanent one's.
     const std::vector<TDoubleArr> permanent(cases.begin(), cases.begin() + 1);
-    SolveCases(fin, permanent);
-    CaseDeflection(fin, 0, c.wGFin);
-    FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, fin);
+    SolveCases(sys, permanent);
+    CaseDeflection(sys, 0, c.wGFin);
+    FactorBeam(c.SpanL, c.EIFinQ, c.Inp.ClampL, c.Inp.ClampR, sys);
     const std::vector<TDoubleArr> variable(cases.begin() + 1, cases.end());
-    SolveCases(fin, variable);
-    for (int i = 0; i < n; ++i) CaseDeflection(fin, i, c.wQFin[i]);
+    SolveCases(sys, variable);
+    for (int i = 0; i < n; ++i) CaseDeflection(sys, i, c.wQFin[i]);
   }
 }
 
 // Deflection lines [mm]: permanent load everywhere plus the variable load on
 // every span that pushes the station down.
-void CombineLines(const TCalcContext& c, TResults& results, TDoubleArr& wq) {
+void CombineLines(TCalcContext& c, TResults& results) {
   const int ns = c.nStations;
   const bool ownLine = DesignOf(c.Inp).VariableLongTermOwnLine;
   const double psi2 = c.Inp.psi2;
   results.wInst.assign(ns, 0.0);
   results.wFin.assign(ns, 0.0);
+  TDoubleArr &wq = c.wQInstSum, &qFin = c.wQFinSum;
   wq.assign(ns, 0.0);
   // Case by case, so that each case's line is read in order; every station
   // still sums its cases in span order.
-  thread_local TDoubleArr qFin;
   qFin.assign(ns, 0.0);
   for (int i = 0; i < c.nSpans; ++i) {
     const double* wInst = c.wQInst[i].data();
@@ -75,6 +77,47 @@ void CombineLines(const TCalcContext& c, TResults& results, TDoubleArr& wq) {
   for (int k = 0; k < ns; ++k) {
     results.wInst[k] = 1000 * (c.wGInst[k] + wq[k]);
     results.wFin[k] = 1000 * (c.wGFin[k] + qFin[k]);
+  }
+}
+
+// The largest deflections of each span and their limits.
+void FindSpanDeflections(const TCalcContext& c, const TResults& results,
+                         std::vector<TSpanDeflection>& spans) {
+  const TInput& in = c.Inp;
+  spans.assign(c.nSpans, TSpanDeflection{});
+  for (int k = 0; k < c.nStations; ++k) {
+    TSpanDeflection& d = spans[c.ResG.span[k]];
+    d.wqInst = std::max(d.wqInst, 1000 * c.wQInstSum[k]);
+    d.wInst = std::max(d.wInst, results.wInst[k]);
+    d.wFin = std::max(d.wFin, results.wFin[k]);
+  }
+  for (int i = 0; i < c.nSpans; ++i) {
+    TSpanDeflection& d = spans[i];
+    d.EIInst = c.EIInst[i];
+    d.EIFin = c.EIFin[i];
+    d.wqLimit = 1000 * c.SpanL[i] / in.limQ;
+    d.wFinLimit = 1000 * c.SpanL[i] / in.limTot;
+  }
+}
+
+void WriteDeflections(const TInput& in, const std::vector<TSpanDeflection>& spans) {
+  const std::string limQ = "L/" + FmtNum(in.limQ, 0);
+  const std::string limTot = "L/" + FmtNum(in.limTot, 0);
+  RepH3("Progibi");
+  RepRow("Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|winst [mm]|wfin [mm]|" +
+         limQ + " [mm]|" + limTot + " [mm]");
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const TSpanDeflection& d = spans[i];
+    RepRow(std::to_string(i + 1) + "|" + FmtNum(d.EIInst, 0) + "|" + FmtNum(d.EIFin, 0) + "|" +
+           FmtNum(d.wqInst, 1) + "|" + FmtNum(d.wInst, 1) + "|" + FmtNum(d.wFin, 1) + "|" +
+           FmtNum(d.wqLimit, 1) + "|" + FmtNum(d.wFinLimit, 1));
+  }
+  RepEnd();
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const TSpanDeflection& d = spans[i];
+    const std::string span = std::to_string(i + 1);
+    RepCheck("Progib od q raspon " + span, "wq", limQ, d.wqInst, d.wqLimit, "mm", 1);
+    RepCheck("Konačni progib raspon " + span, "wfin", limTot, d.wFin, d.wFinLimit, "mm", 1);
   }
 }
 
@@ -97,39 +140,9 @@ void CheckDeflections(TCalcContext& c, TResults& results) {
   if (!(in.limTot > 0)) throw CalcError("granica konačnog progiba L/n mora imati n > 0 (limTot)");
   CalcDeflStiffness(c);
   RunDeflectionCases(c);
-  TDoubleArr wq;
-  CombineLines(c, results, wq);
-
-  const std::string limQ = "L/" + FmtNum(in.limQ, 0);
-  const std::string limTot = "L/" + FmtNum(in.limTot, 0);
-  RepH3("Progibi");
-  RepRow("Raspon|EI trenutno [kNm{2}]|EI t={inf} [kNm{2}]|wq,inst [mm]|winst [mm]|wfin [mm]|" +
-         limQ + " [mm]|" + limTot + " [mm]");
-  struct SpanMax {
-    double wq = 0, inst = 0, fin = 0;
-  };
-  std::vector<SpanMax> spanMax(c.nSpans);
-  for (int k = 0; k < c.nStations; ++k) {
-    SpanMax& m = spanMax[c.ResG.span[k]];
-    m.wq = std::max(m.wq, 1000 * wq[k]);
-    m.inst = std::max(m.inst, results.wInst[k]);
-    m.fin = std::max(m.fin, results.wFin[k]);
-  }
-  for (int i = 0; i < c.nSpans; ++i) {
-    const double L = c.SpanL[i];
-    RepRow(std::to_string(i + 1) + "|" + FmtNum(c.EIInst[i], 0) + "|" + FmtNum(c.EIFin[i], 0) +
-           "|" + FmtNum(spanMax[i].wq, 1) + "|" + FmtNum(spanMax[i].inst, 1) + "|" +
-           FmtNum(spanMax[i].fin, 1) + "|" + FmtNum(1000 * L / in.limQ, 1) + "|" +
-           FmtNum(1000 * L / in.limTot, 1));
-  }
-  RepEnd();
-  for (int i = 0; i < c.nSpans; ++i) {
-    const double L = c.SpanL[i];
-    const std::string span = std::to_string(i + 1);
-    RepCheck("Progib od q raspon " + span, "wq", limQ, spanMax[i].wq, 1000 * L / in.limQ, "mm", 1);
-    RepCheck("Konačni progib raspon " + span, "wfin", limTot, spanMax[i].fin, 1000 * L / in.limTot,
-             "mm", 1);
-  }
+  CombineLines(c, results);
+  FindSpanDeflections(c, results, c.Design.Deflections);
+  WriteDeflections(in, c.Design.Deflections);
   if (const char* note = DesignOf(in).DeflectionNote) RepLine(note);
 }
 

@@ -141,7 +141,8 @@ void FillResults(const TCalcContext& c, TResults& results) {
   results.VEdMax = c.VEdMax;
   results.VEdMin = c.VEdMin;
   results.Zones = c.Zones;
-  results.Design = c.Design;
+  // The state's record is rebuilt by the next calculation: hand it over.
+  results.Design = std::move(c.Design);
   results.ConnText = ConnTextOf(c.Inp);
   results.EtaMax = EtaMax(ReportState().Checks);
   results.Ok = true;

@@ -19,7 +19,7 @@ void CalcEnvelopes(TCalcContext& c) {
   ++c.AnalysisCount;
   const int nSpans = c.nSpans;
   // One stiffness for every load case of the analysis.
-  thread_local TBeamSystem sys;
+  TBeamSystem& sys = c.Beam;
   FactorBeam(c.SpanL, c.SpanEI, c.Inp.ClampL, c.Inp.ClampR, sys);
   SolveCases(sys, PermanentAndSpanCases(nSpans, c.gk, c.Inp.q));
   CaseResult(sys, 0, c.ResG);
@@ -28,18 +28,14 @@ void CalcEnvelopes(TCalcContext& c) {
 
   const int n = c.ResG.n;
   c.nStations = n;
-  for (TDoubleArr* a : {&c.MgSt, &c.MqPos, &c.MEdMax, &c.MEdMin, &c.VEdMax, &c.VEdMin, &c.VEdAbs,
+  for (TDoubleArr* a : {&c.MgSt, &c.MqPos, &c.MqNeg, &c.VqPos, &c.VqNeg, &c.MEdMax, &c.MEdMin, &c.VEdMax, &c.VEdMin, &c.VEdAbs,
                         &c.MkMax, &c.MkMin, &c.MqpMax, &c.MqpMin})
     a->assign(n, 0.0);
 
   // Sums over the variable cases, case by case so that each case's arrays are
   // read in order; every station still sums its cases in span order. Each
   // span's variable load counts only where it is unfavourable.
-  thread_local TDoubleArr mNeg, vPos, vNeg;
-  TDoubleArr& mPos = c.MqPos;
-  mNeg.assign(n, 0.0);
-  vPos.assign(n, 0.0);
-  vNeg.assign(n, 0.0);
+  TDoubleArr &mPos = c.MqPos, &mNeg = c.MqNeg, &vPos = c.VqPos, &vNeg = c.VqNeg;
   for (int j = 0; j < nSpans; ++j) {
     const double* M = c.ResQ[j].M.data();
     const double* V = c.ResQ[j].V.data();

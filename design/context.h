@@ -29,18 +29,24 @@ struct TCalcContext {
 
   TDoubleArr SpanEI;                 // [kNm²]
   TDoubleArr EIInst, EIFin, EIFinQ;  // [kNm²]
+  // The factored stiffness of the analysis under way: the internal forces'
+  // first, then each deflection analysis' in turn.
+  TBeamSystem Beam;
   TBeamResult ResG;
   std::vector<TBeamResult> ResQ;
   // Deflection lines of the serviceability cases [m] at the stations: permanent
   // load, and the variable load span by span; short-term and long-term.
   TDoubleArr wGInst, wGFin;
   std::vector<TDoubleArr> wQInst, wQFin;
+  // Σ of the variable cases that push each station down [m].
+  TDoubleArr wQInstSum, wQFinSum;
 
   int nStations = 0;
   TDoubleArr MEdMax, MEdMin, VEdMax, VEdMin;  // design envelopes [kNm], [kN]
   TDoubleArr MkMax, MkMin;                    // characteristic
   TDoubleArr MqpMax, MqpMin;                  // quasi-permanent
-  TDoubleArr MgSt, MqPos;                     // permanent case, Σ positive variable
+  TDoubleArr MgSt, MqPos, MqNeg;              // permanent case, Σ positive / negative variable
+  TDoubleArr VqPos, VqNeg;                    // Σ positive / negative variable shear [kN]
   TDoubleArr VEdAbs;
   TIntArr SpanMaxSt;
 

@@ -1,9 +1,12 @@
 #pragma once
-// The records of what the design of a beam found, one member per kind of
-// beam; only the member of the calculated kind is present.
+// The records of what the design of a beam found: one member per kind of
+// beam, of which only the calculated kind's is present, and the deflections
+// every kind has.
 #include <optional>
+#include <vector>
 
 #include "design/concrete_concrete_record.h"
+#include "design/deflection_record.h"
 #include "design/steel_concrete_record.h"
 #include "design/timber_concrete_record.h"
 
@@ -13,6 +16,7 @@ struct TDesignRecords {
   std::optional<TSteelConcreteDesign> SteelConcrete;
   std::optional<TConcreteConcreteDesign> ConcreteConcrete;
   std::optional<TTimberConcreteDesign> TimberConcrete;
+  std::vector<TSpanDeflection> Deflections;  // one per span
 };
 
 }  // namespace kambrel

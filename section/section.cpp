@@ -1,6 +1,7 @@
 #include "section/section.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace kambrel {
@@ -12,18 +13,26 @@ void SecClear(TSec& s) {
   s.H = 0;
 }
 
+// A composite section has a few materials, layers and bars: room for them at
+// once spares a section built afresh its reallocations while it grows.
+constexpr std::size_t kUsualMats = 4, kUsualLayers = 8, kUsualBars = 4;
+
 int SecAddMat(TSec& s, const TMat& m) {
+  if (s.Mats.capacity() == 0) s.Mats.reserve(kUsualMats);
   s.Mats.push_back(m);
   return static_cast<int>(s.Mats.size()) - 1;
 }
 
 void SecAddLayer(TSec& s, int mat, int tag, double y0, double y1, double b) {
+  if (s.Layers.capacity() == 0) s.Layers.reserve(kUsualLayers);
   s.Layers.push_back(TLayer{y0, y1, b, mat, 1.0, tag});
   if (y1 > s.H) s.H = y1;
 }
 
 void SecAddBar(TSec& s, int mat, double y, double As, double d) {
-  if (As > 0) s.Bars.push_back(TBar{y, As, d, mat});
+  if (!(As > 0)) return;
+  if (s.Bars.capacity() == 0) s.Bars.reserve(kUsualBars);
+  s.Bars.push_back(TBar{y, As, d, mat});
 }
 
 void SecCopy(const TSec& src, TSec& dst) { dst = src; }

@@ -31,6 +31,17 @@ TEST(Deflections, PinnedSpanMatchesTheClosedForm) {
     const double w = 5 * (run.r.gk + 7.5 * (tip == 0) + 2.4 * (tip == 2)) * std::pow(L, 4) /
                      (384 * c.EIInst[0]) * 1000;
     EXPECT_NEAR(run.r.wInst[40], w, 1e-4 * w) << tip;
+    // The span's record: the variable load alone, 5qL⁴/384EI, and the limits L/300, L/250.
+    ASSERT_EQ(run.r.Design.Deflections.size(), 1u);
+    const TSpanDeflection& d = run.r.Design.Deflections[0];
+    const double q = tip == 0 ? 7.5 : 2.4;
+    const double wq = 5 * q * std::pow(L, 4) / (384 * c.EIInst[0]) * 1000;
+    EXPECT_NEAR(d.wqInst, wq, 1e-4 * wq) << tip;
+    EXPECT_NEAR(d.wInst, w, 1e-4 * w) << tip;
+    EXPECT_GT(d.wFin, d.wInst) << tip;  // creep
+    EXPECT_DOUBLE_EQ(d.wqLimit, 1000 * L / 300) << tip;
+    EXPECT_DOUBLE_EQ(d.wFinLimit, 1000 * L / 250) << tip;
+    EXPECT_EQ(d.EIInst, c.EIInst[0]) << tip;
     EXPECT_EQ(run.r.wInst.size(), 80u);
     EXPECT_EQ(run.r.wFin.size(), 80u);
   }
