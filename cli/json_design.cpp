@@ -361,15 +361,17 @@ void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
   if (design.SteelConcrete) WriteSteelConcrete(w, *design.SteelConcrete);
   if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);
   if (design.TimberConcrete) WriteTimberConcrete(w, *design.TimberConcrete);
-  WriteObjects(w, "Deflections", design.Deflections, [&](const auto& d) {
-    w.Field("EIInst", d.EIInst);
-    w.Field("EIFin", d.EIFin);
-    w.Field("wqInst", d.wqInst);
-    w.Field("wInst", d.wInst);
-    w.Field("wFin", d.wFin);
-    w.Field("wqLimit", d.wqLimit);
-    w.Field("wFinLimit", d.wFinLimit);
-  });
+  // A calculation that stops writes an empty object.
+  if (!design.Deflections.empty())
+    WriteObjects(w, "Deflections", design.Deflections, [&](const auto& d) {
+      w.Field("EIInst", d.EIInst);
+      w.Field("EIFin", d.EIFin);
+      w.Field("wqInst", d.wqInst);
+      w.Field("wInst", d.wInst);
+      w.Field("wFin", d.wFin);
+      w.Field("wqLimit", d.wqLimit);
+      w.Field("wFinLimit", d.wFinLimit);
+    });
   w.Close('}');
 }
 
