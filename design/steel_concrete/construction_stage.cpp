@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/fem.h"
+#include "core/check.h"
 #include "design/context.h"
 #include "design/stations.h"
 #include "design/steel_concrete/lateral_torsional_buckling.h"
@@ -131,7 +132,7 @@ void ApplyBendingResistance(const TSteelIPlates& p, const TSteelIProps& s,
       b.MRd = k.McRd * (1 - rho * WebSecondMoment(p, s) / s.Iy);
     }
   }
-  b.Eta = std::fabs(b.MEd) / b.MRd;
+  b.Eta = Utilisation(b.MEd, b.MRd);
 }
 
 int FirstStation(int span) { return kStationsPerSpan * span; }
@@ -179,6 +180,49 @@ TLtbSteel LtbSteelOf(const TInput& in, const TSteelConstructionStage& rec, int c
                    .Class = std::min(cls, 3)};
 }
 
+// Segments already solved in this stage, each with the class it was checked in.
+struct TSolvedSegment {
+  TLtbSegment Segment;
+  int Class = 1;
+  TLtbResult Result;
+};
+
+// b has the length, load, restraints and moments of a, or of a's mirror image.
+bool Repeats(const TLtbSegment& a, const TLtbSegment& b, bool mirrored) {
+  const double L = a.x1 - a.x0;
+  const std::size_t nm = a.M.size(), nr = a.TopRestraints.size();
+  if (std::fabs(b.x1 - b.x0 - L) > 1e-9 * L || a.TopContinuous != b.TopContinuous ||
+      a.q != b.q || a.zg != b.zg || b.M.size() != nm || b.TopRestraints.size() != nr)
+    return false;
+  double scale = 0;
+  for (double m : a.M) scale = std::max(scale, std::fabs(m));
+  for (std::size_t k = 0; k < nm; ++k)
+    if (std::fabs(a.M[k] - b.M[mirrored ? nm - 1 - k : k]) > 1e-9 * scale) return false;
+  for (std::size_t k = 0; k < nr; ++k) {
+    const double rb = mirrored ? b.x1 - b.TopRestraints[nr - 1 - k] : b.TopRestraints[k] - b.x0;
+    if (std::fabs(a.TopRestraints[k] - a.x0 - rb) > 1e-9 * L) return false;
+  }
+  return true;
+}
+
+// The check of a segment. One that repeats a segment solved before, as it
+// stands or mirrored (the end spans of a symmetric beam), has its critical
+// moment and so its result: the solve is by far the dearest part of the stage.
+TLtbResult CheckSegment(const TSteelIPlates& p, const TLtbSteel& steel, const TLtbSegment& seg,
+                        std::vector<TSolvedSegment>& solved) {
+  for (const TSolvedSegment& s : solved)
+    if (s.Class == steel.Class &&
+        (Repeats(s.Segment, seg, false) || Repeats(s.Segment, seg, true))) {
+      TLtbResult r = s.Result;
+      r.x0 = seg.x0;
+      r.x1 = seg.x1;
+      return r;
+    }
+  const TLtbResult r = CheckLateralTorsionalBuckling(p, steel, seg);
+  solved.push_back({seg, steel.Class, r});
+  return r;
+}
+
 // EN 1993-1-1, 6.3.2. The supports are forks. Where the top flange is held
 // every Lbok, each span falls into segments of equal length; between them
 // the restraints are taken as forks for the sagging moment (the deck and its
@@ -194,6 +238,7 @@ TLtbSteel LtbSteelOf(const TInput& in, const TSteelConstructionStage& rec, int c
 // the envelope is nowhere below any single arrangement of the loads.
 void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps& s,
               const TStageAnalysis& a, TSteelConstructionStage& rec) {
+  std::vector<TSolvedSegment> solved;
   const double q = rec.gG * rec.g1 + rec.gQ * rec.q1;  // [kN/m] = [N/mm]
   const double zg = TopFlangeLoadHeight(s);
   double x0 = 0;
@@ -216,8 +261,8 @@ void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps&
         SampleMoments(a.MEdMax, i, L, best * len, (best + 1) * len, seg.M);
         seg.q = q;
         seg.zg = zg;
-        TConstructionLtb l =
-            LtbRecord(CheckLateralTorsionalBuckling(p, LtbSteelOf(c.Inp, rec, rec.Sagging.Class), seg));
+        TConstructionLtb l = LtbRecord(
+            CheckSegment(p, LtbSteelOf(c.Inp, rec, rec.Sagging.Class), seg, solved));
         l.Span = i;
         l.Segment = best;
         l.Segments = n;
@@ -236,7 +281,7 @@ void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps&
       seg.TopContinuous = rec.Lbok <= 0;
       for (int j = 1; j < n; ++j) seg.TopRestraints.push_back(x0 + j * len);
       TConstructionLtb l =
-          LtbRecord(CheckLateralTorsionalBuckling(p, LtbSteelOf(c.Inp, rec, rec.Hogging.Class), seg));
+          LtbRecord(CheckSegment(p, LtbSteelOf(c.Inp, rec, rec.Hogging.Class), seg, solved));
       l.Span = i;
       l.Segment = -1;
       l.Segments = n;
@@ -308,7 +353,7 @@ TSteelConstructionStage ComputeSteelConstructionStage(const TCalcContext& c,
     b.VEd = a.VEdAbs[st];
     ApplyBendingResistance(p, s, rec, rec.Sagging, inp.fy, b);
     rec.Spans.push_back(b);
-    rec.SpanShear.push_back({i, vMax, vMax / rec.VplRd});
+    rec.SpanShear.push_back({i, vMax, Utilisation(vMax, rec.VplRd)});
     rec.w1.push_back(wMax);
     rec.Precamber.push_back(RecommendedPrecamber(wMax));
   }

@@ -156,6 +156,34 @@ TEST(ConstructionStage, TwoSpansWithTheTopFlangeHeldBuckleOnlyInHogging) {
   }
 }
 
+TEST(ConstructionStage, EndSpansOfASymmetricBeamBuckleAlike) {
+  // 6 + 7 + 6 m: the end spans are mirror images, so are their hogging
+  // regions and their sagging segments; 6 + 7 + 5,5 m: the last span is
+  // shorter and less loaded, its critical moment its own.
+  struct TCase {
+    TDoubleArr spans;
+    bool alike;
+  };
+  for (const TCase& k : {TCase{{6, 7, 6}, true}, TCase{{6, 7, 5.5}, false}}) {
+    SCOPED_TRACE(k.spans.back());
+    const CalcRun run = Ipe300Beam(k.spans);
+    const TSteelConstructionStage s = ComputeSteelConstructionStage(run.ctx, RolledIpe300(1.5));
+    // Per span the sagging segment of the largest moment and the span as a whole.
+    ASSERT_EQ(s.Ltb.size(), 6u);
+    for (int j = 0; j < 2; ++j) {
+      const TConstructionLtb &first = s.Ltb[j], &last = s.Ltb[4 + j];
+      EXPECT_EQ(first.HoggingRegion, last.HoggingRegion);
+      if (k.alike) {
+        EXPECT_NEAR(last.x1, 19 - first.x0, 1e-9);
+        EXPECT_NEAR(last.Mcr, first.Mcr, 1e-6 * first.Mcr);
+        EXPECT_NEAR(last.Eta, first.Eta, 1e-6 * first.Eta);
+      } else {
+        EXPECT_GT(std::fabs(last.Mcr - first.Mcr), 0.01 * first.Mcr);
+      }
+    }
+  }
+}
+
 TEST(ConstructionStage, SlenderFlangesUseTheElasticModulus) {
   // Welded 400 × b × 12 / 8, S235 (ε = 1), web c/t = 376/8 = 47 (class 1):
   // b = 300: flange c/t = 146/12 = 12,17, class 3; b = 400: 196/12 = 16,33, class 4.
