@@ -1,7 +1,6 @@
 // Benchmark of the construction stage of an unpropped steel-concrete beam on
 // the state of the default beam: its analysis, the checks and the LTB segments.
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
@@ -24,8 +23,8 @@ static void BM_ConstructionStage(benchmark::State& state) {
   TResults results;
   std::vector<std::string> lines;
   RunCalculation(in, c, results, lines);
-  const TConstructionStageInput stage{.qMont = 0.75, .Lbok = static_cast<double>(state.range(0)),
-                                      .w0 = 0, .r = 0};
+  const TConstructionStageInput stage{
+      .qMont = 0.75, .Lbok = static_cast<double>(state.range(0)), .w0 = 0, .r = 0};
   for (auto _ : state) {
     const TSteelConstructionStage rec = ComputeSteelConstructionStage(c, stage);
     benchmark::DoNotOptimize(rec.Ltb.data());

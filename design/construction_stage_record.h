@@ -15,17 +15,17 @@ struct TBareSectionClass {
   double WebCt = 0;     // c/t of the web
   double WebAlpha = 0;  // compressed fraction of c under the plastic distribution
   int WebClass = 1;
-  int Class = 1;       // the governing class
-  double McRd = 0;     // Wpl·fy/γM0 (class 1, 2) or Wel·fy/γM0 (class 3, 4) [kNm]
+  int Class = 1;    // the governing class
+  double McRd = 0;  // Wpl·fy/γM0 (class 1, 2) or Wel·fy/γM0 (class 3, 4) [kNm]
 };
 
 // Bending of one span (sagging, its largest design moment) or of one
 // restrained support (hogging), with the shear at that section.
 struct TConstructionBending {
-  int Index = 0;   // span or support, counted from 0
-  double x = 0;    // along the beam [m]
-  double MEd = 0;  // design moment [kNm], negative over a support
-  double VEd = 0;  // shear force at the section [kN]
+  int Index = 0;                  // span or support, counted from 0
+  double x = 0;                   // along the beam [m]
+  double MEd = 0;                 // design moment [kNm], negative over a support
+  double VEd = 0;                 // shear force at the section [kN]
   bool ShearInteraction = false;  // VEd > 0,5·Vpl,Rd (EN 1993-1-1, 6.2.8)
   double Rho = 0;                 // (2·VEd/Vpl,Rd − 1)², 0 without interaction
   double MRd = 0;                 // Mc,Rd, or MV,Rd with the interaction [kNm]
@@ -41,16 +41,16 @@ struct TConstructionShear {
 
 // Lateral-torsional buckling of one segment (EN 1993-1-1, 6.3.2).
 struct TConstructionLtb {
-  int Span = 0;                 // counted from 0
-  int Segment = 0;              // between the restraints of the span, from 0; -1 the whole span
-  int Segments = 1;             // segments of the span between its restraints
-  bool HoggingRegion = false;   // the span as a whole with its hogging ends (bottom flange)
-  double x0 = 0, x1 = 0;        // the forks along the beam [m]
+  int Span = 0;                   // counted from 0
+  int Segment = 0;                // between the restraints of the span, from 0; -1 the whole span
+  int Segments = 1;               // segments of the span between its restraints
+  bool HoggingRegion = false;     // the span as a whole with its hogging ends (bottom flange)
+  double x0 = 0, x1 = 0;          // the forks along the beam [m]
   bool BottomCompressed = false;  // at the largest moment
-  double MEd = 0;               // largest |M| of the segment [kNm]
-  double Mcr = 0;               // [kNm]; +∞ where the segment cannot buckle
+  double MEd = 0;                 // largest |M| of the segment [kNm]
+  double Mcr = 0;                 // [kNm]; +∞ where the segment cannot buckle
   double LambdaLT = 0;
-  char Curve = 'a';             // buckling curve (Table 6.4 or 6.5)
+  char Curve = 'a';  // buckling curve (Table 6.4 or 6.5)
   double AlphaLT = 0;
   double ChiLT = 1;
   double MbRd = 0;  // [kNm]
@@ -71,13 +71,13 @@ struct TSteelConstructionStage {
 
   // The bare steel section.
   bool Rolled = false;
-  double A = 0;     // [mm²]
-  double Ia = 0;    // [mm⁴]
-  double EIa = 0;   // [kNm²]
-  double Wel = 0;   // smaller elastic modulus [mm³]
-  double Wpl = 0;   // [mm³]
-  double Av = 0;    // shear area (EN 1993-1-1, 6.2.6(3)) [mm²]
-  double VplRd = 0; // Av·fy/(√3·γM0) [kN]
+  double A = 0;               // [mm²]
+  double Ia = 0;              // [mm⁴]
+  double EIa = 0;             // [kNm²]
+  double Wel = 0;             // smaller elastic modulus [mm³]
+  double Wpl = 0;             // [mm³]
+  double Av = 0;              // shear area (EN 1993-1-1, 6.2.6(3)) [mm²]
+  double VplRd = 0;           // Av·fy/(√3·γM0) [kN]
   TBareSectionClass Sagging;  // top flange compressed
   TBareSectionClass Hogging;  // bottom flange compressed
 

@@ -27,8 +27,14 @@ constexpr int kLtbSamples = kNodesPerSpan;
 constexpr double kNoMoment = 1e-6;
 
 TSteelIPlates PlatesOf(const TInput& in, double r) {
-  return TSteelIPlates{.h = in.ha, .bft = in.bft, .tft = in.tft, .bfb = in.bfb, .tfb = in.tfb,
-                       .tw = in.tw, .r = r, .Rolled = r > 0};
+  return TSteelIPlates{.h = in.ha,
+                       .bft = in.bft,
+                       .tft = in.tft,
+                       .bfb = in.bfb,
+                       .tfb = in.tfb,
+                       .tw = in.tw,
+                       .r = r,
+                       .Rolled = r > 0};
 }
 
 // The design envelopes and the permanent case of the stage, per station.
@@ -101,7 +107,8 @@ TBareSectionClass ClassOf(const TSteelIPlates& p, const TSteelIProps& s, bool to
 double ShearArea(const TSteelIPlates& p, const TSteelIProps& s) {
   const double hwtw = (p.h - p.tft - p.tfb) * p.tw;
   if (!p.Rolled) return hwtw;
-  const double rolled = s.A - p.bft * p.tft - p.bfb * p.tfb + (p.tw + 2 * p.r) * (p.tft + p.tfb) / 2;
+  const double rolled =
+      s.A - p.bft * p.tft - p.bfb * p.tfb + (p.tw + 2 * p.r) * (p.tft + p.tfb) / 2;
   return std::max(rolled, hwtw);
 }
 
@@ -176,9 +183,15 @@ TConstructionLtb LtbRecord(const TLtbResult& r) {
 
 TLtbSteel LtbSteelOf(const TInput& in, const TSteelConstructionStage& rec, int cls) {
   // Class 4 would need Weff; it is checked with Wel, as the report warns.
-  return TLtbSteel{.fy = in.fy, .GammaM1 = rec.GammaM1, .E = kEa, .G = kGa,
-                   .Class = std::min(cls, 3)};
+  return TLtbSteel{
+      .fy = in.fy, .GammaM1 = rec.GammaM1, .E = kEa, .G = kGa, .Class = std::min(cls, 3)};
 }
+
+}  // namespace
+
+bool HeldAllAlong(double L, double Lbok) { return !(Lbok > 0) || L / Lbok > kMaxRestraintsPerSpan; }
+
+namespace {
 
 // Segments already solved in this stage, each with the class it was checked in.
 struct TSolvedSegment {
@@ -191,8 +204,8 @@ struct TSolvedSegment {
 bool Repeats(const TLtbSegment& a, const TLtbSegment& b, bool mirrored) {
   const double L = a.x1 - a.x0;
   const std::size_t nm = a.M.size(), nr = a.TopRestraints.size();
-  if (std::fabs(b.x1 - b.x0 - L) > 1e-9 * L || a.TopContinuous != b.TopContinuous ||
-      a.q != b.q || a.zg != b.zg || b.M.size() != nm || b.TopRestraints.size() != nr)
+  if (std::fabs(b.x1 - b.x0 - L) > 1e-9 * L || a.TopContinuous != b.TopContinuous || a.q != b.q ||
+      a.zg != b.zg || b.M.size() != nm || b.TopRestraints.size() != nr)
     return false;
   double scale = 0;
   for (double m : a.M) scale = std::max(scale, std::fabs(m));
@@ -244,14 +257,16 @@ void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps&
   double x0 = 0;
   for (int i = 0; i < c.nSpans; ++i) {
     const double L = c.SpanL[i];
-    const int n = rec.Lbok > 0 ? std::max(1, static_cast<int>(std::ceil(L / rec.Lbok - 1e-9))) : 1;
+    const bool held = HeldAllAlong(L, rec.Lbok);
+    const int n = held ? 1 : std::max(1, static_cast<int>(std::ceil(L / rec.Lbok - 1e-9)));
     const double len = L / n;
-    if (rec.Lbok > 0) {
+    if (!held) {
       int best = -1;
       double bestM = 0;
       for (int j = 0; j < n; ++j)
         for (int k = 0; k < kLtbSamples; ++k) {
-          const double m = AtX(a.MEdMax, i, L, len * (j + static_cast<double>(k) / (kLtbSamples - 1)));
+          const double m =
+              AtX(a.MEdMax, i, L, len * (j + static_cast<double>(k) / (kLtbSamples - 1)));
           if (m > bestM) bestM = m, best = j;
         }
       if (best >= 0) {
@@ -261,8 +276,8 @@ void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps&
         SampleMoments(a.MEdMax, i, L, best * len, (best + 1) * len, seg.M);
         seg.q = q;
         seg.zg = zg;
-        TConstructionLtb l = LtbRecord(
-            CheckSegment(p, LtbSteelOf(c.Inp, rec, rec.Sagging.Class), seg, solved));
+        TConstructionLtb l =
+            LtbRecord(CheckSegment(p, LtbSteelOf(c.Inp, rec, rec.Sagging.Class), seg, solved));
         l.Span = i;
         l.Segment = best;
         l.Segments = n;
@@ -278,7 +293,7 @@ void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps&
       SampleMoments(a.MEdMin, i, L, 0, L, seg.M);
       seg.q = q;
       seg.zg = zg;
-      seg.TopContinuous = rec.Lbok <= 0;
+      seg.TopContinuous = held;
       for (int j = 1; j < n; ++j) seg.TopRestraints.push_back(x0 + j * len);
       TConstructionLtb l =
           LtbRecord(CheckSegment(p, LtbSteelOf(c.Inp, rec, rec.Hogging.Class), seg, solved));
@@ -359,7 +374,8 @@ TSteelConstructionStage ComputeSteelConstructionStage(const TCalcContext& c,
   }
   for (int i = 0; i <= c.nSpans; ++i) {
     if (!SupportRestrained(c, i)) continue;
-    const int left = i == 0 ? 0 : FirstStation(i) - 1, right = i == c.nSpans ? n - 1 : FirstStation(i);
+    const int left = i == 0 ? 0 : FirstStation(i) - 1,
+              right = i == c.nSpans ? n - 1 : FirstStation(i);
     TConstructionBending b;
     b.Index = i;
     b.x = XSupport(c, i);

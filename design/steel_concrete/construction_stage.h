@@ -19,6 +19,14 @@ struct TConstructionStageInput {
   double GammaM1 = 1.0;
 };
 
+// Restraints of the top flange closer than a span's 64th hold it as if all
+// along: the critical moment would otherwise grow a node per restraint for
+// no real gain (a continuous restraint differs from them by little).
+inline constexpr int kMaxRestraintsPerSpan = 64;
+// The top flange of a span of length L [m] counts as held all along: Lbok = 0
+// (or not a distance), or restraints more than kMaxRestraintsPerSpan to the span.
+bool HeldAllAlong(double L, double Lbok);
+
 // The stage from the state's spans, end fixity, input and sections; the
 // state's own analysis is not touched.
 TSteelConstructionStage ComputeSteelConstructionStage(const TCalcContext& c,

@@ -136,23 +136,27 @@ TEST(ConstructionStage, TwoSpansWithTheTopFlangeHeldBuckleOnlyInHogging) {
   // 2 × 6 m under the full design load: the support moment −qd·L²/8 = −60,693 kNm
   // (both spans loaded is the worst hogging arrangement).
   const CalcRun run = Ipe300Beam({6, 6});
-  const TSteelConstructionStage s = ComputeSteelConstructionStage(run.ctx, RolledIpe300(0));
-  ASSERT_EQ(s.Supports.size(), 1u);
-  EXPECT_EQ(s.Supports[0].Index, 1);
-  EXPECT_NEAR(s.Supports[0].MEd, -kQd * 36 / 8, 1e-3);
-  // Each span as a whole, the top flange held all along: only the bottom flange
-  // near the internal support can buckle, under the support moment.
-  ASSERT_EQ(s.Ltb.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    const TConstructionLtb& l = s.Ltb[i];
-    EXPECT_EQ(l.Span, i);
-    EXPECT_TRUE(l.HoggingRegion);
-    EXPECT_TRUE(l.BottomCompressed);
-    EXPECT_DOUBLE_EQ(l.x0, 6.0 * i);
-    EXPECT_DOUBLE_EQ(l.x1, 6.0 * (i + 1));
-    EXPECT_NEAR(l.MEd, kQd * 36 / 8, 1e-3);
-    EXPECT_TRUE(std::isfinite(l.Mcr));
+  // Restraints every 5 cm (120 to a span) hold the top flange as if all along.
+  for (const double Lbok : {0.0, 0.05}) {
+    SCOPED_TRACE(Lbok);
+    const TSteelConstructionStage s = ComputeSteelConstructionStage(run.ctx, RolledIpe300(Lbok));
+    ASSERT_EQ(s.Supports.size(), 1u);
+    EXPECT_EQ(s.Supports[0].Index, 1);
+    EXPECT_NEAR(s.Supports[0].MEd, -kQd * 36 / 8, 1e-3);
+    // Each span as a whole, the top flange held all along: only the bottom flange
+    // near the internal support can buckle, under the support moment.
+    ASSERT_EQ(s.Ltb.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const TConstructionLtb& l = s.Ltb[i];
+      EXPECT_EQ(l.Span, i);
+      EXPECT_TRUE(l.HoggingRegion);
+      EXPECT_TRUE(l.BottomCompressed);
+      EXPECT_DOUBLE_EQ(l.x0, 6.0 * i);
+      EXPECT_DOUBLE_EQ(l.x1, 6.0 * (i + 1));
+      EXPECT_NEAR(l.MEd, kQd * 36 / 8, 1e-3);
+      EXPECT_TRUE(std::isfinite(l.Mcr));
+    }
   }
 }
 
@@ -228,8 +232,8 @@ TEST(ConstructionStage, ShearReducesTheMomentOverASupport) {
   // internal support exceed half of Vpl,Rd: there ρ = (2·VEd/Vpl,Rd − 1)² and,
   // class 1, MV,Rd = (Wpl − ρ·Aw²/(4tw))·fy/γM0 with Aw = 278,6·7,1 = 1 978,06 mm².
   const CalcRun run = Ipe300Beam({2, 2});
-  const TSteelConstructionStage s = ComputeSteelConstructionStage(
-      run.ctx, {.qMont = 40, .Lbok = 0, .w0 = 0, .r = 15});
+  const TSteelConstructionStage s =
+      ComputeSteelConstructionStage(run.ctx, {.qMont = 40, .Lbok = 0, .w0 = 0, .r = 15});
   ASSERT_EQ(s.Supports.size(), 1u);
   const TConstructionBending& b = s.Supports[0];
   // Two equal spans, both loaded: the support shear 5/8·qd·L.
@@ -263,15 +267,14 @@ TEST(ConstructionStage, ReportSectionAndRecord) {
     std::string name, clause;
   };
   const std::string stage = "Faza građenja: ";
-  for (const TCase& k : {TCase{"savijanje polje 1", "EN 1993-1-1, 6.2.5"},
-                         TCase{"savijanje polje 2", "EN 1993-1-1, 6.2.5"},
-                         TCase{"savijanje ležaj 2", "EN 1993-1-1, 6.2.5"},
-                         TCase{"posmik raspon 1", "EN 1993-1-1, 6.2.6"},
-                         TCase{"posmik raspon 2", "EN 1993-1-1, 6.2.6"},
-                         TCase{"bočno-torzijsko izvijanje raspon 1, negativni momenti",
-                               "EN 1993-1-1, 6.3.2.3"},
-                         TCase{"bočno-torzijsko izvijanje raspon 2, negativni momenti",
-                               "EN 1993-1-1, 6.3.2.3"}}) {
+  for (const TCase& k :
+       {TCase{"savijanje polje 1", "EN 1993-1-1, 6.2.5"},
+        TCase{"savijanje polje 2", "EN 1993-1-1, 6.2.5"},
+        TCase{"savijanje ležaj 2", "EN 1993-1-1, 6.2.5"},
+        TCase{"posmik raspon 1", "EN 1993-1-1, 6.2.6"},
+        TCase{"posmik raspon 2", "EN 1993-1-1, 6.2.6"},
+        TCase{"bočno-torzijsko izvijanje raspon 1, negativni momenti", "EN 1993-1-1, 6.3.2.3"},
+        TCase{"bočno-torzijsko izvijanje raspon 2, negativni momenti", "EN 1993-1-1, 6.3.2.3"}}) {
     SCOPED_TRACE(k.name);
     EXPECT_EQ(CheckNamed(checks, stage + k.name).Clause, k.clause);
     EXPECT_EQ(CountLines(lines, stage + k.name + " (" + k.clause + "): "), 1);
