@@ -247,8 +247,9 @@ TLtbResult CheckSegment(const TSteelIPlates& p, const TLtbSteel& steel, const TL
 // support to support, with its restraints of the top flange (or the top flange
 // held all along when Lbok = 0, when sagging cannot buckle at all).
 // Each segment takes the envelope of its own stations as one diagram (the
-// sagging or the hogging one), with the full design load on the top flange:
-// the envelope is nowhere below any single arrangement of the loads.
+// sagging or the hogging one) with the full design load on the top flange:
+// at every station the envelope is at least the moment of any single
+// arrangement of the loads, and the fuller diagram buckles sooner.
 void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps& s,
               const TStageAnalysis& a, TSteelConstructionStage& rec) {
   std::vector<TSolvedSegment> solved;
