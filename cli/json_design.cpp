@@ -1,5 +1,6 @@
 #include "cli/json_design.h"
 
+#include <string>
 #include <vector>
 
 #include "cli/json_writer.h"
@@ -353,12 +354,94 @@ void WriteTimberConcrete(JsonWriter& w, const TTimberConcreteDesign& d) {
   w.Close('}');
 }
 
+void WriteBareSectionClass(JsonWriter& w, const char* key, const TBareSectionClass& k) {
+  w.Key(key);
+  w.Open('{');
+  w.Field("FlangeCt", k.FlangeCt);
+  w.Field("FlangeClass", k.FlangeClass);
+  w.Field("WebCt", k.WebCt);
+  w.Field("WebAlpha", k.WebAlpha);
+  w.Field("WebClass", k.WebClass);
+  w.Field("Class", k.Class);
+  w.Field("McRd", k.McRd);
+  w.Close('}');
+}
+
+void WriteConstructionBending(JsonWriter& w, const char* key,
+                              const std::vector<TConstructionBending>& sections) {
+  WriteObjects(w, key, sections, [&](const auto& b) {
+    w.Field("Index", b.Index);
+    w.Field("x", b.x);
+    w.Field("MEd", b.MEd);
+    w.Field("VEd", b.VEd);
+    w.Field("ShearInteraction", b.ShearInteraction);
+    w.Field("Rho", b.Rho);
+    w.Field("MRd", b.MRd);
+    w.Field("Eta", b.Eta);
+  });
+}
+
+void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
+  w.Key("SteelConstruction");
+  w.Open('{');
+  w.Field("gSteel", d.gSteel);
+  w.Field("gSlab", d.gSlab);
+  w.Field("g1", d.g1);
+  w.Field("qMont", d.qMont);
+  w.Field("q1", d.q1);
+  w.Field("gG", d.gG);
+  w.Field("gQ", d.gQ);
+  w.Field("GammaM0", d.GammaM0);
+  w.Field("GammaM1", d.GammaM1);
+  w.Field("Lbok", d.Lbok);
+  w.Field("w0", d.w0);
+  w.Field("Rolled", d.Rolled);
+  w.Field("A", d.A);
+  w.Field("Ia", d.Ia);
+  w.Field("EIa", d.EIa);
+  w.Field("Wel", d.Wel);
+  w.Field("Wpl", d.Wpl);
+  w.Field("Av", d.Av);
+  w.Field("VplRd", d.VplRd);
+  WriteBareSectionClass(w, "Sagging", d.Sagging);
+  WriteBareSectionClass(w, "Hogging", d.Hogging);
+  WriteConstructionBending(w, "Spans", d.Spans);
+  WriteConstructionBending(w, "Supports", d.Supports);
+  WriteObjects(w, "SpanShear", d.SpanShear, [&](const auto& v) {
+    w.Field("Span", v.Span);
+    w.Field("VEd", v.VEd);
+    w.Field("Eta", v.Eta);
+  });
+  WriteObjects(w, "Ltb", d.Ltb, [&](const auto& l) {
+    w.Field("Span", l.Span);
+    w.Field("Segment", l.Segment);
+    w.Field("Segments", l.Segments);
+    w.Field("HoggingRegion", l.HoggingRegion);
+    w.Field("x0", l.x0);
+    w.Field("x1", l.x1);
+    w.Field("BottomCompressed", l.BottomCompressed);
+    w.Field("MEd", l.MEd);
+    w.Field("Mcr", l.Mcr);
+    w.Field("LambdaLT", l.LambdaLT);
+    w.Field("Curve", std::string(1, l.Curve));
+    w.Field("AlphaLT", l.AlphaLT);
+    w.Field("ChiLT", l.ChiLT);
+    w.Field("MbRd", l.MbRd);
+    w.Field("Eta", l.Eta);
+  });
+  w.Array("w1", d.w1);
+  w.Array("Precamber", d.Precamber);
+  w.Close('}');
+}
+
 }  // namespace
 
 void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
   w.Key("Design");
   w.Open('{');
   if (design.SteelConcrete) WriteSteelConcrete(w, *design.SteelConcrete);
+  // Only where the construction stage was checked, so that other outputs keep their bytes.
+  if (design.SteelConstruction) WriteSteelConstruction(w, *design.SteelConstruction);
   if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);
   if (design.TimberConcrete) WriteTimberConcrete(w, *design.TimberConcrete);
   // A calculation that stops writes an empty object.

@@ -103,6 +103,8 @@ void WriteChecks(JsonWriter& w, const std::vector<TCheck>& checks) {
   for (const auto& c : checks) {
     w.Open('{');
     w.Field("Name", c.Name);
+    // Only the checks that cite a clause carry it.
+    if (!c.Clause.empty()) w.Field("Clause", c.Clause);
     if (c.Values) {
       const TCheckValues& v = *c.Values;
       w.Field("EdSymbol", v.EdSymbol);

@@ -48,6 +48,9 @@ struct TCheck {
   // Written as a check line of its own; otherwise the check is reported in a
   // table or formula of its own and the record stands for its summary row.
   bool OwnLine = false;
+  // The clause of the standard the check follows, "EN 1993-1-1, 6.3.2.3"; empty
+  // where the report names none. Shown after the name only when set.
+  std::string Clause;
 };
 
 // The largest η of the checks; 0 when there is none, and never below 0.

@@ -184,9 +184,11 @@ std::string CheckLine(const TCheck& check) {
   const std::string ed = FmtNum(v.Ed, v.Decimals), rd = FmtNum(v.Rd, v.Decimals),
                     eta = FmtNum(check.Eta, 3);
   std::string line;
-  line.reserve(check.Name.size() + v.EdSymbol.size() + v.RdSymbol.size() + 2 * v.Unit.size() +
-               ed.size() + rd.size() + eta.size() + 40);
-  line.append(check.Name).append(": ").append(v.EdSymbol).append(" = ").append(ed);
+  line.reserve(check.Name.size() + check.Clause.size() + v.EdSymbol.size() + v.RdSymbol.size() +
+               2 * v.Unit.size() + ed.size() + rd.size() + eta.size() + 40);
+  line.append(check.Name);
+  if (!check.Clause.empty()) line.append(" (").append(check.Clause).append(")");
+  line.append(": ").append(v.EdSymbol).append(" = ").append(ed);
   line.append(" ").append(v.Unit);
   line.append(" {<=} ").append(v.RdSymbol).append(" = ").append(rd).append(" ").append(v.Unit);
   line.append("   {eta} = ").append(eta).append("  ").append(VerdictTokenOf(check));
@@ -202,13 +204,14 @@ std::string CheckSummaryRow(const TCheck& check) {
 }
 
 double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
-                double Rd, std::string_view unit, int n) {
+                double Rd, std::string_view unit, int n, std::string clause) {
   Ed = std::fabs(Ed);
   const double eta = Utilisation(Ed, Rd);
   // A value the line could not show stops the calculation before the record is kept.
   for (double x : {Ed, Rd, eta})
     if (!std::isfinite(x)) throw CalcError(kUndefinedValue);
   TCheck& check = KeepCheck(std::move(name), eta, true);
+  check.Clause = std::move(clause);
   TCheckValues& v = check.Values.emplace();
   v.EdSymbol = edSym;
   v.RdSymbol = rdSym;
@@ -220,11 +223,14 @@ double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym
   return eta;
 }
 
-void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values) {
+void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values,
+                   std::string clause) {
   // The summary row is written at the end of the report; an undefined η stops
   // the calculation here, where it arises, as a check line does.
   if (!std::isfinite(eta)) throw CalcError(kUndefinedValue);
-  KeepCheck(std::move(name), eta, false).Values = std::move(values);
+  TCheck& check = KeepCheck(std::move(name), eta, false);
+  check.Values = std::move(values);
+  check.Clause = std::move(clause);
 }
 
 const char* SupportWord(bool clamped) { return clamped ? "upet" : "zglobno oslonjen"; }

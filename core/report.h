@@ -46,17 +46,20 @@ void RepEnd();
 // Utilisation verdict: "{OK}" up to kEtaLimit, "{NOK}" above.
 const char* VerdictToken(double eta);
 // The line of a check with values:
-// "name: EdSymbol = Ed unit {<=} RdSymbol = Rd unit   {eta} = η  {OK}".
+// "name: EdSymbol = Ed unit {<=} RdSymbol = Rd unit   {eta} = η  {OK}",
+// with " (clause)" after the name when the check cites one.
 std::string CheckLine(const TCheck& check);
 // Its row of "Pregled dokaza" without the leading "|": "name|η|{OK}".
 std::string CheckSummaryRow(const TCheck& check);
 // Keeps the check's record and writes its line; returns η = Utilisation(Ed, Rd).
+// clause: the clause it follows ("EN 1993-1-1, 6.2.5"), or empty.
 double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
-                double Rd, std::string_view unit, int n);
+                double Rd, std::string_view unit, int n, std::string clause = {});
 // For a check reported in a table or formula of its own: keeps its record, with
 // the values where the table shows a single Ed and Rd. Its summary row follows
 // with the others at the end of the report.
-void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values = std::nullopt);
+void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values = std::nullopt,
+                   std::string clause = {});
 
 const char* SupportWord(bool clamped);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/concrete_concrete_record.h"
+#include "design/construction_stage_record.h"
 #include "design/deflection_record.h"
 #include "design/steel_concrete_record.h"
 #include "design/timber_concrete_record.h"
@@ -17,6 +18,8 @@ struct TDesignRecords {
   std::optional<TConcreteConcreteDesign> ConcreteConcrete;
   std::optional<TTimberConcreteDesign> TimberConcrete;
   std::vector<TSpanDeflection> Deflections;  // one per span
+  // The construction stage of an unpropped steel-concrete beam, when checked.
+  std::optional<TSteelConstructionStage> SteelConstruction;
 };
 
 }  // namespace kambrel

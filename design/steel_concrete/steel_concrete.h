@@ -5,6 +5,7 @@
 
 #include "core/input.h"
 #include "design/beam_kind.h"
+#include "section/section.h"
 
 namespace kambrel {
 
@@ -13,6 +14,10 @@ const TBeamKindDesign& SteelConcreteKind();
 
 // Input that makes the steel-concrete design meaningless: the message, or "".
 std::string CheckSteelConcreteInput(const TInput& inp);
+
+// Self-weight [kN/m] of the steel beam of a section and of the slab of the input.
+double SteelBeamWeight(const TSec& section);
+double SlabWeight(const TInput& in);
 
 // Writes the steel-concrete sections of the report, adds the checks and fills Zones.
 void DesignSteelConcrete(TCalcContext& c);

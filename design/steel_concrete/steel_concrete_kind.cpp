@@ -40,10 +40,9 @@ void BuildSection(TSec& s, const TInput& in, double beff) {
   AddSlabBars(s, in, beff, in.ha);
 }
 
-// Steel 78,5 kN/m³, concrete 25 kN/m³, dimensions in mm.
 double SelfWeight(const TInput& in, const TSec& spanSection) {
-  const double slab = in.B * in.hc * 2.5e-5;
-  return AreaOfKind(spanSection, kStructuralSteel) * 7.85e-5 + slab;
+  const double slab = SlabWeight(in);
+  return SteelBeamWeight(spanSection) + slab;
 }
 
 std::string ConnectionText(const TInput& in) {
@@ -86,6 +85,12 @@ TSectionFigureParts FigureParts(const TInput& in) {
 }
 
 }  // namespace
+
+// Steel 78,5 kN/m³, dimensions in mm.
+double SteelBeamWeight(const TSec& section) { return AreaOfKind(section, kStructuralSteel) * 7.85e-5; }
+
+// Concrete 25 kN/m³, dimensions in mm.
+double SlabWeight(const TInput& in) { return in.B * in.hc * 2.5e-5; }
 
 const TBeamKindDesign& SteelConcreteKind() {
   static const TBeamKindDesign kind = {

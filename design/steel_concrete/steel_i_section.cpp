@@ -109,6 +109,7 @@ TSteelIProps SteelIProps(const TSteelIPlates& p) {
     return below < s.A / 2;
   });
   const double zpl = pna.Mid();
+  s.zpl = zpl;
   for (int i = 0; i < n; ++i) {
     const TPart& t = parts[i];
     s.WplY += t.Plate() ? t.b * AbsMoment(t.z0, t.z1, zpl) : t.a * std::abs(t.zc - zpl);

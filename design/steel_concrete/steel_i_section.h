@@ -33,6 +33,7 @@ struct TSteelIProps {
   double zj = 0;
   double WelY = 0;  // smaller elastic modulus Iy/max(zc, h − zc) [mm³]
   double WplY = 0;  // plastic modulus [mm³]
+  double zpl = 0;   // plastic neutral axis, halving the area [mm from the bottom]
 };
 
 // Properties of the plates, and of the four root fillets where r > 0.

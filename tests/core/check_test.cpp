@@ -28,7 +28,7 @@ TEST(Utilisation, RatioOfMagnitudesAndNoResistance) {
 TEST(Utilisation, LargestAndGoverningCheck) {
   const auto checks = [](std::initializer_list<double> etas) {
     std::vector<TCheck> v;
-    for (double eta : etas) v.push_back(TCheck{"", std::nullopt, eta, Satisfied(eta), false});
+    for (double eta : etas) v.push_back(TCheck{"", std::nullopt, eta, Satisfied(eta), false, {}});
     return v;
   };
   const struct {

@@ -103,6 +103,24 @@ TEST_F(ReportTest, TableCheckKeepsARecordWithoutALine) {
   EXPECT_EQ(CheckSummaryRow(checks[1]), "Tlačna dijagonala raspon 1|1,250|{NOK}");
 }
 
+TEST_F(ReportTest, ACheckCitesItsClauseOnlyWhenGivenOne) {
+  const auto& checks = ReportState().Checks;
+  RepCheck("Savijanje", "MEd", "Mc,Rd", 50, 100, "kNm", 1, "EN 1993-1-1, 6.2.5");
+  RepCheck("Posmik", "VEd", "Vpl,Rd", 10, 100, "kN", 1);
+  AddTableCheck("Izvijanje", 0.25, std::nullopt, "EN 1993-1-1, 6.3.2.3");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0],
+            "Savijanje (EN 1993-1-1, 6.2.5): MEd = 50,0 kNm {<=} Mc,Rd = 100,0 kNm   {eta} = "
+            "0,500  {OK}");
+  EXPECT_EQ(lines[1], "Posmik: VEd = 10,0 kN {<=} Vpl,Rd = 100,0 kN   {eta} = 0,100  {OK}");
+  ASSERT_EQ(checks.size(), 3u);
+  EXPECT_EQ(checks[0].Clause, "EN 1993-1-1, 6.2.5");
+  EXPECT_TRUE(checks[1].Clause.empty());
+  EXPECT_EQ(checks[2].Clause, "EN 1993-1-1, 6.3.2.3");
+  // The summary row names the check alone.
+  EXPECT_EQ(CheckSummaryRow(checks[0]), "Savijanje|0,500|{OK}");
+}
+
 TEST_F(ReportTest, AnUndefinedCheckStopsTheCalculationAndLeavesNoRecord) {
   EXPECT_THROW(AddTableCheck("a", NAN), CalcError);
   EXPECT_THROW(AddTableCheck("b", INFINITY), CalcError);

@@ -1,0 +1,55 @@
+// Fields of the results JSON that only some calculations have.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include "cli/json_results.h"
+#include "core/decimal_separator.h"
+
+using namespace kambrel;
+
+namespace {
+
+QJsonObject JsonOf(const TResults& r) {
+  SetDecimalSeparator(',');
+  const std::string s = cli::ResultsToJson(r, {});
+  return QJsonDocument::fromJson(QByteArray::fromStdString(s)).object();
+}
+
+}  // namespace
+
+TEST(JsonRecords, ClauseOnlyOfTheChecksThatCiteOne) {
+  TResults r;
+  TCheck plain, cited;
+  plain.Name = "Savijanje polje 1";
+  cited.Name = "Faza građenja: posmik raspon 1";
+  cited.Clause = "EN 1993-1-1, 6.2.6";
+  r.Checks = {plain, cited};
+  const QJsonArray checks = JsonOf(r)["Checks"].toArray();
+  ASSERT_EQ(checks.size(), 2);
+  EXPECT_FALSE(checks[0].toObject().contains("Clause"));
+  EXPECT_EQ(checks[1].toObject()["Clause"].toString().toStdString(), "EN 1993-1-1, 6.2.6");
+}
+
+TEST(JsonRecords, ConstructionStageOnlyWhenChecked) {
+  TResults r;
+  EXPECT_FALSE(JsonOf(r)["Design"].toObject().contains("SteelConstruction"));
+  TSteelConstructionStage s;
+  s.g1 = 8.125;
+  TConstructionLtb& l = s.Ltb.emplace_back();
+  l.Span = 1;
+  l.Curve = 'd';
+  l.MbRd = 140.5;
+  s.w1 = {3.75, 4.5};
+  s.Precamber = {5, 5};
+  r.Design.SteelConstruction = s;
+  const QJsonObject o = JsonOf(r)["Design"].toObject()["SteelConstruction"].toObject();
+  EXPECT_EQ(o["g1"].toDouble(), 8.125);
+  const QJsonObject ltb = o["Ltb"].toArray()[0].toObject();
+  EXPECT_EQ(ltb["Span"].toInt(), 1);
+  EXPECT_EQ(ltb["Curve"].toString().toStdString(), "d");
+  EXPECT_EQ(ltb["MbRd"].toDouble(), 140.5);
+  EXPECT_EQ(o["w1"].toArray()[1].toDouble(), 4.5);
+  EXPECT_EQ(o["Precamber"].toArray().size(), 2);
+}
