@@ -10,6 +10,7 @@
 #include "core/memo.h"
 #include "core/zone.h"
 #include "design/design_records.h"
+#include "design/stage_analysis.h"
 #include "section/elastic.h"
 #include "section/section.h"
 
@@ -52,6 +53,8 @@ struct TCalcContext {
 
   TDoubleArr sMinSpan, sMaxSpan, sEfSpan;  // fastener spacings [mm]
   std::vector<TZone> Zones;
+  // The construction stage of an unpropped beam, on the bare beam.
+  TStageAnalysis Stage;
   // What the design of the beam's kind found.
   TDesignRecords Design;
 

@@ -37,26 +37,23 @@ TSteelIPlates PlatesOf(const TInput& in, double r) {
                        .Rolled = r > 0};
 }
 
-// The design envelopes and the permanent case of the stage, per station.
-struct TStageAnalysis {
-  TBeamResult G;  // g1 on every span, characteristic
-  TDoubleArr MEdMax, MEdMin, VEdAbs;
-};
-
 // Loads as the composite beam's envelopes combine them: γG or 1,0 on g1 and
-// γQ on q1 of each span where it is unfavourable.
-void Analyse(const TCalcContext& c, const TSteelConstructionStage& rec, TStageAnalysis& a) {
-  thread_local TBeamSystem sys;
-  thread_local TBeamResult q;
-  thread_local TDoubleArr mPos, mNeg, vPos, vNeg;
+// γQ on q1 of each span where it is unfavourable. The stage uses the state's
+// beam system: the composite analysis is done by then, and the deflections
+// factor their own stiffnesses.
+void Analyse(TCalcContext& c, const TSteelConstructionStage& rec) {
+  TBeamSystem& sys = c.Beam;
+  TStageAnalysis& a = c.Stage;
   const TDoubleArr EI(c.nSpans, rec.EIa);
   FactorBeam(c.SpanL, EI, c.Inp.ClampL, c.Inp.ClampR, sys);
   SolveCases(sys, PermanentAndSpanCases(c.nSpans, rec.g1, rec.q1));
   CaseResult(sys, 0, a.G);
   const int n = a.G.n;
+  TDoubleArr &mPos = a.MqPos, &mNeg = a.MqNeg, &vPos = a.VqPos, &vNeg = a.VqNeg;
   for (TDoubleArr* v : {&mPos, &mNeg, &vPos, &vNeg}) v->assign(n, 0.0);
   for (int j = 0; j < c.nSpans; ++j) {
-    CaseResult(sys, 1 + j, q);
+    const TBeamResult& q = a.Q;
+    CaseResult(sys, 1 + j, a.Q);
     for (int s = 0; s < n; ++s) {
       mPos[s] += std::max(q.M[s], 0.0);
       mNeg[s] += std::min(q.M[s], 0.0);
@@ -316,7 +313,7 @@ double RecommendedPrecamber(double w1) {
 
 }  // namespace
 
-TSteelConstructionStage ComputeSteelConstructionStage(const TCalcContext& c,
+TSteelConstructionStage ComputeSteelConstructionStage(TCalcContext& c,
                                                       const TConstructionStageInput& in) {
   const TInput& inp = c.Inp;
   TSteelConstructionStage rec;
@@ -349,8 +346,8 @@ TSteelConstructionStage ComputeSteelConstructionStage(const TCalcContext& c,
   rec.Sagging = ClassOf(p, s, true, inp.fy, in.GammaM0);
   rec.Hogging = ClassOf(p, s, false, inp.fy, in.GammaM0);
 
-  thread_local TStageAnalysis a;
-  Analyse(c, rec, a);
+  Analyse(c, rec);
+  const TStageAnalysis& a = c.Stage;
   const int n = a.G.n;
 
   for (int i = 0; i < c.nSpans; ++i) {

@@ -27,9 +27,10 @@ inline constexpr int kMaxRestraintsPerSpan = 64;
 // (or not a distance), or restraints more than kMaxRestraintsPerSpan to the span.
 bool HeldAllAlong(double L, double Lbok);
 
-// The stage from the state's spans, end fixity, input and sections; the
-// state's own analysis is not touched.
-TSteelConstructionStage ComputeSteelConstructionStage(const TCalcContext& c,
+// The stage from the state's spans, end fixity, input and sections; of the
+// state it uses the beam system and the stage's analysis, and leaves the
+// composite beam's analysis as it was.
+TSteelConstructionStage ComputeSteelConstructionStage(TCalcContext& c,
                                                       const TConstructionStageInput& in);
 
 // The report section "Faza građenja (nepoduprto)" with its checks.

@@ -54,7 +54,7 @@ TEST(ConstructionStage, ResistancesOfTheBareIpe300) {
   // EN 10365 IPE 300: Wpl = 628,4 cm³, Avz = 25,68 cm² (A − 2b·tf + (tw + 2r)·tf).
   // Mpl,Rd = 628,4e3·235/1,0 = 147,67 kNm; rolled Vpl,Rd = 2 568·235/√3 = 348,42 kN;
   // the same plates welded: Av = hw·tw = 278,6·7,1 = 1 978,06 mm², Vpl,Rd = 268,38 kN.
-  const CalcRun run = Ipe300Beam({6});
+  CalcRun run = Ipe300Beam({6});
   struct TCase {
     double r;
     double VplRd;
@@ -79,7 +79,7 @@ TEST(ConstructionStage, SingleSpanMomentShearAndDeflection) {
   // VEd = 13,487305·3 = 40,462 kN at the supports.
   // w1 = 5·g1·L⁴/(384·Ea·Ia) = 5·7,907263·1 296/(384·210 000·8 356e4·1e-9)
   //    = 7,604 mm (Ia of the profile table, 8 356 cm⁴); precamber 10 mm.
-  const CalcRun run = Ipe300Beam({6}, [](TInput& in) { in.VlTezina = false; });
+  CalcRun run = Ipe300Beam({6}, [](TInput& in) { in.VlTezina = false; });
   const TSteelConstructionStage s = ComputeSteelConstructionStage(run.ctx, RolledIpe300(0));
   // The steel and the wet slab weigh on the bare beam even where the composite
   // analysis leaves the self-weight out.
@@ -107,7 +107,7 @@ TEST(ConstructionStage, LtbOfASingleSpanBetweenTheSupports) {
   // 6.3.2.3, rolled, h/b = 2 → curve b: λLT = √(147,674/78,71) = 1,3697;
   // Φ = 0,5(1 + 0,34·0,9697 + 0,75·1,8762) = 1,3684; χLT = 0,4876;
   // Mb,Rd = 0,4876·147,674 = 72,01 kNm; MEd = 60,69 kNm.
-  const CalcRun run = Ipe300Beam({6});
+  CalcRun run = Ipe300Beam({6});
   const TSteelConstructionStage s = ComputeSteelConstructionStage(run.ctx, RolledIpe300(6));
   ASSERT_EQ(s.Ltb.size(), 1u);
   const TConstructionLtb& l = s.Ltb[0];
@@ -135,7 +135,7 @@ TEST(ConstructionStage, LtbOfASingleSpanBetweenTheSupports) {
 TEST(ConstructionStage, TwoSpansWithTheTopFlangeHeldBuckleOnlyInHogging) {
   // 2 × 6 m under the full design load: the support moment −qd·L²/8 = −60,693 kNm
   // (both spans loaded is the worst hogging arrangement).
-  const CalcRun run = Ipe300Beam({6, 6});
+  CalcRun run = Ipe300Beam({6, 6});
   // Restraints every 5 cm (120 to a span) hold the top flange as if all along.
   for (const double Lbok : {0.0, 0.05}) {
     SCOPED_TRACE(Lbok);
@@ -170,7 +170,7 @@ TEST(ConstructionStage, EndSpansOfASymmetricBeamBuckleAlike) {
   };
   for (const TCase& k : {TCase{{6, 7, 6}, true}, TCase{{6, 7, 5.5}, false}}) {
     SCOPED_TRACE(k.spans.back());
-    const CalcRun run = Ipe300Beam(k.spans);
+    CalcRun run = Ipe300Beam(k.spans);
     const TSteelConstructionStage s = ComputeSteelConstructionStage(run.ctx, RolledIpe300(1.5));
     // Per span the sagging segment of the largest moment and the span as a whole.
     ASSERT_EQ(s.Ltb.size(), 6u);
@@ -201,7 +201,7 @@ TEST(ConstructionStage, SlenderFlangesUseTheElasticModulus) {
   };
   for (const TCase k : {TCase{300, 3, 360.14}, TCase{400, 4, 466.31}}) {
     SCOPED_TRACE(k.b);
-    const CalcRun run = CalculateDefaults(0, [&](TInput& in) {
+    CalcRun run = CalculateDefaults(0, [&](TInput& in) {
       in.ha = 400;
       in.bft = in.bfb = k.b;
       in.tft = in.tfb = 12;
@@ -231,7 +231,7 @@ TEST(ConstructionStage, ShearReducesTheMomentOverASupport) {
   // EN 1993-1-1, 6.2.8: a heavy construction load on 2 × 2 m makes VEd at the
   // internal support exceed half of Vpl,Rd: there ρ = (2·VEd/Vpl,Rd − 1)² and,
   // class 1, MV,Rd = (Wpl − ρ·Aw²/(4tw))·fy/γM0 with Aw = 278,6·7,1 = 1 978,06 mm².
-  const CalcRun run = Ipe300Beam({2, 2});
+  CalcRun run = Ipe300Beam({2, 2});
   const TSteelConstructionStage s =
       ComputeSteelConstructionStage(run.ctx, {.qMont = 40, .Lbok = 0, .w0 = 0, .r = 15});
   ASSERT_EQ(s.Supports.size(), 1u);
@@ -249,7 +249,7 @@ TEST(ConstructionStage, ShearReducesTheMomentOverASupport) {
 }
 
 TEST(ConstructionStage, ReportSectionAndRecord) {
-  const CalcRun done = Ipe300Beam({6, 6});
+  CalcRun done = Ipe300Beam({6, 6});
   TCalcContext c = done.ctx;
   ReportState() = TReportState{};
   DesignSteelConstructionStage(c, {.qMont = 0.75, .Lbok = 0, .w0 = 20, .r = 15});
