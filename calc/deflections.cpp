@@ -8,6 +8,7 @@
 #include "core/calc_error.h"
 #include "core/report.h"
 #include "design/context.h"
+#include "design/stations.h"
 
 namespace kambrel {
 
@@ -51,6 +52,35 @@ void RunDeflectionCases(TCalcContext& c) {
   }
 }
 
+// Unpropped: the bare beam's deflection under the construction stage's
+// permanent load w1 stays in the beam (a steel beam does not creep), and the
+// precamber made, w0 at midspan of every span on a parabola, takes off from
+// the total.
+void AddConstructionStage(const TCalcContext& c, TResults& results) {
+  const double w0 = c.Inp.w0;
+  for (int k = 0; k < c.nStations; ++k) {
+    const int i = c.ResG.span[k];
+    const double xi = (c.ResG.x[k] - XSupport(c, i)) / c.SpanL[i];
+    const double camber = w0 * 4 * xi * (1 - xi);
+    const double w1 = 1000 * c.Stage.G.w[k];
+    results.wInst[k] += w1 - camber;
+    results.wFin[k] += w1 - camber;
+  }
+}
+
+void WriteConstructionStageDeflections(const TCalcContext& c) {
+  std::string w1;
+  for (int i = 0; i < c.nSpans; ++i) {
+    double m = 0;
+    for (int k = 0; k < c.nStations; ++k)
+      if (c.ResG.span[k] == i) m = std::max(m, 1000 * c.Stage.G.w[k]);
+    w1 += (i > 0 ? "; " : "") + FmtNum(m, 1);
+  }
+  RepLine("Faza građenja: progib nosača w1 = " + w1 +
+          " mm (po rasponima) sadržan je u winst i wfin; izvedeno nadvišenje w0 = " +
+          FmtNum(c.Inp.w0, 0) + " mm oduzeto je od njih.");
+}
+
 // Deflection lines [mm]: permanent load everywhere plus the variable load on
 // every span that pushes the station down.
 void CombineLines(TCalcContext& c, TResults& results) {
@@ -78,6 +108,7 @@ void CombineLines(TCalcContext& c, TResults& results) {
     results.wInst[k] = 1000 * (c.wGInst[k] + wq[k]);
     results.wFin[k] = 1000 * (c.wGFin[k] + qFin[k]);
   }
+  if (Unpropped(c)) AddConstructionStage(c, results);
 }
 
 // The largest deflections of each span and their limits.
@@ -143,7 +174,13 @@ void CheckDeflections(TCalcContext& c, TResults& results) {
   CombineLines(c, results);
   FindSpanDeflections(c, results, c.Design.Deflections);
   WriteDeflections(in, c.Design.Deflections);
-  if (const char* note = DesignOf(in).DeflectionNote) RepLine(note);
+  const TBeamKindDesign& kind = DesignOf(in);
+  if (Unpropped(c)) {
+    WriteConstructionStageDeflections(c);
+    if (kind.UnproppedDeflectionNote) RepLine(kind.UnproppedDeflectionNote);
+  } else if (kind.DeflectionNote) {
+    RepLine(kind.DeflectionNote);
+  }
 }
 
 }  // namespace kambrel

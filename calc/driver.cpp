@@ -29,6 +29,9 @@ std::string InputMessage(const TInput& in) {
     if (!(in.Rasponi[i] > 0.1))
       return "Raspon " + std::to_string(i + 1) + " mora biti veći od 0,1 m.";
   if (const TRangeFault fault = FirstParamOutOfRange(in)) return fault.Message;
+  if (!in.Podupiranje && !DesignOf(in).ConstructionStage)
+    return "Izvedba bez podupiranja za ovu vrstu grede još nije obuhvaćena proračunom: označite "
+           "„Podupiranje tijekom betoniranja“.";
   return DesignOf(in).CheckInput(in);
 }
 
@@ -208,17 +211,23 @@ void RunCalculation(const TInput& input, TCalcContext& c, TResults& results,
 
   EffectiveLengthsAndWidths(c);
   BuildSections(c);
-  const double g0 = SelfWeight(c);
+  c.Design = TDesignRecords{};
+  const TBeamKindDesign& kind = DesignOf(c.Inp);
+  const bool unpropped = Unpropped(c);
+  // Unpropped, the bare beam carries its own weight and the wet slab's (they
+  // weigh what they weigh, whatever VlTezina says), the composite beam the
+  // additional permanent load g and the variable load.
+  if (unpropped) kind.ConstructionStage(c);
+  const double g0 = unpropped ? c.Stage.g1 : SelfWeight(c);
   results.g0 = g0;
   results.gk = input.g + g0;
-  c.gk = results.gk;
+  c.gk = unpropped ? input.g : results.gk;
 
   Analyse(c);
 
   WriteReportFrame(c, results);
+  if (unpropped) kind.WriteConstructionStage(c);
   c.Zones.clear();
-  c.Design = TDesignRecords{};
-  const TBeamKindDesign& kind = DesignOf(c.Inp);
   kind.Design(c);
   if (kind.DeflectionHeading) RepH2(kind.DeflectionHeading);
   CheckDeflections(c, results);

@@ -48,13 +48,23 @@ void CalcEnvelopes(TCalcContext& c) {
   }
 
   const double gG = c.Inp.gG, gQ = c.Inp.gQ, psi2 = c.Inp.psi2;
+  // Unpropped, the ultimate limit state takes the permanent load of both
+  // stages, each from its own system (EN 1994-1-1, 5.4.2.4 and 6.2.1.1); the
+  // serviceability combinations below are those of the composite beam alone,
+  // and its design adds the stresses of the bare beam.
+  const bool staged = Unpropped(c);
   for (int s = 0; s < n; ++s) {
-    const double Mg = c.ResG.M[s], Vg = c.ResG.V[s];
+    const double Mg = c.ResG.M[s];
+    double Mu = Mg, Vu = c.ResG.V[s];
+    if (staged) {
+      Mu += c.Stage.G.M[s];
+      Vu += c.Stage.G.V[s];
+    }
     c.MgSt[s] = Mg;
-    c.MEdMax[s] = std::max(gG * Mg + gQ * mPos[s], Mg + gQ * mPos[s]);
-    c.MEdMin[s] = std::min(gG * Mg + gQ * mNeg[s], Mg + gQ * mNeg[s]);
-    c.VEdMax[s] = std::max(gG * Vg + gQ * vPos[s], Vg + gQ * vPos[s]);
-    c.VEdMin[s] = std::min(gG * Vg + gQ * vNeg[s], Vg + gQ * vNeg[s]);
+    c.MEdMax[s] = std::max(gG * Mu + gQ * mPos[s], Mu + gQ * mPos[s]);
+    c.MEdMin[s] = std::min(gG * Mu + gQ * mNeg[s], Mu + gQ * mNeg[s]);
+    c.VEdMax[s] = std::max(gG * Vu + gQ * vPos[s], Vu + gQ * vPos[s]);
+    c.VEdMin[s] = std::min(gG * Vu + gQ * vNeg[s], Vu + gQ * vNeg[s]);
     c.VEdAbs[s] = std::max(std::fabs(c.VEdMax[s]), std::fabs(c.VEdMin[s]));
     c.MkMax[s] = Mg + mPos[s];
     c.MkMin[s] = Mg + mNeg[s];

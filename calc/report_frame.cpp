@@ -33,6 +33,10 @@ void WriteInputData(const TCalcContext& c, const TResults& results) {
   RepLine("Opterećenje: dodatno stalno g = " + F2(in.g) + " kN/m, vlastita težina g0 = " +
           F2(results.g0) + " kN/m, ukupno stalno gk = " + F2(results.gk) +
           " kN/m, promjenjivo qk = " + F2(in.q) + " kN/m");
+  if (Unpropped(c))
+    RepLine("Izvedba bez podupiranja: vlastitu težinu nosača i svježe ploče g0 nosi sam nosač "
+            "(faza građenja), dodatno stalno g i promjenjivo q spregnuti presjek; granično stanje "
+            "nosivosti zbraja obje faze.");
   RepLine("Parcijalni faktori: {gamma}G = " + F2(in.gG) + " (povoljno 1,00), {gamma}Q = " +
           F2(in.gQ) + ", {psi}1 = " + F2(in.psi1) + ", {psi}2 = " + F2(in.psi2));
   RepLine(
@@ -74,6 +78,14 @@ void WriteInternalForces(const TCalcContext& c) {
   RepEnd();
 }
 
+// The characteristic permanent value at station or support k of a case's
+// array: unpropped, the construction stage's on the bare beam added.
+double PermanentOf(const TCalcContext& c, const TDoubleArr TBeamResult::*array, int k) {
+  double v = (c.ResG.*array)[k];
+  if (Unpropped(c)) v += (c.Stage.G.*array)[k];
+  return v;
+}
+
 void WriteReactions(const TCalcContext& c, TResults& results) {
   const TInput& in = c.Inp;
   const int nSup = c.nSpans + 1;
@@ -83,7 +95,7 @@ void WriteReactions(const TCalcContext& c, TResults& results) {
   RepH3("Reakcije");
   RepRow("Ležaj|x [m]|Rg,k [kN]|Rq,k max [kN]|Rq,k min [kN]|REd,max [kN]|REd,min [kN]");
   for (int i = 0; i < nSup; ++i) {
-    const double Rg = c.ResG.R[i];
+    const double Rg = PermanentOf(c, &TBeamResult::R, i);
     double qPos = 0, qNeg = 0;
     for (const auto& rq : c.ResQ) {
       qPos += std::max(rq.R[i], 0.0);
@@ -102,9 +114,9 @@ void WriteReactions(const TCalcContext& c, TResults& results) {
   }
   RepEnd();
   // Printed with reversed sign: the usual hogging clamping moment reads positive.
-  if (in.ClampL) RepLine("Moment upetosti lijevo: Mg,k = " + F1(-c.ResG.M[0]) + " kNm");
+  if (in.ClampL) RepLine("Moment upetosti lijevo: Mg,k = " + F1(-PermanentOf(c, &TBeamResult::M, 0)) + " kNm");
   if (in.ClampR)
-    RepLine("Moment upetosti desno: Mg,k = " + F1(-c.ResG.M[c.nStations - 1]) + " kNm");
+    RepLine("Moment upetosti desno: Mg,k = " + F1(-PermanentOf(c, &TBeamResult::M, c.nStations - 1)) + " kNm");
   RepLine("%REAKCIJE");
 }
 

@@ -81,11 +81,13 @@ void WriteConnection(JsonWriter& w, const TStudConnection& c) {
   w.Close('}');
 }
 
-void WriteServiceability(JsonWriter& w, const TSteelServiceability& s) {
+// unpropped: the beam was built without props, its stresses add the bare beam's
+void WriteServiceability(JsonWriter& w, const TSteelServiceability& s, bool unpropped) {
   w.Key("Serviceability");
   w.Open('{');
   WriteObjects(w, "Spans", s.Spans, [&](const auto& r) {
     w.Field("Span", r.Span);
+    if (unpropped) w.Field("Mg1", r.Mg1);
     w.Field("Mg", r.Mg);
     w.Field("Mq", r.Mq);
     w.Field("SigmaA", r.SigmaA);
@@ -105,7 +107,7 @@ void WriteServiceability(JsonWriter& w, const TSteelServiceability& s) {
   w.Close('}');
 }
 
-void WriteSteelConcrete(JsonWriter& w, const TSteelConcreteDesign& d) {
+void WriteSteelConcrete(JsonWriter& w, const TSteelConcreteDesign& d, bool unpropped) {
   w.Key("SteelConcrete");
   w.Open('{');
   w.Field("VplRd", d.VplRd);
@@ -117,7 +119,7 @@ void WriteSteelConcrete(JsonWriter& w, const TSteelConcreteDesign& d) {
   });
   w.Field("ElasticResistanceUsed", d.ElasticResistanceUsed);
   WriteConnection(w, d.Connection);
-  WriteServiceability(w, d.Serviceability);
+  WriteServiceability(w, d.Serviceability, unpropped);
   w.Close('}');
 }
 
@@ -398,6 +400,7 @@ void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
   w.Field("Rolled", d.Rolled);
   w.Field("A", d.A);
   w.Field("Ia", d.Ia);
+  w.Field("zc", d.zc);
   w.Field("EIa", d.EIa);
   w.Field("Wel", d.Wel);
   w.Field("Wpl", d.Wpl);
@@ -439,7 +442,8 @@ void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
 void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
   w.Key("Design");
   w.Open('{');
-  if (design.SteelConcrete) WriteSteelConcrete(w, *design.SteelConcrete);
+  if (design.SteelConcrete)
+    WriteSteelConcrete(w, *design.SteelConcrete, design.SteelConstruction.has_value());
   // Only where the construction stage was checked, so that other outputs keep their bytes.
   if (design.SteelConstruction) WriteSteelConstruction(w, *design.SteelConstruction);
   if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);

@@ -65,6 +65,14 @@ struct TBeamKindDesign {
   const char* DeflectionHeading = nullptr;
   // Note written after the deflection checks, or null.
   const char* DeflectionNote = nullptr;
+  // Unpropped construction: the construction stage of the bare beam, computed
+  // into the state's design records before the composite analysis, and its
+  // report section, written before the composite design. A kind without them
+  // is calculated propped only.
+  void (*ConstructionStage)(TCalcContext& c) = nullptr;
+  void (*WriteConstructionStage)(const TCalcContext& c) = nullptr;
+  // The deflection note of an unpropped beam, in place of DeflectionNote.
+  const char* UnproppedDeflectionNote = nullptr;
   // The kind's parts of the cross-section figure.
   TSectionFigureParts (*FigureParts)(const TInput& in);
 };

@@ -73,6 +73,7 @@ struct TSteelConstructionStage {
   bool Rolled = false;
   double A = 0;               // [mm²]
   double Ia = 0;              // [mm⁴]
+  double zc = 0;              // centroid [mm from the bottom]
   double EIa = 0;             // [kNm²]
   double Wel = 0;             // smaller elastic modulus [mm³]
   double Wpl = 0;             // [mm³]

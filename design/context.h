@@ -16,6 +16,11 @@
 
 namespace kambrel {
 
+struct TCalcContext;
+// Built unpropped: the bare beam carried the construction stage (Stage), and
+// the composite beam's permanent load is what comes after it.
+bool Unpropped(const TCalcContext& c);
+
 struct TCalcContext {
   TInput Inp;     // the input as given
   double gk = 0;  // permanent load of the analysis: g and the self-weight [kN/m]
@@ -70,5 +75,7 @@ struct TCalcContext {
   // it at every trial fastener spacing.
   mutable TMemo<double, double> SlabEcm{1};
 };
+
+inline bool Unpropped(const TCalcContext& c) { return !c.Inp.Podupiranje; }
 
 }  // namespace kambrel

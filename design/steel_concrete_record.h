@@ -79,6 +79,7 @@ struct TStudConnection {
 // Stresses of a span under the characteristic combination (EN 1994-1-1, 7.2).
 struct TSteelSpanStresses {
   int Span = 0;       // counted from 0
+  double Mg1 = 0;     // unpropped: the construction stage's permanent moment, on the bare steel [kNm]
   double Mg = 0;      // permanent moment, on the long-term section (nL) [kNm]
   double Mq = 0;      // variable moment, on the short-term section (n0) [kNm]
   double SigmaA = 0;  // steel at the bottom face, tension positive [MPa]; limit fy

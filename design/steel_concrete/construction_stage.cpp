@@ -44,6 +44,7 @@ TSteelIPlates PlatesOf(const TInput& in, double r) {
 void Analyse(TCalcContext& c, const TSteelConstructionStage& rec) {
   TBeamSystem& sys = c.Beam;
   TStageAnalysis& a = c.Stage;
+  a.g1 = rec.g1;
   const TDoubleArr EI(c.nSpans, rec.EIa);
   FactorBeam(c.SpanL, EI, c.Inp.ClampL, c.Inp.ClampR, sys);
   SolveCases(sys, PermanentAndSpanCases(c.nSpans, rec.g1, rec.q1));
@@ -338,6 +339,7 @@ TSteelConstructionStage ComputeSteelConstructionStage(TCalcContext& c,
   rec.Rolled = p.Rolled;
   rec.A = s.A;
   rec.Ia = s.Iy;
+  rec.zc = s.zc;
   rec.EIa = kEa * s.Iy * 1e-9;
   rec.Wel = s.WelY;
   rec.Wpl = s.WplY;

@@ -47,6 +47,16 @@ double MaxBarTension(const TCrackedSupport& r, double M) {
   return sigma;
 }
 
+// Stress at the bottom face of the bare steel beam under the construction
+// stage's permanent moment M1 [kNm], tension positive [MPa]: unpropped, it
+// stays in the steel when the composite section takes over (EN 1994-1-1,
+// 7.2.1(5)); propped, there is none.
+double BareSteelBottomStress(const TCalcContext& c, double M1) {
+  if (!Unpropped(c) || !c.Design.SteelConstruction) return 0;
+  const TSteelConstructionStage& s = *c.Design.SteelConstruction;
+  return M1 * 1e6 * s.zc / s.Ia;
+}
+
 TSteelSpanStresses SpanStresses(const TCalcContext& c, int i) {
   const TInput& in = c.Inp;
   const int st = c.SpanMaxSt[i];
@@ -66,6 +76,10 @@ TSteelSpanStresses SpanStresses(const TCalcContext& c, int i) {
   TSecProps PL;
   ElasticProps(longTerm, false, PL, kEa);
   r.SigmaA = -(StressAt(shortTerm, P0, 0, Mq, 0) + StressAt(longTerm, PL, 0, Mg, 0));
+  if (Unpropped(c)) {
+    r.Mg1 = c.Stage.G.M[st];
+    r.SigmaA += BareSteelBottomStress(c, r.Mg1);
+  }
   const double H = shortTerm.H;
   r.SigmaC = StressAt(shortTerm, P0, 1, Mq, H) + StressAt(longTerm, PL, 1, Mg, H);
   return r;
@@ -82,8 +96,10 @@ TSteelSupportStresses SupportStresses(const TCalcContext& c, int i, double sigma
   const TCrackedSupport cracked = CrackedSupport(c, i);
   const double M = -SupportMin(c, c.MkMin, i) * 1e6;
   r.SigmaS = MaxBarTension(cracked, M);
-  // The top of the mirrored section: the outer face of the bottom flange.
+  // The top of the mirrored section: the outer face of the bottom flange,
+  // compressed, with the bare beam's compression from the construction stage.
   r.SigmaA = StressAt(cracked.s, cracked.P, 0, M, cracked.s.H);
+  if (Unpropped(c)) r.SigmaA -= BareSteelBottomStress(c, SupportMin(c, c.Stage.G.M, i));
   TSec s = c.SupSec[i];
   SecSetCreep(s, 1);
   TSecProps P0;
@@ -101,8 +117,12 @@ TSteelSupportStresses SupportStresses(const TCalcContext& c, int i, double sigma
 
 void WriteSpanStresses(const TInput& in, const TSteelSpanStresses& r) {
   const std::string span = std::to_string(r.Span + 1);
-  RepLine("Polje " + span + ": Mg = " + FmtNum(r.Mg, 1) + " kNm (nL), Mq = " + FmtNum(r.Mq, 1) +
-          " kNm (n0)");
+  if (!in.Podupiranje)
+    RepLine("Polje " + span + ": Mg1 = " + FmtNum(r.Mg1, 1) + " kNm (čelični nosač), Mg = " +
+            FmtNum(r.Mg, 1) + " kNm (nL), Mq = " + FmtNum(r.Mq, 1) + " kNm (n0)");
+  else
+    RepLine("Polje " + span + ": Mg = " + FmtNum(r.Mg, 1) + " kNm (nL), Mq = " + FmtNum(r.Mq, 1) +
+            " kNm (n0)");
   RepCheck("Naprezanje čelika polje " + span, "{sigma}a", "fy", r.SigmaA, in.fy, "MPa", 1);
   RepCheck("Naprezanje betona polje " + span, "{sigma}c", "0,6fck", r.SigmaC, 0.6 * in.fckP, "MPa",
            2);

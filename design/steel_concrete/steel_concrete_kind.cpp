@@ -4,6 +4,7 @@
 #include "core/report.h"
 #include "design/context.h"
 #include "design/slab_section.h"
+#include "design/steel_concrete/construction_stage.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/elastic.h"
@@ -92,6 +93,23 @@ double SteelBeamWeight(const TSec& section) { return AreaOfKind(section, kStruct
 // Concrete 25 kN/m³, dimensions in mm.
 double SlabWeight(const TInput& in) { return in.B * in.hc * 2.5e-5; }
 
+namespace {
+
+// The construction stage of an unpropped beam. The input gives the plates of
+// a rolled profile, not its root radius: the stage takes the section as
+// welded, on the safe side for Av, Wpl, It and the buckling curve.
+void ConstructionStage(TCalcContext& c) {
+  const TInput& in = c.Inp;
+  c.Design.SteelConstruction =
+      ComputeSteelConstructionStage(c, {.qMont = in.qMont, .Lbok = in.Lbok, .w0 = in.w0, .r = 0});
+}
+
+void WriteConstructionStage(const TCalcContext& c) {
+  WriteSteelConstructionStage(c, *c.Design.SteelConstruction);
+}
+
+}  // namespace
+
 const TBeamKindDesign& SteelConcreteKind() {
   static const TBeamKindDesign kind = {
       .Kind = BeamKind::SteelConcrete,
@@ -107,6 +125,11 @@ const TBeamKindDesign& SteelConcreteKind() {
       .DeflectionNote =
           "Napomena: učinak skupljanja na progib nije uzet u obzir; pretpostavljena je izvedba s "
           "podupiranjem (sva opterećenja nosi spregnuti presjek).",
+      .ConstructionStage = ConstructionStage,
+      .WriteConstructionStage = WriteConstructionStage,
+      .UnproppedDeflectionNote =
+          "Napomena: učinak skupljanja na progib nije uzet u obzir; izvedba je bez podupiranja "
+          "(vlastitu težinu nosača i svježe ploče nosi sam čelični nosač).",
       .FigureParts = FigureParts,
   };
   return kind;
