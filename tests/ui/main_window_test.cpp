@@ -1073,7 +1073,11 @@ void TestMainWindow::ConstructionStageTakesInputOnlyWhenUnpropped() {
   QCOMPARE(placing->currentIndex(), 1);
   QCOMPARE(Edit(w, "qMont")->text(), QString("1,25"));
 
-  // Changed since the results: the box, and the placing as the engineer chooses it.
+  // Changed since the results: the box, and the placing as the engineer chooses
+  // it. Of the three kinds the steel-concrete beam calculates unpropped.
+  write("steel.kmb", "[Ulaz]\r\nTip=0\r\nPodupiranje=0\r\nMontaza=1\r\n");
+  QVERIFY(w.OpenProject(dir.filePath("steel.kmb")));
+  answers_->Take();
   Child<QPushButton>(w, "btnCalc")->click();
   QVERIFY(w.Results().Ok && w.ResultsCurrent());
   propped->click();
