@@ -381,16 +381,23 @@ void WriteConstructionBending(JsonWriter& w, const char* key,
   });
 }
 
-void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
-  w.Key("SteelConstruction");
-  w.Open('{');
-  w.Field("gSteel", d.gSteel);
+// The loads of a construction stage after the beam's own weight, named alike
+// in the records of every kind.
+template <typename TStage>
+void WriteStageLoads(JsonWriter& w, const TStage& d) {
   w.Field("gSlab", d.gSlab);
   w.Field("g1", d.g1);
   w.Field("qMont", d.qMont);
   w.Field("q1", d.q1);
   w.Field("gG", d.gG);
   w.Field("gQ", d.gQ);
+}
+
+void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
+  w.Key("SteelConstruction");
+  w.Open('{');
+  w.Field("gSteel", d.gSteel);
+  WriteStageLoads(w, d);
   w.Field("GammaM0", d.GammaM0);
   w.Field("GammaM1", d.GammaM1);
   w.Field("Lbok", d.Lbok);
@@ -467,12 +474,7 @@ void WriteTimberConstruction(JsonWriter& w, const TTimberConstructionStage& d) {
   w.Key("TimberConstruction");
   w.Open('{');
   w.Field("gTimber", d.gTimber);
-  w.Field("gSlab", d.gSlab);
-  w.Field("g1", d.g1);
-  w.Field("qMont", d.qMont);
-  w.Field("q1", d.q1);
-  w.Field("gG", d.gG);
-  w.Field("gQ", d.gQ);
+  WriteStageLoads(w, d);
   w.Field("w0", d.w0);
   w.Field("ServiceClass", d.ServiceClass);
   w.Field("GammaM", d.GammaM);
