@@ -4,22 +4,15 @@
 #include <string>
 
 #include "catalog/entry_by_name.h"
+#include "core/timber_service.h"
 
 namespace kambrel {
 
 namespace {
 
-// EN 1995-1-1:2004+A1:2008, the same for solid timber (EN 14081-1) and glulam (EN 14080).
-constexpr std::array<std::string_view, 5> kDurations = {"stalno", "dugotrajno", "srednjetrajno",
-                                                        "kratkotrajno", "trenutno"};
-// kmod, Table 3.1: service class 1, 2, 3 by load-duration class.
-constexpr double kKmod[3][5] = {
-    {0.6, 0.7, 0.8, 0.9, 1.1},
-    {0.6, 0.7, 0.8, 0.9, 1.1},
-    {0.5, 0.55, 0.65, 0.7, 0.9},
-};
-// kdef, Table 3.2: service class 1, 2, 3.
-constexpr double kKdef[3] = {0.6, 0.8, 2};
+// Load-duration classes in the order of TLoadDuration (kmod, kdef: core/timber_service.h).
+constexpr std::array<std::string_view, kLoadDurationCount> kDurations = {
+    "stalno", "dugotrajno", "srednjetrajno", "kratkotrajno", "trenutno"};
 // γM, Table 2.3: solid timber, glued laminated timber.
 constexpr double kGammaM[2] = {1.3, 1.25};
 
@@ -40,8 +33,13 @@ const TServiceTable& Table() {
         for (const bool glulam : {false, true}) {
           t.Names[i] = "razred " + std::to_string(sc) + ", " + std::string(kDurations[d]) +
                        (glulam ? ", lijepljeno lamelirano" : ", masivno");
-          t.Entries[i] = TServiceDuration{t.Names[i], sc, kDurations[d], glulam,
-                                          kKmod[sc - 1][d], kKdef[sc - 1], kGammaM[glulam]};
+          t.Entries[i] = TServiceDuration{t.Names[i],
+                                          sc,
+                                          kDurations[d],
+                                          glulam,
+                                          kTimberKmod[sc - 1][d],
+                                          kTimberKdef[sc - 1],
+                                          kGammaM[glulam]};
           ++i;
         }
     return t;

@@ -383,16 +383,23 @@ void WriteConstructionBending(JsonWriter& w, const char* key,
   });
 }
 
-void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
-  w.Key("SteelConstruction");
-  w.Open('{');
-  w.Field("gSteel", d.gSteel);
+// The loads of a construction stage after the beam's own weight, named alike
+// in the records of every kind.
+template <typename TStage>
+void WriteStageLoads(JsonWriter& w, const TStage& d) {
   w.Field("gSlab", d.gSlab);
   w.Field("g1", d.g1);
   w.Field("qMont", d.qMont);
   w.Field("q1", d.q1);
   w.Field("gG", d.gG);
   w.Field("gQ", d.gQ);
+}
+
+void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
+  w.Key("SteelConstruction");
+  w.Open('{');
+  w.Field("gSteel", d.gSteel);
+  WriteStageLoads(w, d);
   w.Field("GammaM0", d.GammaM0);
   w.Field("GammaM1", d.GammaM1);
   w.Field("Lbok", d.Lbok);
@@ -437,6 +444,58 @@ void WriteSteelConstruction(JsonWriter& w, const TSteelConstructionStage& d) {
   w.Close('}');
 }
 
+void WriteTimberStageEffect(JsonWriter& w, const char* key, const TTimberStageEffect& e) {
+  w.Key(key);
+  w.Open('{');
+  w.Field("Ed", e.Ed);
+  w.Field("Stress", e.Stress);
+  w.Field("Eta", e.Eta);
+  w.Close('}');
+}
+
+void WriteTimberStageChecks(JsonWriter& w, const char* key,
+                            const std::vector<TTimberStageCheck>& checks) {
+  WriteObjects(w, key, checks, [&](const auto& k) {
+    w.Field("Index", k.Index);
+    WriteTimberStageEffect(w, "Permanent", k.Permanent);
+    WriteTimberStageEffect(w, "ShortTerm", k.ShortTerm);
+    w.Field("PermanentGoverns", k.PermanentGoverns);
+    w.Field("Eta", k.Eta);
+  });
+}
+
+void WriteTimberStageStrengths(JsonWriter& w, const char* key, const TTimberStageStrengths& f) {
+  w.Key(key);
+  w.Open('{');
+  w.Field("kmod", f.kmod);
+  w.Field("fmd", f.fmd);
+  w.Field("fvd", f.fvd);
+  w.Close('}');
+}
+
+void WriteTimberConstruction(JsonWriter& w, const TTimberConstructionStage& d) {
+  w.Key("TimberConstruction");
+  w.Open('{');
+  w.Field("gTimber", d.gTimber);
+  WriteStageLoads(w, d);
+  w.Field("w0", d.w0);
+  w.Field("ServiceClass", d.ServiceClass);
+  w.Field("GammaM", d.GammaM);
+  w.Field("kcr", d.kcr);
+  w.Field("kdef", d.kdef);
+  WriteTimberStageStrengths(w, "Permanent", d.Permanent);
+  WriteTimberStageStrengths(w, "ShortTerm", d.ShortTerm);
+  w.Field("W", d.W);
+  w.Field("I", d.I);
+  w.Field("EI", d.EI);
+  WriteTimberStageChecks(w, "Spans", d.Spans);
+  WriteTimberStageChecks(w, "Supports", d.Supports);
+  WriteTimberStageChecks(w, "Shear", d.Shear);
+  w.Array("w1", d.w1);
+  w.Array("Precamber", d.Precamber);
+  w.Close('}');
+}
+
 }  // namespace
 
 void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
@@ -448,6 +507,7 @@ void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
   if (design.SteelConstruction) WriteSteelConstruction(w, *design.SteelConstruction);
   if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);
   if (design.TimberConcrete) WriteTimberConcrete(w, *design.TimberConcrete);
+  if (design.TimberConstruction) WriteTimberConstruction(w, *design.TimberConstruction);
   // A calculation that stops writes an empty object.
   if (!design.Deflections.empty())
     WriteObjects(w, "Deflections", design.Deflections, [&](const auto& d) {

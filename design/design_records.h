@@ -10,6 +10,7 @@
 #include "design/deflection_record.h"
 #include "design/steel_concrete_record.h"
 #include "design/timber_concrete_record.h"
+#include "design/timber_construction_record.h"
 
 namespace kambrel {
 
@@ -20,6 +21,8 @@ struct TDesignRecords {
   std::vector<TSpanDeflection> Deflections;  // one per span
   // The construction stage of an unpropped steel-concrete beam, when checked.
   std::optional<TSteelConstructionStage> SteelConstruction;
+  // The construction stage of an unpropped timber-concrete beam, when checked.
+  std::optional<TTimberConstructionStage> TimberConstruction;
 };
 
 }  // namespace kambrel

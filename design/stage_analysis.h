@@ -5,6 +5,8 @@
 
 namespace kambrel {
 
+struct TCalcContext;
+
 struct TStageAnalysis {
   double g1 = 0;  // permanent load of the stage: the beam and the wet slab [kN/m]
   TBeamResult G;  // the permanent load g1 on every span, characteristic
@@ -13,5 +15,40 @@ struct TStageAnalysis {
   TDoubleArr MqPos, MqNeg, VqPos, VqNeg;
   TDoubleArr MEdMax, MEdMin, VEdAbs;  // design envelopes [kNm], [kN]
 };
+
+// The loads and the stiffness of the bare beam in the construction stage.
+struct TStageLoads {
+  double EI = 0;  // of every span [kNm²]
+  double g1 = 0;  // permanent, on every span [kN/m]
+  double q1 = 0;  // construction load, span by span [kN/m]
+  double gG = 0, gQ = 0;
+};
+
+// Analyses the bare beam on the state's spans and end fixity into c.Stage:
+// γG or 1,0 on g1 and γQ on q1 of each span where it is unfavourable, as the
+// composite beam's envelopes combine them. It uses the state's beam system:
+// the composite analysis is done by then, and the deflections factor their
+// own stiffnesses.
+void AnalyseStage(TCalcContext& c, const TStageLoads& loads);
+
+// One span of the stage's analysis.
+struct TStageSpanExtremes {
+  int MaxStation = 0;  // the station of the largest sagging design moment
+  double wMax = 0;     // largest deflection under g1 [mm]
+  double VMax = 0;     // largest design shear [kN]
+};
+TStageSpanExtremes StageSpanExtremes(const TCalcContext& c, int span);
+
+// The design forces over support i: the smaller moment and the larger shear
+// of the stations either side.
+struct TStageSupportForces {
+  double MEd = 0;  // [kNm]
+  double VEd = 0;  // [kN]
+};
+TStageSupportForces StageSupportForces(const TCalcContext& c, int i);
+
+// The precamber recommended for a deflection w1 [mm]: w1 rounded up to whole
+// 5 mm; a deflection within 1 µm of a step keeps it.
+double RecommendedPrecamber(double w1);
 
 }  // namespace kambrel

@@ -4,6 +4,7 @@
 #include "design/effective_width.h"
 #include "design/slab_section.h"
 #include "design/timber_concrete/timber_concrete.h"
+#include "design/timber_concrete/timber_design.h"
 
 namespace kambrel {
 
@@ -36,10 +37,8 @@ void BuildSection(TSec& s, const TInput& in, double beff) {
   AddSlabBars(s, in, beff, in.ht + in.tInter);
 }
 
-// Timber of the given weight density [kN/m³], concrete 25 kN/m³, dimensions in mm.
 double SelfWeight(const TInput& in, const TSec&) {
-  const double slab = in.B * in.hc * 2.5e-5;
-  return in.bt * in.ht * in.gamDrvo * 1e-6 + slab;
+  return TimberBeamWeight(in) + TimberSlabWeight(in);
 }
 
 std::string ConnectionText(const TInput& in) {
@@ -75,6 +74,11 @@ TSectionFigureParts FigureParts(const TInput& in) {
 }
 
 }  // namespace
+
+// Timber of the given weight density [kN/m³], dimensions in mm.
+double TimberBeamWeight(const TInput& in) { return in.bt * in.ht * in.gamDrvo * 1e-6; }
+
+double TimberSlabWeight(const TInput& in) { return in.B * in.hc * 2.5e-5; }
 
 const TBeamKindDesign& TimberConcreteKind() {
   static const TBeamKindDesign kind = {

@@ -9,6 +9,14 @@ namespace kambrel {
 
 struct TCalcContext;
 
+// EN 1995-1-1, 6.1.7(2): the effective width kcr·b of a member in shear, solid timber.
+inline constexpr double kKcr = 0.67;
+
+// Weights per metre of beam [kN/m]: the timber beam of its weight density and
+// the slab concrete at 25 kN/m³, fresh or hardened.
+double TimberBeamWeight(const TInput& in);
+double TimberSlabWeight(const TInput& in);
+
 // Design strengths and factors of the input.
 TTimberConcreteStrengths TimberStrengths(const TInput& in);
 

@@ -15,8 +15,6 @@ namespace kambrel {
 
 namespace {
 
-constexpr double kKcr = 0.67;  // EN 1995-1-1, 6.1.7(2), solid timber
-
 std::string StateSuffix(int state) { return " st." + std::to_string(state); }
 
 // A strength that is no resistance fails the check, as in every check line.

@@ -53,3 +53,34 @@ TEST(JsonRecords, ConstructionStageOnlyWhenChecked) {
   EXPECT_EQ(o["w1"].toArray()[1].toDouble(), 4.5);
   EXPECT_EQ(o["Precamber"].toArray().size(), 2);
 }
+
+TEST(JsonRecords, TimberConstructionStageOnlyWhenChecked) {
+  TResults r;
+  EXPECT_FALSE(JsonOf(r)["Design"].toObject().contains("TimberConstruction"));
+  TTimberConstructionStage s;
+  s.g1 = 1.75;
+  s.ServiceClass = 2;
+  s.Permanent.fmd = 11.5;
+  TTimberStageCheck& b = s.Supports.emplace_back();
+  b.Index = 1;
+  b.Permanent.Ed = -9.25;
+  b.ShortTerm.Eta = 0.625;
+  b.PermanentGoverns = true;
+  s.w1 = {1.25};
+  s.Precamber = {5};
+  r.Design.TimberConstruction = s;
+  const QJsonObject design = JsonOf(r)["Design"].toObject();
+  EXPECT_FALSE(design.contains("SteelConstruction"));
+  const QJsonObject o = design["TimberConstruction"].toObject();
+  EXPECT_EQ(o["g1"].toDouble(), 1.75);
+  EXPECT_EQ(o["ServiceClass"].toInt(), 2);
+  EXPECT_EQ(o["Permanent"].toObject()["fmd"].toDouble(), 11.5);
+  const QJsonObject support = o["Supports"].toArray()[0].toObject();
+  EXPECT_EQ(support["Index"].toInt(), 1);
+  EXPECT_EQ(support["Permanent"].toObject()["Ed"].toDouble(), -9.25);
+  EXPECT_EQ(support["ShortTerm"].toObject()["Eta"].toDouble(), 0.625);
+  EXPECT_TRUE(support["PermanentGoverns"].toBool());
+  EXPECT_TRUE(o["Spans"].toArray().isEmpty());
+  EXPECT_EQ(o["w1"].toArray()[0].toDouble(), 1.25);
+  EXPECT_EQ(o["Precamber"].toArray().size(), 1);
+}
