@@ -87,6 +87,24 @@ TEST_F(SizingTest, SteelTakesTheLightestPassingProfileAndListsTheWholeSeries) {
       << SizingConclusion(r);
 }
 
+// Unpropped, every candidate is calculated with its construction stage: the
+// choice passes it, and the propped beam's choice is too light to carry the
+// wet concrete and its own deflection w1 over 6 m.
+TEST_F(SizingTest, UnproppedChoosesASectionThatPassesTheConstructionStage) {
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  in.Rasponi = {6};
+  const TSizingResult propped = Size(in);
+  in.Podupiranje = false;
+  const TSizingResult unpropped = Size(in);
+  ASSERT_EQ(propped.Outcome, TSizingOutcome::Found);
+  ASSERT_EQ(unpropped.Outcome, TSizingOutcome::Found);
+  EXPECT_GT(unpropped.Chosen, propped.Chosen);
+  EXPECT_TRUE(Passes(unpropped.Candidates[unpropped.Chosen].Input));
+  TInput lighter = propped.Candidates[propped.Chosen].Input;
+  lighter.Podupiranje = false;
+  EXPECT_FALSE(Passes(lighter));
+}
+
 // Each row's η max and governing check are those of its own calculation.
 TEST_F(SizingTest, RowsCarryTheirOwnCalculation) {
   TInput in = Defaults(BeamKind::SteelConcrete);
