@@ -8,6 +8,7 @@
 #include "analysis/fem.h"
 #include "core/check.h"
 #include "design/context.h"
+#include "design/stage_analysis.h"
 #include "design/stations.h"
 #include "design/steel_concrete/lateral_torsional_buckling.h"
 #include "design/steel_concrete/steel_concrete.h"
@@ -37,42 +38,9 @@ TSteelIPlates PlatesOf(const TInput& in, double r) {
                        .Rolled = r > 0};
 }
 
-// Loads as the composite beam's envelopes combine them: γG or 1,0 on g1 and
-// γQ on q1 of each span where it is unfavourable. The stage uses the state's
-// beam system: the composite analysis is done by then, and the deflections
-// factor their own stiffnesses.
+// The bare steel beam on the continuous system of the beam.
 void Analyse(TCalcContext& c, const TSteelConstructionStage& rec) {
-  TBeamSystem& sys = c.Beam;
-  TStageAnalysis& a = c.Stage;
-  const TDoubleArr EI(c.nSpans, rec.EIa);
-  FactorBeam(c.SpanL, EI, c.Inp.ClampL, c.Inp.ClampR, sys);
-  SolveCases(sys, PermanentAndSpanCases(c.nSpans, rec.g1, rec.q1));
-  CaseResult(sys, 0, a.G);
-  const int n = a.G.n;
-  TDoubleArr &mPos = a.MqPos, &mNeg = a.MqNeg, &vPos = a.VqPos, &vNeg = a.VqNeg;
-  for (TDoubleArr* v : {&mPos, &mNeg, &vPos, &vNeg}) v->assign(n, 0.0);
-  for (int j = 0; j < c.nSpans; ++j) {
-    const TBeamResult& q = a.Q;
-    CaseResult(sys, 1 + j, a.Q);
-    for (int s = 0; s < n; ++s) {
-      mPos[s] += std::max(q.M[s], 0.0);
-      mNeg[s] += std::min(q.M[s], 0.0);
-      vPos[s] += std::max(q.V[s], 0.0);
-      vNeg[s] += std::min(q.V[s], 0.0);
-    }
-  }
-  a.MEdMax.assign(n, 0.0);
-  a.MEdMin.assign(n, 0.0);
-  a.VEdAbs.assign(n, 0.0);
-  const double gG = rec.gG, gQ = rec.gQ;
-  for (int s = 0; s < n; ++s) {
-    const double Mg = a.G.M[s], Vg = a.G.V[s];
-    a.MEdMax[s] = std::max(gG * Mg + gQ * mPos[s], Mg + gQ * mPos[s]);
-    a.MEdMin[s] = std::min(gG * Mg + gQ * mNeg[s], Mg + gQ * mNeg[s]);
-    const double vMax = std::max(gG * Vg + gQ * vPos[s], Vg + gQ * vPos[s]);
-    const double vMin = std::min(gG * Vg + gQ * vNeg[s], Vg + gQ * vNeg[s]);
-    a.VEdAbs[s] = std::max(std::fabs(vMax), std::fabs(vMin));
-  }
+  AnalyseStageContinuous(c, rec.EIa, {.g1 = rec.g1, .q1 = rec.q1, .gG = rec.gG, .gQ = rec.gQ});
 }
 
 // EN 1993-1-1, Table 5.2: the compressed outstand, c = (b − tw − 2r)/2 (the
@@ -303,12 +271,6 @@ void CheckLtb(const TCalcContext& c, const TSteelIPlates& p, const TSteelIProps&
     }
     x0 += L;
   }
-}
-
-// w1 rounded up to whole 5 mm; a deflection within 1 µm of a step keeps it.
-double RecommendedPrecamber(double w1) {
-  if (w1 <= 0) return 0;
-  return 5 * std::ceil(w1 / 5 - 2e-7);
 }
 
 }  // namespace
