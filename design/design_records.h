@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/concrete_concrete_record.h"
+#include "design/concrete_construction_record.h"
 #include "design/construction_stage_record.h"
 #include "design/deflection_record.h"
 #include "design/steel_concrete_record.h"
@@ -20,6 +21,8 @@ struct TDesignRecords {
   std::vector<TSpanDeflection> Deflections;  // one per span
   // The construction stage of an unpropped steel-concrete beam, when checked.
   std::optional<TSteelConstructionStage> SteelConstruction;
+  // The construction stage of an unpropped precast beam, when checked.
+  std::optional<TConcreteConstructionStage> ConcreteConstruction;
 };
 
 }  // namespace kambrel
