@@ -11,6 +11,7 @@
 #include "core/calc_error.h"
 #include "core/check.h"
 #include "design/concrete_concrete/crack_width.h"
+#include "design/concrete_concrete/cracked_section.h"
 #include "design/concrete_concrete/design_values.h"
 #include "design/concrete_concrete/shear.h"
 #include "design/context.h"
@@ -25,7 +26,6 @@ namespace kambrel {
 namespace {
 
 constexpr double kEs = 200000;  // [MPa] reinforcement
-constexpr double kWMax = 0.3;   // [mm], EN 1992-1-1, Table 7.1N, XC2–XC4
 constexpr int kConcreteMat = 0, kBarMat = 1;
 
 // Concrete 25 kN/m³, dimensions in mm, as the composite beam's self-weight:
@@ -123,21 +123,10 @@ TPrecastStageBending SupportBending(const TCalcContext& c, int i) {
   return b;
 }
 
-// Stresses of the cracked precast section (state II) [MPa], compression positive.
-struct TCrackedPrecast {
-  TSec s;
-  TSecProps p;
-};
-
-void Crack(const TCalcContext& c, TCrackedPrecast& cs, double creepFactor) {
-  SecSetCreep(cs.s, creepFactor);
-  ElasticProps(cs.s, true, cs.p, kEs, &c.CrackedAxes);
-}
-
-double TopCompression(const TCrackedPrecast& cs, double M) {
+double TopCompression(const TCrackedSection& cs, double M) {
   return StressAt(cs.s, cs.p, kConcreteMat, M, cs.s.H);
 }
-double BarTension(const TCrackedPrecast& cs, double M) {
+double BarTension(const TCrackedSection& cs, double M) {
   return -StressAt(cs.s, cs.p, kBarMat, M, cs.s.Bars[0].y);
 }
 
@@ -145,8 +134,9 @@ double BarTension(const TCrackedPrecast& cs, double M) {
 // long-term modulus, as for the composite beam (the stresses of the stage stay
 // locked in the precast section); quasi-permanent with creep; 7.3.4 the crack
 // width under the quasi-permanent moment.
-TPrecastStageStresses SpanStresses(const TCalcContext& c, const TCcValues& v, const TSec& sec,
-                                   int i, int st) {
+TPrecastStageStresses SpanStresses(const TCalcContext& c, const TCcValues& v,
+                                   const TCrackedSection& shortTerm,
+                                   const TCrackedSection& longTerm, int i, int st) {
   const TInput& in = c.Inp;
   const TStageAnalysis& a = c.Stage;
   TPrecastStageStresses r;
@@ -155,16 +145,13 @@ TPrecastStageStresses SpanStresses(const TCalcContext& c, const TCcValues& v, co
   r.Mk = a.G.M[st] + a.MqPos[st];
   r.Mqp = a.G.M[st];
   const double Mk = r.Mk * 1e6, Mqp = r.Mqp * 1e6;
-  TCrackedPrecast shortTerm{sec, {}}, longTerm{sec, {}};
-  Crack(c, shortTerm, 1.0);
-  Crack(c, longTerm, 1 + in.phi);
-  for (const TCrackedPrecast* cs : {&shortTerm, &longTerm}) {
+  for (const TCrackedSection* cs : {&shortTerm, &longTerm}) {
     r.SigmaS = std::max(r.SigmaS, BarTension(*cs, Mk));
     r.SigmaC = std::max(r.SigmaC, TopCompression(*cs, Mk));
   }
   r.SigmaCQp = TopCompression(longTerm, Mqp);
   r.SigmaSQp = BarTension(longTerm, Mqp);
-  const double H = sec.H;
+  const double H = longTerm.s.H;
   const TCrackWidth w = CrackWidthCC(r.SigmaSQp, v.As, in.dBar, in.cBot + in.dSw, in.bw, H, v.d,
                                      H - longTerm.p.z, v.fctmG, ConcreteEcm(in.fckG));
   if (!std::isfinite(w.wk) || !std::isfinite(w.srMax))
@@ -194,7 +181,7 @@ TConcreteConstructionStage ComputeConcreteConstructionStage(
   rec.gQ = inp.gQ;
   rec.w0 = in.w0;
   rec.Continuous = in.Montaza == kMontazaContinuous;
-  rec.wMax = kWMax;
+  rec.wMax = kCrackWidthLimit;
 
   const TCcValues v = PrecastValues(inp);
   if (!(v.As > 0))
@@ -228,6 +215,9 @@ TConcreteConstructionStage ComputeConcreteConstructionStage(
   const TStageAnalysis& a = c.Stage;
 
   const TUltimateMoment u = UltimateMoment(sec);
+  TCrackedSection shortTerm{sec, {}}, longTerm{sec, {}};
+  Crack(c, shortTerm, 1.0);
+  Crack(c, longTerm, 1 + inp.phi);
   for (int i = 0; i < c.nSpans; ++i) {
     const int first = FirstStation(i), last = std::min(first + kStationsPerSpan, a.G.n);
     double wMax = 0, vMax = 0;
@@ -238,7 +228,7 @@ TConcreteConstructionStage ComputeConcreteConstructionStage(
     const int st = SpanMaxStation(a, i);
     rec.Spans.push_back(SpanBending(a, i, st, u));
     rec.Shear.push_back(ShearForVEd(inp, v, cs, vMax * 1000));
-    rec.Stresses.push_back(SpanStresses(c, v, sec, i, st));
+    rec.Stresses.push_back(SpanStresses(c, v, shortTerm, longTerm, i, st));
     rec.w1.push_back(wMax);
     rec.Precamber.push_back(RecommendedPrecamber(wMax));
   }

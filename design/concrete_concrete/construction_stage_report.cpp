@@ -5,6 +5,7 @@
 #include "core/report.h"
 #include "design/concrete_concrete/construction_stage.h"
 #include "design/context.h"
+#include "design/stage_deflection_report.h"
 #include "section/section.h"
 
 namespace kambrel {
@@ -28,7 +29,7 @@ void WriteLoads(const TCalcContext& c, const TConcreteConstructionStage& r) {
   RepLine(r.Continuous ? "Statički sustav: grede montirane kao kontinuirani nosač zadanih "
                          "raspona i ležajeva."
                        : "Statički sustav: grede montirane kao slobodno oslonjene na svakom "
-                         "rasponu (bez momenata nad ležajevima).");
+                         "rasponu (bez momenata nad ležajevima i bez upetosti krajeva).");
 }
 
 void WriteSection(const TInput& in, const TConcreteConstructionStage& r) {
@@ -39,10 +40,11 @@ void WriteSection(const TInput& in, const TConcreteConstructionStage& r) {
           " cm{2}, statička visina d = " + FmtNum(r.d, 1) + " mm");
   RepLine("Neraspucani presjek: Ic = " + FmtNum(r.Ic / 1e4, 0) + " cm4, Ecm·Ic = " +
           FmtNum(r.EI, 0) + " kNm{2} (armatura svedena s Es/Ecm).");
-  if (r.Continuous)
+  if (!r.Supports.empty())
     RepLine(
         "Predgotovljena greda nema gornje armature: do otvrdnjavanja ploče nad ležajevima "
-        "nema nosivosti na negativni moment (MRd = 0).");
+        "nema nosivosti na negativni moment (MRd = 0); naprezanja i pukotine nad ležajevima "
+        "nisu određeni.");
 }
 
 void WriteBending(const TConcreteConstructionStage& r) {
@@ -101,16 +103,11 @@ void WriteStresses(const TInput& in, const TConcreteConstructionStage& r) {
 }
 
 void WriteDeflection(const TConcreteConstructionStage& r) {
-  RepH3("Progib predgotovljene grede u fazi građenja");
-  RepRow("Raspon|w1 [mm]|Preporučeno nadvišenje [mm]");
-  for (std::size_t i = 0; i < r.w1.size(); ++i)
-    RepRow(std::to_string(i + 1) + "|" + FmtNum(r.w1[i], 1) + "|" + FmtNum(r.Precamber[i], 0));
-  RepEnd();
-  RepLine(
-      "w1: progib predgotovljene grede od g1 (karakteristično, kratkotrajno, neraspucani "
-      "presjek; raspucana greda progiba se više); preporučeno nadvišenje je w1 zaokružen "
-      "naviše na 5 mm.");
-  if (r.w0 > 0) RepLine("Izvedeno nadvišenje: w0 = " + FmtNum(r.w0, 0) + " mm.");
+  WriteStageDeflection("Progib predgotovljene grede u fazi građenja",
+                       "w1: progib predgotovljene grede od g1 (karakteristično, kratkotrajno, "
+                       "neraspucani presjek; raspucana greda progiba se više); preporučeno "
+                       "nadvišenje je w1 zaokružen naviše na 5 mm.",
+                       r.w1, r.Precamber, r.w0);
 }
 
 }  // namespace
