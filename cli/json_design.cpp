@@ -496,6 +496,68 @@ void WriteTimberConstruction(JsonWriter& w, const TTimberConstructionStage& d) {
   w.Close('}');
 }
 
+void WritePrecastStageBending(JsonWriter& w, const char* key,
+                              const std::vector<TPrecastStageBending>& sections) {
+  WriteObjects(w, key, sections, [&](const auto& b) {
+    w.Field("Index", b.Index);
+    w.Field("x", b.x);
+    w.Field("MEd", b.MEd);
+    w.Field("NeutralAxis", b.NeutralAxis);
+    w.Field("EpsS1", b.EpsS1);
+    w.Field("MRd", b.MRd);
+    w.Field("Eta", b.Eta);
+  });
+}
+
+void WriteConcreteConstruction(JsonWriter& w, const TConcreteConstructionStage& d) {
+  w.Key("ConcreteConstruction");
+  w.Open('{');
+  w.Field("gBeam", d.gBeam);
+  w.Field("gSlab", d.gSlab);
+  w.Field("g1", d.g1);
+  w.Field("qMont", d.qMont);
+  w.Field("q1", d.q1);
+  w.Field("gG", d.gG);
+  w.Field("gQ", d.gQ);
+  w.Field("w0", d.w0);
+  w.Field("Continuous", d.Continuous);
+  w.Field("d", d.d);
+  w.Field("As", d.As);
+  w.Field("Ecm", d.Ecm);
+  w.Field("Ic", d.Ic);
+  w.Field("EI", d.EI);
+  w.Field("VRdc", d.VRdc);
+  w.Field("k", d.k);
+  w.Field("RhoL", d.RhoL);
+  w.Field("Nu", d.Nu);
+  w.Field("wMax", d.wMax);
+  WritePrecastStageBending(w, "Spans", d.Spans);
+  WritePrecastStageBending(w, "Supports", d.Supports);
+  WriteObjects(w, "Shear", d.Shear, [&](const auto& v) {
+    w.Field("VEd", v.VEd);
+    w.Field("CotTheta", v.CotTheta);
+    w.Field("VRdMax", v.VRdMax);
+    w.Field("Eta", v.Eta);
+    w.Field("AswRequired", v.AswRequired);
+    w.Field("sProvided", v.sProvided);
+  });
+  WriteObjects(w, "Stresses", d.Stresses, [&](const auto& r) {
+    w.Field("Span", r.Span);
+    w.Field("x", r.x);
+    w.Field("Mk", r.Mk);
+    w.Field("Mqp", r.Mqp);
+    w.Field("SigmaC", r.SigmaC);
+    w.Field("SigmaS", r.SigmaS);
+    w.Field("SigmaCQp", r.SigmaCQp);
+    w.Field("SigmaSQp", r.SigmaSQp);
+    w.Field("srMax", r.srMax);
+    w.Field("wk", r.wk);
+  });
+  w.Array("w1", d.w1);
+  w.Array("Precamber", d.Precamber);
+  w.Close('}');
+}
+
 }  // namespace
 
 void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
@@ -506,6 +568,7 @@ void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
   // Only where the construction stage was checked, so that other outputs keep their bytes.
   if (design.SteelConstruction) WriteSteelConstruction(w, *design.SteelConstruction);
   if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);
+  if (design.ConcreteConstruction) WriteConcreteConstruction(w, *design.ConcreteConstruction);
   if (design.TimberConcrete) WriteTimberConcrete(w, *design.TimberConcrete);
   if (design.TimberConstruction) WriteTimberConstruction(w, *design.TimberConstruction);
   // A calculation that stops writes an empty object.

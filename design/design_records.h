@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/concrete_concrete_record.h"
+#include "design/concrete_construction_record.h"
 #include "design/construction_stage_record.h"
 #include "design/deflection_record.h"
 #include "design/steel_concrete_record.h"
@@ -23,6 +24,8 @@ struct TDesignRecords {
   std::optional<TSteelConstructionStage> SteelConstruction;
   // The construction stage of an unpropped timber-concrete beam, when checked.
   std::optional<TTimberConstructionStage> TimberConstruction;
+  // The construction stage of an unpropped precast beam, when checked.
+  std::optional<TConcreteConstructionStage> ConcreteConstruction;
 };
 
 }  // namespace kambrel

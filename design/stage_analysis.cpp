@@ -16,6 +16,25 @@ int FirstStation(int span) { return kStationsPerSpan * span; }
 
 }  // namespace
 
+void ClearStageSums(TStageAnalysis& a, int n) {
+  for (TDoubleArr* v : {&a.MqPos, &a.MqNeg, &a.VqPos, &a.VqNeg}) v->assign(n, 0.0);
+}
+
+void StageDesignEnvelopes(TStageAnalysis& a, double gG, double gQ) {
+  const int n = a.G.n;
+  a.MEdMax.assign(n, 0.0);
+  a.MEdMin.assign(n, 0.0);
+  a.VEdAbs.assign(n, 0.0);
+  for (int s = 0; s < n; ++s) {
+    const double Mg = a.G.M[s], Vg = a.G.V[s];
+    a.MEdMax[s] = std::max(gG * Mg + gQ * a.MqPos[s], Mg + gQ * a.MqPos[s]);
+    a.MEdMin[s] = std::min(gG * Mg + gQ * a.MqNeg[s], Mg + gQ * a.MqNeg[s]);
+    const double vMax = std::max(gG * Vg + gQ * a.VqPos[s], Vg + gQ * a.VqPos[s]);
+    const double vMin = std::min(gG * Vg + gQ * a.VqNeg[s], Vg + gQ * a.VqNeg[s]);
+    a.VEdAbs[s] = std::max(std::fabs(vMax), std::fabs(vMin));
+  }
+}
+
 void AnalyseStage(TCalcContext& c, const TStageLoads& loads) {
   TBeamSystem& sys = c.Beam;
   TStageAnalysis& a = c.Stage;

@@ -47,6 +47,13 @@ struct TStageSupportForces {
 };
 TStageSupportForces StageSupportForces(const TCalcContext& c, int i);
 
+// Σ of the construction load's cases set to zero at n stations.
+void ClearStageSums(TStageAnalysis& a, int n);
+// The design envelopes from G and the sums as the composite beam's envelopes
+// combine them: γG or 1,0 on g1 and γQ on q1 of each span where it is
+// unfavourable.
+void StageDesignEnvelopes(TStageAnalysis& a, double gG, double gQ);
+
 // The precamber recommended for a deflection w1 [mm]: w1 rounded up to whole
 // 5 mm; a deflection within 1 µm of a step keeps it.
 double RecommendedPrecamber(double w1);

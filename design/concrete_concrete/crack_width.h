@@ -2,6 +2,9 @@
 // Crack width of a reinforced concrete tension zone (EN 1992-1-1, 7.3.4).
 namespace kambrel {
 
+// The limit of the crack width [mm], EN 1992-1-1, Table 7.1N, XC2–XC4.
+inline constexpr double kCrackWidthLimit = 0.3;
+
 struct TCrackWidth {
   double wk = 0;     // [mm]
   double srMax = 0;  // maximum crack spacing [mm]

@@ -19,17 +19,6 @@ double StrutCotTheta(double a) {
   return 1.0;
 }
 
-namespace {
-
-// Beam-wide resistance without shear reinforcement and the strut factor.
-struct TConcreteShear {
-  double rhoL = 0;
-  double k = 0;
-  double VRdc = 0;    // [N], EN 1992-1-1, 6.2.2 (6.2)
-  double nu = 0;      // strength reduction of cracked concrete, (6.6N)
-  double AswMin = 0;  // (Asw/s)min [mm²/mm], 9.2.2 (9.5N)
-};
-
 TConcreteShear ConcreteShear(const TInput& in, const TCcValues& v) {
   TConcreteShear r;
   r.rhoL = std::min(v.As / (in.bw * v.d), 0.02);
@@ -42,9 +31,8 @@ TConcreteShear ConcreteShear(const TInput& in, const TCcValues& v) {
   return r;
 }
 
-TCcSpanShear SpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteShear& cs, int i) {
-  const TInput& in = c.Inp;
-  const double VEd = ZoneMaxShear(c, i, 0, 1) * 1000;  // [N]
+TCcSpanShear ShearForVEd(const TInput& in, const TCcValues& v, const TConcreteShear& cs,
+                         double VEd) {
   const double strut = in.bw * v.z * cs.nu * v.fcdG;
   const double cot = StrutCotTheta(strut / std::max(1.0, VEd));
   const double VRdMax = strut / (cot + 1 / cot);  // (6.9) with αcw = 1, ν1 = ν
@@ -60,6 +48,12 @@ TCcSpanShear SpanShear(const TCalcContext& c, const TCcValues& v, const TConcret
   // 9.2.2 (9.6N): sl,max = 0.75·d, and at most 300 mm
   r.sProvided = std::min(std::floor(s / 25) * 25, std::min(0.75 * v.d, 300.0));
   return r;
+}
+
+namespace {
+
+TCcSpanShear SpanShear(const TCalcContext& c, const TCcValues& v, const TConcreteShear& cs, int i) {
+  return ShearForVEd(c.Inp, v, cs, ZoneMaxShear(c, i, 0, 1) * 1000);
 }
 
 void WriteSpanShear(const TInput& in, const TCcSpanShear& r, int i) {

@@ -5,6 +5,7 @@
 #include "core/calc_error.h"
 #include "core/report.h"
 #include "design/concrete_concrete/crack_width.h"
+#include "design/concrete_concrete/cracked_section.h"
 #include "design/concrete_concrete/design_values.h"
 #include "design/context.h"
 #include "design/stations.h"
@@ -14,20 +15,6 @@
 namespace kambrel {
 
 namespace {
-
-constexpr double kEref = 200000;
-constexpr double kWMax = 0.3;  // [mm], EN 1992-1-1, Table 7.1N, XC2–XC4
-
-// Stresses of the cracked section (state II) [MPa], compression positive.
-struct TCrackedSection {
-  TSec s;
-  TSecProps p;
-};
-
-void Crack(const TCalcContext& c, TCrackedSection& cs, double creepFactor) {
-  SecSetCreep(cs.s, creepFactor);
-  ElasticProps(cs.s, true, cs.p, kEref, &c.CrackedAxes);
-}
 
 // Tension in the precast bottom bars (row 0) and compression at the slab top.
 double BottomBarTension(const TCrackedSection& cs, double M) {
@@ -153,7 +140,7 @@ void WriteSupport(const TInput& in, const TCcSupportStresses& r, double wMax) {
 }  // namespace
 
 void ComputeCcServiceability(const TCalcContext& c, const TCcValues& v, TCcServiceability& rec) {
-  rec.wMax = kWMax;
+  rec.wMax = kCrackWidthLimit;
   rec.Spans.clear();
   rec.Spans.reserve(c.nSpans);
   rec.Supports.clear();

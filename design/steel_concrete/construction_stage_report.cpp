@@ -5,6 +5,7 @@
 
 #include "core/report.h"
 #include "design/context.h"
+#include "design/stage_deflection_report.h"
 #include "design/steel_concrete/construction_stage.h"
 #include "design/steel_concrete/steel_concrete.h"
 
@@ -137,15 +138,10 @@ void WriteLtb(const TCalcContext& c, const TSteelConstructionStage& r) {
 }
 
 void WriteDeflection(const TSteelConstructionStage& r) {
-  RepH3("Progib čeličnog nosača u fazi građenja");
-  RepRow("Raspon|w1 [mm]|Preporučeno nadvišenje [mm]");
-  for (std::size_t i = 0; i < r.w1.size(); ++i)
-    RepRow(std::to_string(i + 1) + "|" + FmtNum(r.w1[i], 1) + "|" + FmtNum(r.Precamber[i], 0));
-  RepEnd();
-  RepLine(
-      "w1: progib čeličnog nosača od g1 (karakteristično, kratkotrajno); preporučeno "
-      "nadvišenje je w1 zaokružen naviše na 5 mm.");
-  if (r.w0 > 0) RepLine("Izvedeno nadvišenje: w0 = " + FmtNum(r.w0, 0) + " mm.");
+  WriteStageDeflection("Progib čeličnog nosača u fazi građenja",
+                       "w1: progib čeličnog nosača od g1 (karakteristično, kratkotrajno); "
+                       "preporučeno nadvišenje je w1 zaokružen naviše na 5 mm.",
+                       r.w1, r.Precamber, r.w0);
 }
 
 }  // namespace

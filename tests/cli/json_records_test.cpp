@@ -84,3 +84,32 @@ TEST(JsonRecords, TimberConstructionStageOnlyWhenChecked) {
   EXPECT_EQ(o["w1"].toArray()[0].toDouble(), 1.25);
   EXPECT_EQ(o["Precamber"].toArray().size(), 1);
 }
+
+TEST(JsonRecords, PrecastConstructionStageOnlyWhenChecked) {
+  TResults r;
+  EXPECT_FALSE(JsonOf(r)["Design"].toObject().contains("ConcreteConstruction"));
+  TConcreteConstructionStage s;
+  s.g1 = 12.75;
+  s.Continuous = true;
+  TPrecastStageBending& b = s.Supports.emplace_back();
+  b.Index = 1;
+  b.MEd = -90.5;
+  s.Shear.emplace_back().VRdMax = 503.25;
+  s.Stresses.emplace_back().wk = 0.125;
+  s.w1 = {2.5, 3.25};
+  s.Precamber = {5, 5};
+  r.Design.ConcreteConstruction = s;
+  const QJsonObject design = JsonOf(r)["Design"].toObject();
+  EXPECT_FALSE(design.contains("SteelConstruction"));
+  const QJsonObject o = design["ConcreteConstruction"].toObject();
+  EXPECT_EQ(o["g1"].toDouble(), 12.75);
+  EXPECT_TRUE(o["Continuous"].toBool());
+  EXPECT_EQ(o["Spans"].toArray().size(), 0);
+  const QJsonObject support = o["Supports"].toArray()[0].toObject();
+  EXPECT_EQ(support["Index"].toInt(), 1);
+  EXPECT_EQ(support["MEd"].toDouble(), -90.5);
+  EXPECT_EQ(o["Shear"].toArray()[0].toObject()["VRdMax"].toDouble(), 503.25);
+  EXPECT_EQ(o["Stresses"].toArray()[0].toObject()["wk"].toDouble(), 0.125);
+  EXPECT_EQ(o["w1"].toArray()[1].toDouble(), 3.25);
+  EXPECT_EQ(o["Precamber"].toArray().size(), 2);
+}
