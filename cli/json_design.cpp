@@ -41,6 +41,7 @@ void WriteBendingSections(JsonWriter& w, const char* key,
     w.Field("ShearInteraction", s.ShearInteraction);
     w.Field("Rho", s.Rho);
     w.Field("Eta", s.Eta);
+    if (s.Staged) w.Field("MaEd", s.MaEd);
   });
 }
 

@@ -26,6 +26,10 @@ struct TSteelBendingSection {
   bool ShearInteraction = false;  // VEd > 0,5·Vpl,Rd (EN 1993-1-1, 6.2.8)
   double Rho = 0;                 // ρ = (2·VEd/Vpl,Rd − 1)² of the interaction, 0 without
   double Eta = 0;                 // |MEd|/MRd
+  // Class 3 or 4 built unpropped: the elastic resistance adds the construction
+  // stage's design moment on the bare steel, MaEd [kNm] (EN 1994-1-1, 6.2.1.4(6)).
+  bool Staged = false;
+  double MaEd = 0;
 };
 
 // The vertical shear of one span: its largest shear force against Vpl,Rd.

@@ -75,29 +75,36 @@ double PlasticMoment(const TSec& s) {
   return PlasticMoment(s, x, Nc, Ns);
 }
 
-double ElasticMoment(const TSec& s, bool cracked) {
+double ElasticMoment(const TSec& s, bool cracked) { return ElasticMoment(s, cracked, {}); }
+
+double ElasticMoment(const TSec& s, bool cracked, const TLockedInStress& locked) {
   TSecProps p;
   ElasticProps(s, cracked, p, 210000);
   double mMin = 1e30;
+  // The moment at which a fibre at y of material `mat` reaches fd (less what
+  // is locked in it); a fibre on the axis takes none.
+  const auto fibreLimit = [&](int mat, double y, double fd) {
+    if (std::fabs(y - p.z) < 1e-6) return;
+    const double unit = StressAt(s, p, mat, 1, y);
+    const double pre = mat == locked.Mat ? locked.s0 + locked.slope * y : 0;
+    double mr = (fd - (unit > 0 ? pre : -pre)) / std::fabs(unit);
+    if (s.Mats[mat].Kind == kConcrete) mr *= 0.85;
+    mMin = std::min(mMin, mr);
+  };
   for (const auto& l : s.Layers) {
     const TMat& m = s.Mats[l.Mat];
-    const bool concrete = m.Kind == kConcrete;
-    double fibre;
-    if (concrete)
-      fibre = l.y1;
-    else
-      fibre = std::fabs(l.y0 - p.z) > std::fabs(l.y1 - p.z) ? l.y0 : l.y1;
-    if (std::fabs(fibre - p.z) < 1e-6) continue;
-    if (concrete && fibre < p.z) continue;  // concrete in tension is not checked
-    double mr = m.fd / std::fabs(StressAt(s, p, l.Mat, 1, fibre));
-    if (concrete) mr *= 0.85;
-    mMin = std::min(mMin, mr);
+    if (m.Kind == kConcrete) {
+      if (!(l.y1 < p.z)) fibreLimit(l.Mat, l.y1, m.fd);  // concrete in tension is not checked
+    } else if (l.Mat == locked.Mat) {
+      fibreLimit(l.Mat, l.y0, m.fd);
+      fibreLimit(l.Mat, l.y1, m.fd);
+    } else {
+      fibreLimit(l.Mat, std::fabs(l.y0 - p.z) > std::fabs(l.y1 - p.z) ? l.y0 : l.y1, m.fd);
+    }
   }
-  for (const auto& b : s.Bars) {
-    if (!(b.y < p.z)) continue;
-    mMin = std::min(mMin, s.Mats[b.Mat].fd / std::fabs(StressAt(s, p, b.Mat, 1, b.y)));
-  }
-  return mMin;
+  for (const auto& b : s.Bars)
+    if (b.y < p.z) fibreLimit(b.Mat, b.y, s.Mats[b.Mat].fd);
+  return std::max(mMin, 0.0);
 }
 
 }  // namespace kambrel

@@ -23,4 +23,20 @@ double PlasticMoment(const TSec& s);
 // (0,85·fd for concrete); concrete in tension is ignored when `cracked`.
 double ElasticMoment(const TSec& s, bool cracked);
 
+// A stress already in one material when the section starts to act as a
+// whole, linear over the height: σ(y) = s0 + slope·y [MPa], compression
+// positive (as StressAt gives it). Built unpropped, the bare steel beam keeps
+// the construction stage's stresses.
+struct TLockedInStress {
+  int Mat = -1;  // the material that carries it; −1 none
+  double s0 = 0;
+  double slope = 0;  // [MPa/mm]
+};
+
+// The moment the section can add to a locked-in stress before the first
+// checked fibre reaches its design strength (EN 1994-1-1, 6.2.1.4(6) and
+// 6.2.1.5(2)): both faces of each layer of the locked material are checked,
+// as their stresses no longer grow in proportion; never below 0.
+double ElasticMoment(const TSec& s, bool cracked, const TLockedInStress& locked);
+
 }  // namespace kambrel

@@ -2,6 +2,7 @@
 // web, sagging bending in the spans, hogging bending over the restrained
 // supports (EN 1994-1-1, 6.2), vertical shear.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/check.h"
@@ -41,6 +42,32 @@ double ReducedPlasticMoment(TSec& s, double rho, double& x) {
 // Class 3 and 4: the elastic resistance reduced by (1 − ρ/2).
 double ReducedElasticMoment(double Mel, double rho) { return (1 - AppliedRho(rho) / 2) * Mel; }
 
+constexpr int kSteelMat = 0;  // the steel beam's material in the composite section
+
+// The part of the construction stage's permanent moment at station st in the
+// design moment [kNm]: the envelope takes γG or 1,0 on the whole permanent
+// moment, whichever is less favourable for the sense of `sagging`.
+double StageDesignMoment(const TCalcContext& c, int st, bool sagging) {
+  const double M1 = c.Stage.G.M[st];
+  const double Mu = c.MgSt[st] + M1;
+  return ((sagging ? Mu > 0 : Mu < 0) ? c.Inp.gG : 1.0) * M1;
+}
+
+// Class 3 and 4 built unpropped: the bare steel keeps the construction stage's
+// design moment Ma [kNm, positive compressing the top of the section as
+// analysed] and the composite section adds what its fibres still allow:
+// Mel,Rd = Ma,Ed + k·Mc,Ed (EN 1994-1-1, 6.2.1.4(6), 6.2.1.5(2)). zc: the bare
+// steel's centroid [mm] in the section's levels. [N·mm]
+double StagedElasticMoment(const TCalcContext& c, const TSec& s, bool cracked, double Ma,
+                           double zc) {
+  const double slope = Ma * 1e6 / c.Design.SteelConstruction->Ia;  // [MPa/mm]
+  return Ma * 1e6 + ElasticMoment(s, cracked, {.Mat = kSteelMat, .s0 = -slope * zc, .slope = slope});
+}
+
+bool StagedElastic(const TCalcContext& c, const TSteelBendingSection& r) {
+  return r.Elastic && Unpropped(c) && c.Design.SteelConstruction;
+}
+
 void WriteShearResistance(const TInput& in, const TSteelDesign& d) {
   RepLine("Plastična posmična otpornost: Vpl,Rd = hw·tw·fy/({sqrt}3·{gamma}M0) = " +
           FmtNum(d.hw, 1) + "·" + FmtNum(in.tw, 1) + "·" + FmtNum(in.fy, 0) +
@@ -72,6 +99,12 @@ TSteelBendingSection SaggingSection(const TCalcContext& c, const TSteelDesign& d
   r.Class = r.WebClass;
   r.Elastic = r.Class >= 3;
   double MRd = r.Elastic ? ElasticMoment(c.SpanSec[i], false) : Mpl;
+  if (StagedElastic(c, r)) {
+    r.Staged = true;
+    r.MaEd = StageDesignMoment(c, st, true);
+    MRd = StagedElasticMoment(c, c.SpanSec[i], false, r.MaEd,
+                              c.Design.SteelConstruction->zc);
+  }
   r.ShearInteraction = ShearReducesMoment(d, r.VEd);
   if (r.ShearInteraction) {
     r.Rho = ShearRho(d, r.VEd);
@@ -106,6 +139,14 @@ TSteelBendingSection HoggingSection(const TCalcContext& c, const TSteelDesign& d
   r.Class = std::max(r.FlangeClass, r.WebClass);
   r.Elastic = r.Class >= 3;
   double MRd = r.Elastic ? ElasticMoment(s, true) : Mpl;
+  if (StagedElastic(c, r)) {
+    // Mirrored: the steel's bottom face at the top, a hogging moment positive.
+    const int left = StLeftOfSupport(i), right = StRightOfSupport(c, i);
+    const int st = c.MEdMin[left] <= c.MEdMin[right] ? left : right;
+    r.Staged = true;
+    r.MaEd = StageDesignMoment(c, st, false);
+    MRd = StagedElasticMoment(c, s, true, -r.MaEd, s.H - c.Design.SteelConstruction->zc);
+  }
   r.ShearInteraction = ShearReducesMoment(d, r.VEd);
   if (r.ShearInteraction) {
     r.Rho = ShearRho(d, r.VEd);
@@ -117,6 +158,17 @@ TSteelBendingSection HoggingSection(const TCalcContext& c, const TSteelDesign& d
   return r;
 }
 
+// Mel,Rd of a class 3 or 4 section built unpropped, before the M-V interaction.
+void WriteStagedElastic(const TSteelBendingSection& r) {
+  if (!r.Staged) return;
+  const double Mel = r.ShearInteraction ? r.MRd / (1 - AppliedRho(r.Rho) / 2) : r.MRd;
+  const double Ma = r.MEd < 0 ? -r.MaEd : r.MaEd;  // in the sense of MEd
+  RepLine("  izvedba bez podupiranja (EN 1994-1-1, 6.2.1.4(6)): Mel,Rd = Ma,Ed + k·Mc,Ed = " +
+          FmtNum(Ma, 1) + " + " + FmtNum(Mel - Ma, 1) + " = " +
+          FmtNum(Mel, 1) + " kNm (naprezanja čeličnog nosača iz faze građenja zbrojena s onima "
+          "spregnutog presjeka)");
+}
+
 void WriteSaggingBending(const TSteelConcreteDesign& rec) {
   RepH3("Pozitivni momenti savijanja (polja)");
   for (const TSteelBendingSection& r : rec.Spans) {
@@ -124,6 +176,7 @@ void WriteSaggingBending(const TSteelConcreteDesign& rec) {
     if (r.Elastic)
       RepLine("Polje " + span + ": presjek klase " + std::to_string(r.Class) +
               " - elastična otpornost Mel,Rd");
+    WriteStagedElastic(r);
     if (r.ShearInteraction) RepLine("  M-V interakcija: {rho} = " + FmtNum(r.Rho, 3));
     RepLine("Polje " + span + " (x = " + FmtNum(r.x, 2) + " m): plastična neutralna os y = " +
             FmtNum(r.NeutralAxis, 1) + " mm od dna, klasa presjeka " + std::to_string(r.Class));
@@ -142,6 +195,7 @@ void WriteHoggingBending(const TSteelConcreteDesign& rec, const TSteelDesign& d)
             " (c/t = " + FmtNum(r.FlangeCt, 2) + "), klasa hrpta " + std::to_string(r.WebClass) +
             " ({alpha} = " + FmtNum(r.WebAlpha, 3) + "), mjerodavna klasa " +
             std::to_string(r.Class));
+    WriteStagedElastic(r);
     RepCheck("Savijanje ležaj " + support, "MEd", "M Rd", r.MEd, r.MRd, "kNm", 1);
   }
   if (rec.ElasticResistanceUsed)
