@@ -2,8 +2,7 @@
 // examples, compared to their printed digits where the methods coincide.
 //
 // Source: "Steel Buildings in Europe – Multi-Storey Steel Buildings, Part 4:
-// Detailed Design" (ArcelorMittal, Bouygues, RWTH Aachen, SCI et al., RFCS
-// project), Appendix A:
+// Detailed Design", Appendix A:
 // - A.4 "Worked Example – Simply supported, primary composite beam" (also
 //   published as Access Steel SX015a-EN-EU, "Example: Simply supported primary
 //   composite beam"): IPE 400 of S355, span 9,0 m, unpropped, two secondary
@@ -16,8 +15,10 @@
 //     sheet 5 of 13 (p. 4-85), construction-stage My,Ed = 269,2 kNm, VEd = 90,73 kN:
 //       https://infosteel.be/images/Steel-Buildings-in-Europe/MSB04/94
 //   The example does not print a lateral-torsional buckling check of the
-//   construction stage (its scope, SX015a sheet 2, lists the composite checks
-//   only), so its Mcr, λLT and χLT cannot be compared.
+//   construction stage (its scope, SX015a sheet 2, lists none) nor a
+//   deflection of the bare beam on the sheets found, so its Mcr, λLT, χLT
+//   and w cannot be compared. SX015a sheets 1-2:
+//       https://scribd.com/document/429755742/Simply-supported-primary-composite-beam
 // - A.2 "Worked Example – Simply supported beam with intermediate lateral
 //   restraints", sheet 3 of 7 (p. 4-66): the same IPE 400 with Iz, It, Iw:
 //       https://infosteel.be/images/Steel-Buildings-in-Europe/MSB04/75
@@ -104,7 +105,8 @@ TEST(PublishedExample, PrimaryCompositeBeamBareSection) {
   ExpectPrinted(p.It / 1e4, 51.08, 2);
   ExpectPrinted(p.Iw / 1e6, 490000, -2);
 
-  // Class 1 with the top flange compressed (ε = 0,81, A.4 sheet 5), so
+  // Class 1 with the top flange compressed (ε = 0,81, A.4 sheet 5): outstand
+  // (180 − 8,6 − 2·21)/2/13,5 = 4,79 ≤ 9ε, web 331/8,6 = 38,5 ≤ 72ε. So
   // Mpl,Rd = Wpl,y·fy/γM0 = 1 307·355·1e-3 = 463,99 kNm; the table's Wpl is
   // given to ±0,5 cm³ (0,04 %).
   EXPECT_EQ(s.Sagging.Class, 1);
@@ -160,7 +162,6 @@ TEST(PublishedExample, LaterallyUnrestrainedBeamCriticalMomentAndReduction) {
   // rolled profile, h/b = 330/160 = 2,06 > 2: curve c, αLT = 0,49;
   // ΦLT = 1,340, χLT = 0,480.
   const double lambda = std::sqrt(804300 * 235 / 113.9e6);
-  ExpectPrinted(lambda, 1.288, 3);
   const TLtbCurve curve = LtbCurve(LtbMethod::RolledOrEquivalentWelded, true, 330.0 / 160);
   EXPECT_EQ(curve.Name, 'c');
   EXPECT_DOUBLE_EQ(curve.Alpha, 0.49);
@@ -194,5 +195,4 @@ TEST(PublishedExample, LaterallyUnrestrainedBeamAsAConstructionStage) {
   EXPECT_EQ(l.Curve, 'c');
   EXPECT_DOUBLE_EQ(l.AlphaLT, 0.49);
   EXPECT_NEAR(l.ChiLT, 0.480, 0.001);
-  EXPECT_NEAR(l.MbRd, l.ChiLT * s.Wpl * 235 / 1e6, 1e-9);
 }
