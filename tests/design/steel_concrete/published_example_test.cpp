@@ -90,7 +90,7 @@ CalcRun SingleSpan(const TSteelIPlates& p, double fy, double L) {
 
 TEST(PublishedExample, PrimaryCompositeBeamBareSection) {
   // A.4 sheet 3: Aa = 84,46 cm², Iy = 23 130 cm⁴, Wel,y = 1 156 cm³,
-  // Wpl,y = 1 307 cm³, fy = 355 MPa (tf 13,5 mm < 40 mm); A.2 sheet 3:
+  // Wpl,y = 1 307 cm³, iz = 3,95 cm, fy = 355 MPa (tf 13,5 mm < 40 mm); A.2 sheet 3:
   // Iz = 1 318 cm⁴, It = 51,08 cm⁴, Iw = 490 000 cm⁶.
   CalcRun run = SingleSpan(kIpe400, 355, 9);
   const TSteelConstructionStage s =
@@ -104,6 +104,7 @@ TEST(PublishedExample, PrimaryCompositeBeamBareSection) {
   ExpectPrinted(p.Iz / 1e4, 1318, 0);
   ExpectPrinted(p.It / 1e4, 51.08, 2);
   ExpectPrinted(p.Iw / 1e6, 490000, -2);
+  ExpectPrinted(std::sqrt(p.Iz / p.A) / 10, 3.95, 2);
 
   // Class 1 with the top flange compressed (ε = 0,81, A.4 sheet 5): outstand
   // (180 − 8,6 − 2·21)/2/13,5 = 4,79 ≤ 9ε, web 331/8,6 = 38,5 ≤ 72ε. So
