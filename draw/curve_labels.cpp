@@ -297,10 +297,20 @@ std::vector<TSpot> ShearSpots(const TCurvePlot& P, int i, const TDoubleArr& valu
   return {{x, inside, leftEnd ? TAlign::Left : TAlign::Right}};
 }
 
+// The construction stage's deflection at station i is written over its point,
+// in the area the total lines enclose (their extremes are written under
+// them); else under it; else a line farther over or under, where a total
+// line's label takes the place next to the point.
+std::vector<TSpot> StageSpots(const TCurvePlot& P, int i, const TDoubleArr& values) {
+  const int yv = P.YToPx(values[static_cast<std::size_t>(i)]);
+  const int x = P.XPx(i);
+  const int line = P.fl + 3;
+  return {{x, yv - line}, {x, yv + 2}, {x, yv - 2 * line}, {x, yv + 2 + line}};
+}
+
 // The largest deflection w1 of the construction stage, the first of equal
-// ones, always written: over its point, in the area the total lines enclose,
-// whose extremes are written under them; else under it. It comes after the
-// total lines' labels and gives way to them.
+// ones, is always written. It comes after the total lines' labels and gives
+// way to them.
 void AddStageLabel(std::vector<TValueLabel>& labels, TCanvas& c, const TCurvePlot& P) {
   const TDoubleArr& w1 = *P.stage;
   int u = -1;
@@ -308,7 +318,7 @@ void AddStageLabel(std::vector<TValueLabel>& labels, TCanvas& c, const TCurvePlo
     if (u < 0 || w1[static_cast<std::size_t>(i)] > w1[static_cast<std::size_t>(u)]) u = i;
   if (u < 0 || !(std::fabs(w1[static_cast<std::size_t>(u)]) > 1e-6)) return;
   if (AddLabel(labels, c, P, u, w1, kStageLine, true,
-               [&](int) { return SpanSpots(P, u, w1, false); }))
+               [&](int) { return StageSpots(P, u, w1); }))
     labels.back().Governing = true;
 }
 
