@@ -143,6 +143,13 @@ void FillResults(const TCalcContext& c, TResults& results) {
   results.MEdMin = c.MEdMin;
   results.VEdMax = c.VEdMax;
   results.VEdMin = c.VEdMin;
+  results.w1.clear();
+  results.g1 = results.q1 = 0;
+  if (Unpropped(c)) {
+    results.g1 = c.Stage.g1;
+    results.q1 = c.Stage.q1;
+    for (int k = 0; k < c.nStations; ++k) results.w1.push_back(1000 * c.Stage.G.w[k]);
+  }
   results.Zones = c.Zones;
   // The state's record is rebuilt by the next calculation: hand it over.
   results.Design = std::move(c.Design);

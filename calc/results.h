@@ -27,6 +27,8 @@ struct TResults {
   TDoubleArr MEdMax, MEdMin;                       // [kNm]
   TDoubleArr VEdMax, VEdMin;                       // [kN]
   TDoubleArr wInst, wFin;                          // [mm], downwards positive
+  TDoubleArr w1;  // [mm] the bare beam's deflection in the construction stage; empty when propped
+  double g1 = 0, q1 = 0;  // [kN/m] construction stage, 0 when propped
   TDoubleArr Rgk, RqkMax, RqkMin, REdMax, REdMin;  // [kN] per support
   std::vector<TZone> Zones;
   std::string ConnText;

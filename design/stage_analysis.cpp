@@ -39,6 +39,7 @@ void AnalyseStage(TCalcContext& c, const TStageLoads& loads) {
   TBeamSystem& sys = c.Beam;
   TStageAnalysis& a = c.Stage;
   a.g1 = loads.g1;
+  a.q1 = loads.q1;
   const TDoubleArr EI(c.nSpans, loads.EI);
   FactorBeam(c.SpanL, EI, c.Inp.ClampL, c.Inp.ClampR, sys);
   SolveCases(sys, PermanentAndSpanCases(c.nSpans, loads.g1, loads.q1));

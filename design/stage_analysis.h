@@ -9,6 +9,7 @@ struct TCalcContext;
 
 struct TStageAnalysis {
   double g1 = 0;  // permanent load of the stage: the beam and the wet slab [kN/m]
+  double q1 = 0;  // construction load of the stage, span by span [kN/m]
   TBeamResult G;  // the permanent load g1 on every span, characteristic
   TBeamResult Q;  // the construction load of the span being summed
   // Σ of the construction load's cases, positive and negative [kNm], [kN]

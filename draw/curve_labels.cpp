@@ -297,20 +297,46 @@ std::vector<TSpot> ShearSpots(const TCurvePlot& P, int i, const TDoubleArr& valu
   return {{x, inside, leftEnd ? TAlign::Left : TAlign::Right}};
 }
 
+// The construction stage's deflection at station i is written over its point,
+// in the area the total lines enclose (their extremes are written under
+// them); else under it; else a line farther over or under, where a total
+// line's label takes the place next to the point.
+std::vector<TSpot> StageSpots(const TCurvePlot& P, int i, const TDoubleArr& values) {
+  const int yv = P.YToPx(values[static_cast<std::size_t>(i)]);
+  const int x = P.XPx(i);
+  const int line = P.fl + 3;
+  return {{x, yv - line}, {x, yv + 2}, {x, yv - 2 * line}, {x, yv + 2 + line}};
+}
+
+// The largest deflection w1 of the construction stage, the first of equal
+// ones, is always written. It comes after the total lines' labels and gives
+// way to them.
+void AddStageLabel(std::vector<TValueLabel>& labels, TCanvas& c, const TCurvePlot& P) {
+  const TDoubleArr& w1 = *P.stage;
+  int u = -1;
+  for (int i = 0; i < P.n; ++i)
+    if (u < 0 || w1[static_cast<std::size_t>(i)] > w1[static_cast<std::size_t>(u)]) u = i;
+  if (u < 0 || !(std::fabs(w1[static_cast<std::size_t>(u)]) > 1e-6)) return;
+  if (AddLabel(labels, c, P, u, w1, kStageLine, true,
+               [&](int) { return StageSpots(P, u, w1); }))
+    labels.back().Governing = true;
+}
+
 // The title and the legend, which the value labels must leave clear.
 TLabelRoom RoomAfterTitleAndLegend(TCanvas& c, const TRect& R, const TCurvePlot& P, int figure,
                                    const std::string& unit) {
   TLabelRoom room;
   room.Bounds = R;
   room.Gap = P.fl / 4;
-  const int titleHeight = std::max(12, R.Height() / 22);
-  SetFont(c, titleHeight, true, kBlack);
-  room.Taken.push_back(
-      TextBoxAt(R.Left + 8, R.Top + 4, c.TextWidth(FigureTitle(figure)), titleHeight));
+  room.Taken.push_back(TitleBox(c, R, FigureTitle(figure)));
   SetFont(c, P.fl, false, kMaxLine);
-  for (bool isMax : {true, false}) {
-    const int w = c.TextWidth(CurveLegendText(figure, isMax, unit));
-    room.Taken.push_back(TextBoxAt(R.Right - 8 - w, isMax ? R.Top + 6 : R.Top + P.fl + 8, w, P.fl));
+  std::vector<std::string> legend = {CurveLegendText(figure, true, unit),
+                                     CurveLegendText(figure, false, unit)};
+  if (P.stage) legend.push_back(StageLegendText(unit));
+  for (std::size_t line = 0; line < legend.size(); ++line) {
+    const int w = c.TextWidth(legend[line]);
+    room.Taken.push_back(
+        TextBoxAt(R.Right - 8 - w, LegendTop(R, P, static_cast<int>(line)), w, P.fl));
   }
   return room;
 }
@@ -320,6 +346,12 @@ TLabelRoom RoomAfterTitleAndLegend(TCanvas& c, const TRect& R, const TCurvePlot&
 std::string CurveLegendText(int figure, bool isMax, const std::string& unit) {
   if (figure == 4) return (isMax ? "w,fin (konačni) " : "w,inst (trenutni) ") + unit;
   return (isMax ? "max " : "min ") + unit;
+}
+
+std::string StageLegendText(const std::string& unit) { return "w1 (faza građenja) " + unit; }
+
+int LegendTop(const TRect& R, const TCurvePlot& P, int line) {
+  return R.Top + 6 + line * (P.fl + 2);
 }
 
 // Each span's extreme of the "max" curve (moments, deflections); the shear
@@ -367,6 +399,7 @@ void DrawValueLabels(TCanvas& c, const TRect& R, const TCurvePlot& P, const TRes
     }
   }
   MarkGoverning(labels);
+  if (P.stage) AddStageLabel(labels, c, P);
   WriteLabels(c, P, room, labels);
 }
 

@@ -15,6 +15,7 @@ struct TCurvePlot {
   const TDoubleArr* X = nullptr;
   const TDoubleArr* p = nullptr;  // "max" curve
   const TDoubleArr* q = nullptr;  // "min" curve
+  const TDoubleArr* stage = nullptr;  // deflections, unpropped: the construction stage's w1
   int n = 0;                      // stations drawn
   double sigma = 1;
   double lo = 0;

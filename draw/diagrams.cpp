@@ -20,6 +20,11 @@ constexpr TColor kBlockOutline = Rgb(96, 96, 96);
 constexpr TColor kVariableFill = Rgb(255, 232, 200);
 constexpr TColor kPermanentArrow = Rgb(64, 64, 64);
 constexpr TColor kVariableArrow = Rgb(0, 96, 160);
+// The construction stage of an unpropped beam: lighter than the composite beam's loads.
+constexpr TColor kStageFill = Rgb(246, 246, 240);
+constexpr TColor kStageOutline = Rgb(150, 150, 150);
+constexpr TColor kStageArrow = Rgb(150, 150, 150);
+constexpr TColor kStageText = Rgb(96, 96, 96);
 
 void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
@@ -109,6 +114,42 @@ std::vector<bool> NumberedSupports(TCanvas& c, const std::vector<int>& xs, int f
   return numbered;
 }
 
+std::string ConstructionStageLabel(const TResults& r) {
+  return "faza građenja: g1 = " + FmtNum(r.g1, 2) + " kN/m, q1 = " + FmtNum(r.q1, 2) + " kN/m";
+}
+
+// Unpropped, the bare beam carries g1 and q1 before the slab hardens: a
+// lighter band of `arrows` + 1 arrows over the composite beam's loads, whose
+// label starts at row `below`, and its own label above it. A figure too low
+// to keep that label clear of the title goes without them.
+void DrawConstructionStage(TCanvas& c, const TRect& R, const TResults& r, const TXScale& S,
+                           int below, int hb, int fs, int arrows) {
+  const int bottom = below - 6;
+  const int top = bottom - std::max(4, hb / 2);
+  const std::string label = ConstructionStageLabel(r);
+  const TRect title = TitleBox(c, R, FigureTitle(1));
+  SetFont(c, fs, true, kStageText);
+  const int w = c.TextWidth(label);
+  const int right = XToPx(S, r.Ltot);
+  const TRect box = TextBoxAt(right - w, top - fs - 4, w, fs);
+  if (box.Left < R.Left || !IsClear({title}, box, fs / 4)) return;
+
+  c.SetPenWidth(1);
+  c.SetBrushStyle(TBrushStyle::Solid);
+  c.SetBrushColor(kStageFill);
+  c.SetPenColor(kStageOutline);
+  c.SetPenStyle(TPenStyle::Dash);
+  c.Rectangle(S.x0, top, right, bottom);
+  c.SetPenStyle(TPenStyle::Solid);
+  c.SetPenColor(kStageArrow);
+  for (int k = 0; k <= arrows; ++k) {
+    const int xa = XToPx(S, k * r.Ltot / arrows);
+    Arrow(c, xa, top, xa, bottom, 4);
+  }
+  SetFont(c, fs, true, kStageText);
+  TextLeft(c, box.Left, box.Top, label);
+}
+
 }  // namespace
 
 void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
@@ -148,6 +189,8 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
   TextRight(c, x(L), yQ - hb - fs - 4,
             "gk = " + FmtNum(results.gk, 2) + " kN/m (sivo);   qk = " + FmtNum(results.Inp.q, 2) +
                 " kN/m po rasponima (plavo)");
+  if (!results.Inp.Podupiranje)
+    DrawConstructionStage(c, R, results, S, yQ - hb - fs - 4, hb, fs, n);
 
   DrawBeamLine(c, x(0), x(L), yB);
   DrawSupports(c, S, yB, results, std::max(10, H / 12));
@@ -180,6 +223,19 @@ void DrawSystem(TCanvas& c, TRect R, const TResults& results) {
 
 namespace {
 
+// Unpropped, the bare beam's deflection w1 under g1, which the total lines
+// include, dashed.
+void DrawStageLine(TCanvas& c, const TCurvePlot& P) {
+  const TDoubleArr& w1 = *P.stage;
+  c.SetPenColor(kStageLine);
+  c.SetPenWidth(2);
+  c.SetPenStyle(TPenStyle::Dash);
+  c.MoveTo(P.XPx(0), P.YToPx(w1[0]));
+  for (int i = 1; i < P.n; ++i) c.LineTo(P.XPx(i), P.YToPx(w1[static_cast<std::size_t>(i)]));
+  c.SetPenStyle(TPenStyle::Solid);
+  c.SetPenWidth(1);
+}
+
 // The three envelope figures share one plot: figure 2 moments, 3 shear forces,
 // 4 deflections.
 void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
@@ -211,11 +267,14 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   if (P.n == 0) return;
   const TDoubleArr& p = *P.p;
   const TDoubleArr& q = *P.q;
+  if (figure == 4 && results.w1.size() >= static_cast<std::size_t>(P.n)) P.stage = &results.w1;
 
   const int H = R.Height();
   P.S = MakeXScale(R, results.Ltot);
   P.fl = std::max(10, H / 22);
   P.yT = R.Top + RoundPx(0.16 * H);
+  // The plot starts below the legend, whose third line is w1's.
+  if (P.stage) P.yT = std::max(P.yT, LegendTop(R, P, 3) + 2);
   const int yBot = R.Bottom - RoundPx(0.1 * H);
 
   double hi = 0, lo = 0;
@@ -224,6 +283,10 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
                  b = P.sigma * q[static_cast<std::size_t>(i)];
     hi = std::max({hi, a, b});
     lo = std::min({lo, a, b});
+    if (P.stage) {
+      hi = std::max(hi, (*P.stage)[static_cast<std::size_t>(i)]);
+      lo = std::min(lo, (*P.stage)[static_cast<std::size_t>(i)]);
+    }
   }
   if (hi - lo < 1e-9) hi = lo + 1;
   P.lo = lo;
@@ -237,6 +300,7 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
     c.MoveTo(P.XPx(0), P.YToPx(q[0]));
     for (int i = 1; i < P.n; ++i) c.LineTo(P.XPx(i), P.YToPx(q[static_cast<std::size_t>(i)]));
     c.SetPenWidth(1);
+    if (P.stage) DrawStageLine(c, P);
   } else {
     FillCurve(c, P, p, kMaxFill, kMaxLine);
     FillCurve(c, P, q, kMinFill, kMinLine);
@@ -258,9 +322,13 @@ void DrawCurves(TCanvas& c, TRect R, const TResults& results, int figure) {
   DrawValueLabels(c, R, P, results, figure, unit);
 
   SetFont(c, P.fl, false, kMaxLine);
-  TextRight(c, R.Right - 8, R.Top + 6, CurveLegendText(figure, true, unit));
+  TextRight(c, R.Right - 8, LegendTop(R, P, 0), CurveLegendText(figure, true, unit));
   SetFont(c, P.fl, false, kMinLine);
-  TextRight(c, R.Right - 8, R.Top + P.fl + 8, CurveLegendText(figure, false, unit));
+  TextRight(c, R.Right - 8, LegendTop(R, P, 1), CurveLegendText(figure, false, unit));
+  if (P.stage) {
+    SetFont(c, P.fl, false, kStageLine);
+    TextRight(c, R.Right - 8, LegendTop(R, P, 2), StageLegendText(unit));
+  }
 }
 
 }  // namespace

@@ -107,9 +107,21 @@ void ClearRect(TCanvas& c, const TRect& R) {
   c.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
 }
 
+namespace {
+
+int TitleHeight(const TRect& R) { return std::max(12, R.Height() / 22); }
+
+}  // namespace
+
 void DrawTitle(TCanvas& c, const TRect& R, const std::string& title) {
-  SetFont(c, std::max(12, R.Height() / 22), true, kBlack);
+  SetFont(c, TitleHeight(R), true, kBlack);
   TextLeft(c, R.Left + 8, R.Top + 4, title);
+}
+
+TRect TitleBox(TCanvas& c, const TRect& R, const std::string& title) {
+  const int h = TitleHeight(R);
+  SetFont(c, h, true, kBlack);
+  return TRect{R.Left + 8, R.Top + 4, R.Left + 8 + c.TextWidth(title), R.Top + 4 + h};
 }
 
 void Arrow(TCanvas& c, int x1, int y1, int x2, int y2, int head) {

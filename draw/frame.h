@@ -38,6 +38,8 @@ void TextClamped(TCanvas& c, const TRect& R, int x, int y, const std::string& te
 int ClampedLeft(const TRect& R, int x, int width);
 void ClearRect(TCanvas& c, const TRect& R);
 void DrawTitle(TCanvas& c, const TRect& R, const std::string& title);
+// The box DrawTitle writes `title` into.
+TRect TitleBox(TCanvas& c, const TRect& R, const std::string& title);
 // A line from (x1, y1) to (x2, y2) with two head strokes `head` px long at the end.
 void Arrow(TCanvas& c, int x1, int y1, int x2, int y2, int head);
 
