@@ -36,20 +36,23 @@ void StageDesignEnvelopes(TStageAnalysis& a, double gG, double gQ) {
 }
 
 void AnalyseStage(TCalcContext& c, const TStageLoads& loads) {
-  TBeamSystem& sys = c.Beam;
   TStageAnalysis& a = c.Stage;
   a.g1 = loads.g1;
   a.q1 = loads.q1;
-  const TDoubleArr EI(c.nSpans, loads.EI);
-  FactorBeam(c.SpanL, EI, c.Inp.ClampL, c.Inp.ClampR, sys);
-  SolveCases(sys, PermanentAndSpanCases(c.nSpans, loads.g1, loads.q1));
-  CaseResult(sys, 0, a.G);
+  // One stiffness over every span and uniform loads: the three-moment equation.
+  SetUniformBeam(a.Beam, c.SpanL, loads.EI, c.Inp.ClampL, c.Inp.ClampR);
+  TDoubleArr& load = a.SpanLoad;
+  load.assign(c.nSpans, loads.g1);
+  UniformBeamCase(a.Beam, load.data(), true, a.G);
   const int n = a.G.n;
+  ClearStageSums(a, n);
   TDoubleArr &mPos = a.MqPos, &mNeg = a.MqNeg, &vPos = a.VqPos, &vNeg = a.VqNeg;
-  for (TDoubleArr* v : {&mPos, &mNeg, &vPos, &vNeg}) v->assign(n, 0.0);
+  std::fill(load.begin(), load.end(), 0.0);
   for (int j = 0; j < c.nSpans; ++j) {
     const TBeamResult& q = a.Q;
-    CaseResult(sys, 1 + j, a.Q);
+    load[j] = loads.q1;
+    UniformBeamCase(a.Beam, load.data(), false, a.Q);
+    load[j] = 0;
     for (int s = 0; s < n; ++s) {
       mPos[s] += std::max(q.M[s], 0.0);
       mNeg[s] += std::min(q.M[s], 0.0);
@@ -57,18 +60,7 @@ void AnalyseStage(TCalcContext& c, const TStageLoads& loads) {
       vNeg[s] += std::min(q.V[s], 0.0);
     }
   }
-  a.MEdMax.assign(n, 0.0);
-  a.MEdMin.assign(n, 0.0);
-  a.VEdAbs.assign(n, 0.0);
-  const double gG = loads.gG, gQ = loads.gQ;
-  for (int s = 0; s < n; ++s) {
-    const double Mg = a.G.M[s], Vg = a.G.V[s];
-    a.MEdMax[s] = std::max(gG * Mg + gQ * mPos[s], Mg + gQ * mPos[s]);
-    a.MEdMin[s] = std::min(gG * Mg + gQ * mNeg[s], Mg + gQ * mNeg[s]);
-    const double vMax = std::max(gG * Vg + gQ * vPos[s], Vg + gQ * vPos[s]);
-    const double vMin = std::min(gG * Vg + gQ * vNeg[s], Vg + gQ * vNeg[s]);
-    a.VEdAbs[s] = std::max(std::fabs(vMax), std::fabs(vMin));
-  }
+  StageDesignEnvelopes(a, loads.gG, loads.gQ);
 }
 
 TStageSpanExtremes StageSpanExtremes(const TCalcContext& c, int span) {

@@ -2,6 +2,7 @@
 // The analysis of the construction stage of an unpropped beam: the bare beam
 // under the stage's permanent load and its construction load span by span.
 #include "analysis/fem.h"
+#include "analysis/uniform_beam.h"
 
 namespace kambrel {
 
@@ -15,6 +16,8 @@ struct TStageAnalysis {
   // Σ of the construction load's cases, positive and negative [kNm], [kN]
   TDoubleArr MqPos, MqNeg, VqPos, VqNeg;
   TDoubleArr MEdMax, MEdMin, VEdAbs;  // design envelopes [kNm], [kN]
+  TUniformBeam Beam;                  // the bare beam, its equations eliminated
+  TDoubleArr SpanLoad;                // the load of the case being solved [kN/m]
 };
 
 // The loads and the stiffness of the bare beam in the construction stage.
@@ -27,9 +30,9 @@ struct TStageLoads {
 
 // Analyses the bare beam on the state's spans and end fixity into c.Stage:
 // γG or 1,0 on g1 and γQ on q1 of each span where it is unfavourable, as the
-// composite beam's envelopes combine them. It uses the state's beam system:
-// the composite analysis is done by then, and the deflections factor their
-// own stiffnesses.
+// composite beam's envelopes combine them. The bare beam has one stiffness
+// over its spans: the three-moment equation solves it, not the state's beam
+// system.
 void AnalyseStage(TCalcContext& c, const TStageLoads& loads);
 
 // One span of the stage's analysis.

@@ -1,0 +1,31 @@
+#pragma once
+// A continuous beam of one stiffness over all its spans under uniform loads,
+// span by span, by the three-moment equation (Clapeyron): the support moments
+// from a tridiagonal system, then M, V and w in closed form at the stations of
+// the finite-element solver. For such a beam the finite elements are exact at
+// their nodes, so both give the same values; this one needs no stiffness
+// matrix, which makes the bare beam of a construction stage cheap.
+#include "analysis/fem.h"
+#include "core/types.h"
+
+namespace kambrel {
+
+struct TUniformBeam {
+  TDoubleArr spans;  // [m]
+  double EI = 0;     // [kNm²]
+  bool clampL = false, clampR = false;
+  // The three-moment equations eliminated once: the modified upper diagonal
+  // and the reciprocal pivots of each support's row; the moments of the last case.
+  TDoubleArr upper, pivotInv, moments;
+};
+
+// Sets up the beam and eliminates its equations; the vectors keep their
+// storage from one calculation to the next.
+void SetUniformBeam(TUniformBeam& beam, const TDoubleArr& spans, double EI, bool clampL,
+                    bool clampR);
+
+// Station results of uniform loads [kN/m] downwards, one per span, laid out as
+// CaseResult lays them out. Without `deflection` w keeps its old values.
+void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TBeamResult& r);
+
+}  // namespace kambrel
