@@ -135,13 +135,6 @@ TPrecastStageBending SupportBending(const TCalcContext& c, int i) {
   return b;
 }
 
-double TopCompression(const TCrackedSection& cs, double M) {
-  return StressAt(cs.s, cs.p, kConcreteMat, M, cs.s.H);
-}
-double BarTension(const TCrackedSection& cs, double M) {
-  return -StressAt(cs.s, cs.p, kBarMat, M, cs.s.Bars[0].y);
-}
-
 // EN 1992-1-1, 7.2: characteristic at the worse of the short-term and the
 // long-term modulus, as for the composite beam (the stresses of the stage stay
 // locked in the precast section); quasi-permanent with creep; 7.3.4 the crack
@@ -158,11 +151,11 @@ TPrecastStageStresses SpanStresses(const TCalcContext& c, const TCcValues& v,
   r.Mqp = a.G.M[st];
   const double Mk = r.Mk * 1e6, Mqp = r.Mqp * 1e6;
   for (const TCrackedSection* cs : {&shortTerm, &longTerm}) {
-    r.SigmaS = std::max(r.SigmaS, BarTension(*cs, Mk));
-    r.SigmaC = std::max(r.SigmaC, TopCompression(*cs, Mk));
+    r.SigmaS = std::max(r.SigmaS, PrecastBarTension(*cs, Mk));
+    r.SigmaC = std::max(r.SigmaC, PrecastTopCompression(*cs, Mk));
   }
-  r.SigmaCQp = TopCompression(longTerm, Mqp);
-  r.SigmaSQp = BarTension(longTerm, Mqp);
+  r.SigmaCQp = PrecastTopCompression(longTerm, Mqp);
+  r.SigmaSQp = PrecastBarTension(longTerm, Mqp);
   const double H = longTerm.s.H;
   const TCrackWidth w = CrackWidthCC(r.SigmaSQp, v.As, in.dBar, in.cBot + in.dSw, in.bw, H, v.d,
                                      H - longTerm.p.z, v.fctmG, ConcreteEcm(in.fckG));
@@ -176,6 +169,29 @@ TPrecastStageStresses SpanStresses(const TCalcContext& c, const TCcValues& v,
 }
 
 }  // namespace
+
+TCrackedSection CrackedPrecastSection(const TCalcContext& c, double creepFactor) {
+  TCrackedSection cs;
+  BuildPrecastSection(c.Inp, PrecastValues(c.Inp).As, cs.s);
+  Crack(c, cs, creepFactor);
+  return cs;
+}
+
+double PrecastTopCompression(const TCrackedSection& precast, double M) {
+  return StressAt(precast.s, precast.p, kConcreteMat, M, precast.s.H);
+}
+
+double PrecastBarTension(const TCrackedSection& precast, double M) {
+  return -StressAt(precast.s, precast.p, kBarMat, M, precast.s.Bars[0].y);
+}
+
+double PrecastBottomCompression(const TCalcContext& c, double M) {
+  TSec sec;
+  BuildPrecastSection(c.Inp, PrecastValues(c.Inp).As, sec);
+  TSecProps uncracked;
+  ElasticProps(sec, false, uncracked, ConcreteEcm(c.Inp.fckG));
+  return StressAt(sec, uncracked, kConcreteMat, M, 0);
+}
 
 TConcreteConstructionStage ComputeConcreteConstructionStage(
     TCalcContext& c, const TConcreteConstructionStageInput& in) {
