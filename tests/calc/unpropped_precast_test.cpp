@@ -67,6 +67,11 @@ TEST(UnproppedPrecast, TwoSpansPlacedSimplySupportedAddOnlyStage2OverTheSupport)
               in.gG * kG1 * L / 2, 1e-6);
   // The support reactions carry g1: Rg of the middle support gains g1·L.
   EXPECT_NEAR(run.r.Rgk[1] - propped.r.Rgk[1], kG1 * L, 1e-9);
+  // Nor does stage 1 stress the support section.
+  const auto& sls = run.r.Design.ConcreteConcrete->Serviceability.Supports.at(0);
+  const auto& slsPropped = propped.r.Design.ConcreteConcrete->Serviceability.Supports.at(0);
+  EXPECT_EQ(sls.SigmaC, slsPropped.SigmaC);
+  EXPECT_EQ(sls.SigmaS, slsPropped.SigmaS);
 }
 
 TEST(UnproppedPrecast, TwoSpansPlacedContinuousAddBothStagesOverTheSupport) {
@@ -80,6 +85,16 @@ TEST(UnproppedPrecast, TwoSpansPlacedContinuousAddBothStagesOverTheSupport) {
   ASSERT_EQ(supports.size(), 1u);
   const double both = -(in.gG * (in.g + kG1) + in.gQ * in.q) * L * L / 8;
   EXPECT_NEAR(supports[0].MEd, both, 1e-3 * std::fabs(both));
+  // The bottom face over the support keeps stage 1's compression, on the
+  // uncracked precast section (no top bars): M1 = −g1·L²/8 = −57,375 kNm,
+  // centroid 216,114 mm above the bottom, Ic = 2,49046e9 mm⁴ (bars by
+  // Es/Ecm): σc1 = 57,375e6·216,114/2,49046e9 = 4,979 MPa. The slab bars
+  // were not there in stage 1.
+  const CalcRun propped = Calculate(Precast({L, L}, true));
+  const auto& sls = run.r.Design.ConcreteConcrete->Serviceability.Supports.at(0);
+  const auto& slsPropped = propped.r.Design.ConcreteConcrete->Serviceability.Supports.at(0);
+  EXPECT_NEAR(sls.SigmaC - slsPropped.SigmaC, 4.979, 0.005);
+  EXPECT_EQ(sls.SigmaS, slsPropped.SigmaS);
 }
 
 TEST(UnproppedPrecast, SpanStressesAddStage1OnThePrecastSectionAlone) {
