@@ -261,29 +261,43 @@ void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
   }
 }
 
+void StationPositions(const TDoubleArr& spans, TDoubleArr& x, TIntArr& span) {
+  const int nSpans = static_cast<int>(spans.size());
+  const int n = 2 * kElemsPerSpan * nSpans;
+  x.resize(n);
+  span.resize(n);
+  double xStart = 0;
+  for (int s = 0; s < nSpans; ++s) {
+    const double Le = spans[s] / kElemsPerSpan;
+    for (int j = 0; j < kElemsPerSpan; ++j) {
+      const int e = s * kElemsPerSpan + j;
+      const double x0 = xStart + j * Le;
+      x[2 * e] = x0;
+      x[2 * e + 1] = x0 + Le;
+      span[2 * e] = span[2 * e + 1] = s;
+    }
+    xStart += spans[s];
+  }
+}
+
 void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {
   const int nSpans = sys.nSpans;
   const int nElem = kElemsPerSpan * nSpans;
   const int n = 2 * nElem;
   const auto* spanLoad = &sys.caseLoad[static_cast<std::size_t>(c) * nSpans];
   r.n = n;
-  r.x.resize(n);
-  r.span.resize(n);
+  StationPositions(sys.spans, r.x, r.span);
   r.M.resize(n);
   r.V.resize(n);
   r.w.resize(n);
   r.R.assign(nSpans + 1, 0.0);
   r.Mend.assign(2, 0.0);
 
-  double* X = r.x.data();
-  int* SP = r.span.data();
   double* M = r.M.data();
   double* V = r.V.data();
   double* W = r.w.data();
-  double xStart = 0;
   double d2 = CaseDof(sys, c, 0), d3 = CaseDof(sys, c, 1);
   for (int s = 0; s < nSpans; ++s) {
-    const double Le = sys.spans[s] / kElemsPerSpan;
     const auto& k = sys.elemK[s];
     const auto& fe = spanLoad[s];
     for (int j = 0; j < kElemsPerSpan; ++j) {
@@ -297,10 +311,6 @@ void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {
       const double f1 = (((0.0 + k[4] * d0) + k[5] * d1) + k[6] * d2) + k[7] * d3 - fe[1];
       const double f2 = (((0.0 + k[8] * d0) + k[9] * d1) + k[10] * d2) + k[11] * d3 - fe[2];
       const double f3 = (((0.0 + k[12] * d0) + k[13] * d1) + k[14] * d2) + k[15] * d3 - fe[3];
-      const double x0 = xStart + j * Le;
-      X[2 * e] = x0;
-      X[2 * e + 1] = x0 + Le;
-      SP[2 * e] = SP[2 * e + 1] = s;
       M[2 * e] = -f1;
       M[2 * e + 1] = f3;
       V[2 * e] = f0;
@@ -314,7 +324,6 @@ void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {
     r.R[s + 1] += -V[2 * e1 + 1];
     if (s == 0 && sys.clampL) r.Mend[0] = -M[0];
     if (s == nSpans - 1 && sys.clampR) r.Mend[1] = M[2 * e1 + 1];
-    xStart += sys.spans[s];
   }
 }
 

@@ -48,6 +48,9 @@ void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool
 // case gets exactly the digits of its own elimination; a non-finite
 // displacement raises CalcError.
 void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads);
+// The stations of a beam of these spans [m], as every analysis gives them:
+// their places x [m] and the span of each.
+void StationPositions(const TDoubleArr& spans, TDoubleArr& x, TIntArr& span);
 // Station results of case c of the last SolveCases.
 void CaseResult(const TBeamSystem& sys, int c, TBeamResult& result);
 // Only the deflection line of case c: w [m] at the stations, as in TBeamResult.

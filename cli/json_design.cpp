@@ -205,18 +205,24 @@ void WriteCcInterface(JsonWriter& w, const TCcInterfaceShear& j) {
   w.Close('}');
 }
 
-void WriteCcServiceability(JsonWriter& w, const TCcServiceability& s) {
+// unpropped: the beam was built without props, its stresses add the precast beam's
+void WriteCcServiceability(JsonWriter& w, const TCcServiceability& s, bool unpropped) {
   w.Key("Serviceability");
   w.Open('{');
   w.Field("wMax", s.wMax);
   WriteObjects(w, "Spans", s.Spans, [&](const auto& r) {
     w.Field("Span", r.Span);
+    if (unpropped) w.Field("Mg1", r.Mg1);
     w.Field("Mk", r.Mk);
     w.Field("Mqp", r.Mqp);
     w.Field("SigmaC", r.SigmaC);
     w.Field("SigmaS", r.SigmaS);
     w.Field("SigmaCQp", r.SigmaCQp);
     w.Field("SigmaSQp", r.SigmaSQp);
+    if (unpropped) {
+      w.Field("SigmaCPrecast", r.SigmaCPrecast);
+      w.Field("SigmaCPrecastQp", r.SigmaCPrecastQp);
+    }
     w.Field("srMax", r.srMax);
     w.Field("wk", r.wk);
   });
@@ -328,7 +334,7 @@ void WriteTimberUltimateState(JsonWriter& w, const char* key, const TTimberUltim
   w.Close('}');
 }
 
-void WriteConcreteConcrete(JsonWriter& w, const TConcreteConcreteDesign& d) {
+void WriteConcreteConcrete(JsonWriter& w, const TConcreteConcreteDesign& d, bool unpropped) {
   w.Key("ConcreteConcrete");
   w.Open('{');
   WriteObjects(w, "Sections", d.Sections, [&](const auto& p) {
@@ -343,7 +349,7 @@ void WriteConcreteConcrete(JsonWriter& w, const TConcreteConcreteDesign& d) {
   WriteCcBending(w, d.Bending);
   WriteCcShear(w, d.Shear);
   WriteCcInterface(w, d.Interface);
-  WriteCcServiceability(w, d.Serviceability);
+  WriteCcServiceability(w, d.Serviceability, unpropped);
   w.Close('}');
 }
 
@@ -568,7 +574,8 @@ void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
     WriteSteelConcrete(w, *design.SteelConcrete, design.SteelConstruction.has_value());
   // Only where the construction stage was checked, so that other outputs keep their bytes.
   if (design.SteelConstruction) WriteSteelConstruction(w, *design.SteelConstruction);
-  if (design.ConcreteConcrete) WriteConcreteConcrete(w, *design.ConcreteConcrete);
+  if (design.ConcreteConcrete)
+    WriteConcreteConcrete(w, *design.ConcreteConcrete, design.ConcreteConstruction.has_value());
   if (design.ConcreteConstruction) WriteConcreteConstruction(w, *design.ConcreteConstruction);
   if (design.TimberConcrete) WriteTimberConcrete(w, *design.TimberConcrete);
   if (design.TimberConstruction) WriteTimberConstruction(w, *design.TimberConstruction);

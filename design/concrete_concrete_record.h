@@ -106,6 +106,8 @@ struct TCcInterfaceShear {
 // Stresses of a span on the cracked section (EN 1992-1-1, 7.2) and its crack
 // width (7.3.4). The characteristic values are the worse of the short-term and
 // the long-term modulus, each its own; the quasi-permanent ones long-term.
+// Unpropped, the bar stresses are the sum of the construction stage's on the
+// precast section alone and the composite section's.
 struct TCcSpanStresses {
   int Span = 0;         // counted from 0
   double Mk = 0;        // characteristic moment at the largest design moment [kNm]
@@ -116,6 +118,13 @@ struct TCcSpanStresses {
   double SigmaSQp = 0;  // precast bottom bars, quasi-permanent, tension positive [MPa]
   double srMax = 0;     // maximum crack spacing [mm]
   double wk = 0;        // crack width, 0 when the bars are compressed [mm]
+  // Unpropped only: the construction stage's permanent moment there, on the
+  // precast section alone (characteristic and quasi-permanent alike) [kNm],
+  // and the compression at the top of the precast beam from both stages [MPa];
+  // limits 0,6·fck and 0,45·fck of the precast beam.
+  double Mg1 = 0;
+  double SigmaCPrecast = 0;
+  double SigmaCPrecastQp = 0;
 };
 
 // A restrained support: the mirrored cracked section at the long-term modulus.

@@ -4,6 +4,7 @@
 
 #include "core/report.h"
 #include "design/concrete_concrete/concrete_concrete.h"
+#include "design/concrete_concrete/construction_stage.h"
 #include "design/context.h"
 #include "design/effective_width.h"
 #include "design/slab_section.h"
@@ -79,6 +80,23 @@ TSectionFigureParts FigureParts(const TInput& in) {
   return parts;
 }
 
+// Unpropped: the precast beam alone carries the construction stage, placed
+// as the input says.
+void ConstructionStage(TCalcContext& c) {
+  const TInput& in = c.Inp;
+  c.Design.ConcreteConstruction = ComputeConcreteConstructionStage(
+      c, {.qMont = in.qMont, .w0 = in.w0, .Montaza = in.Montaza});
+}
+
+void WriteConstructionStage(const TCalcContext& c) {
+  WriteConcreteConstructionStage(c, *c.Design.ConcreteConstruction);
+}
+
+// The stage's w1 is short-term on the uncracked precast section; the precast
+// concrete creeps under g1 as the composite beam's concrete under g does, with
+// the effective modulus Ecm/(1 + φ) (EN 1992-1-1, 7.4.3(5)): w1,fin = w1·(1 + φ).
+double StageCreepFactor(const TCalcContext& c) { return 1 + c.Inp.phi; }
+
 }  // namespace
 
 const TBeamKindDesign& ConcreteConcreteKind() {
@@ -97,6 +115,13 @@ const TBeamKindDesign& ConcreteConcreteKind() {
       .DeflectionNote =
           "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
           "7.4.3) za mjerodavni moment u polju.",
+      .ConstructionStage = ConstructionStage,
+      .WriteConstructionStage = WriteConstructionStage,
+      .UnproppedDeflectionNote =
+          "Napomena: krutost raspona određena interpolacijom stanja I i II (HRN EN 1992-1-1, "
+          "7.4.3) za mjerodavni moment u polju; izvedba je bez podupiranja (vlastitu težinu "
+          "montažnog nosača i svježe ploče nosi sam montažni nosač).",
+      .StageCreepFactor = StageCreepFactor,
       .FigureParts = FigureParts,
   };
   return kind;

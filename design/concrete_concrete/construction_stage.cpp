@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "analysis/fem.h"
 #include "core/calc_error.h"
 #include "core/check.h"
 #include "design/concrete_concrete/crack_width.h"
@@ -56,27 +57,31 @@ TCcValues PrecastValues(const TInput& in) {
 }
 
 // Each span simply supported on its own: the closed forms of a uniformly
-// loaded single span at the composite analysis' stations (M = q·x(L − x)/2,
-// V = q(L/2 − x), w = q·x(L³ − 2L·x² + x³)/(24EI)); the construction load
-// of a span acts on that span alone, so its sums are its own case.
+// loaded single span (M = q·x(L − x)/2, V = q(L/2 − x), w = q·x(L³ − 2L·x² +
+// x³)/(24EI)) at the stations the composite beam's analysis will have. The
+// stage runs before that analysis (its permanent load is what comes after
+// g1), so it takes the stations from the spans; each station's place in its
+// span is counted from the span's own nodes, which puts the end stations
+// exactly on the supports: no moment there. The construction load of a span
+// acts on that span alone, so its sums are its own case.
 void AnalyseSimplySupported(TCalcContext& c, const TStageLoads& loads) {
   TStageAnalysis& a = c.Stage;
   a.g1 = loads.g1;
   const double EI = loads.EI;
   TBeamResult& G = a.G;
-  G.n = c.ResG.n;
-  G.x = c.ResG.x;
-  G.span = c.ResG.span;
+  StationPositions(c.SpanL, G.x, G.span);
+  G.n = static_cast<int>(G.x.size());
   G.M.assign(G.n, 0.0);
   G.V.assign(G.n, 0.0);
   G.w.assign(G.n, 0.0);
-  G.R.clear();
-  G.Mend.clear();
+  G.R.assign(c.nSpans + 1, 0.0);
+  G.Mend.assign(2, 0.0);
   ClearStageSums(a, G.n);
   for (int s = 0; s < G.n; ++s) {
     const int i = G.span[s];
     const double L = c.SpanL[i];
-    const double x = std::clamp(G.x[s] - XSupport(c, i), 0.0, L);
+    const int node = (s - kStationsPerSpan * i + 1) / 2;  // 0 … kElemsPerSpan along the span
+    const double x = node == kElemsPerSpan ? L : L * node / kElemsPerSpan;
     const double m = x * (L - x) / 2, v = L / 2 - x;
     G.M[s] = loads.g1 * m;
     G.V[s] = loads.g1 * v;
@@ -84,6 +89,11 @@ void AnalyseSimplySupported(TCalcContext& c, const TStageLoads& loads) {
     a.MqPos[s] = loads.q1 * m;
     a.VqPos[s] = std::max(loads.q1 * v, 0.0);
     a.VqNeg[s] = std::min(loads.q1 * v, 0.0);
+  }
+  // Each span hands half its load to either support.
+  for (int i = 0; i < c.nSpans; ++i) {
+    G.R[i] += loads.g1 * c.SpanL[i] / 2;
+    G.R[i + 1] += loads.g1 * c.SpanL[i] / 2;
   }
   StageDesignEnvelopes(a, loads.gG, loads.gQ);
 }
@@ -120,16 +130,9 @@ TPrecastStageBending SupportBending(const TCalcContext& c, int i) {
   TPrecastStageBending b;
   b.Index = i;
   b.x = XSupport(c, i);
-  b.MEd = SupportMin(c, c.Stage.MEdMin, i);
+  b.MEd = StageSupportForces(c, i).MEd;
   b.Eta = Utilisation(b.MEd, 0);
   return b;
-}
-
-double TopCompression(const TCrackedSection& cs, double M) {
-  return StressAt(cs.s, cs.p, kConcreteMat, M, cs.s.H);
-}
-double BarTension(const TCrackedSection& cs, double M) {
-  return -StressAt(cs.s, cs.p, kBarMat, M, cs.s.Bars[0].y);
 }
 
 // EN 1992-1-1, 7.2: characteristic at the worse of the short-term and the
@@ -148,11 +151,11 @@ TPrecastStageStresses SpanStresses(const TCalcContext& c, const TCcValues& v,
   r.Mqp = a.G.M[st];
   const double Mk = r.Mk * 1e6, Mqp = r.Mqp * 1e6;
   for (const TCrackedSection* cs : {&shortTerm, &longTerm}) {
-    r.SigmaS = std::max(r.SigmaS, BarTension(*cs, Mk));
-    r.SigmaC = std::max(r.SigmaC, TopCompression(*cs, Mk));
+    r.SigmaS = std::max(r.SigmaS, PrecastBarTension(*cs, Mk));
+    r.SigmaC = std::max(r.SigmaC, PrecastTopCompression(*cs, Mk));
   }
-  r.SigmaCQp = TopCompression(longTerm, Mqp);
-  r.SigmaSQp = BarTension(longTerm, Mqp);
+  r.SigmaCQp = PrecastTopCompression(longTerm, Mqp);
+  r.SigmaSQp = PrecastBarTension(longTerm, Mqp);
   const double H = longTerm.s.H;
   const TCrackWidth w = CrackWidthCC(r.SigmaSQp, v.As, in.dBar, in.cBot + in.dSw, in.bw, H, v.d,
                                      H - longTerm.p.z, v.fctmG, ConcreteEcm(in.fckG));
@@ -166,6 +169,29 @@ TPrecastStageStresses SpanStresses(const TCalcContext& c, const TCcValues& v,
 }
 
 }  // namespace
+
+TCrackedSection CrackedPrecastSection(const TCalcContext& c, double creepFactor) {
+  TCrackedSection cs;
+  BuildPrecastSection(c.Inp, PrecastValues(c.Inp).As, cs.s);
+  Crack(c, cs, creepFactor);
+  return cs;
+}
+
+double PrecastTopCompression(const TCrackedSection& precast, double M) {
+  return StressAt(precast.s, precast.p, kConcreteMat, M, precast.s.H);
+}
+
+double PrecastBarTension(const TCrackedSection& precast, double M) {
+  return -StressAt(precast.s, precast.p, kBarMat, M, precast.s.Bars[0].y);
+}
+
+double PrecastBottomCompression(const TCalcContext& c, double M) {
+  TSec sec;
+  BuildPrecastSection(c.Inp, PrecastValues(c.Inp).As, sec);
+  TSecProps uncracked;
+  ElasticProps(sec, false, uncracked, ConcreteEcm(c.Inp.fckG));
+  return StressAt(sec, uncracked, kConcreteMat, M, 0);
+}
 
 TConcreteConstructionStage ComputeConcreteConstructionStage(
     TCalcContext& c, const TConcreteConstructionStageInput& in) {

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/calc_error.h"
 #include "core/report.h"
+#include "design/concrete_concrete/construction_stage.h"
 #include "design/concrete_concrete/crack_width.h"
 #include "design/concrete_concrete/cracked_section.h"
 #include "design/concrete_concrete/design_values.h"
@@ -44,6 +46,43 @@ TCrackWidth CheckedCrackWidth(const std::string& place, double sigmaS, double As
   return w;
 }
 
+// Unpropped (EN 1992-1-1, 7.2): the construction stage's permanent load g1
+// was carried by the precast beam alone, and its stresses stay locked in it
+// when the composite section takes g and q. Each stage on its own section,
+// summed at the span's station st: stage 1's moment Mg1 on the cracked precast
+// section alone, stage 2's (Mk, Mqp, composite alone) on the cracked composite
+// section as above, each pair at the same modulus (short-term, long-term).
+// The construction load is gone by then: the characteristic and the
+// quasi-permanent combination both take g1 alone. The bottom bars add both
+// stages' tension. The slab top has nothing of stage 1 (the slab was wet), so
+// its check stays that of stage 2; the top of the precast beam, which carried
+// the stage's compression, is checked against the precast concrete: stage 1
+// at its top face plus the composite section's compression at that level
+// (stage 2 relieving it with tension is not counted on).
+void AddConstructionStageStresses(const TCalcContext& c, const TCrackedSection& shortTerm,
+                                  const TCrackedSection& longTerm, int st, TCcSpanStresses& r) {
+  const TInput& in = c.Inp;
+  r.Mg1 = c.Stage.G.M[st];
+  const double M1 = r.Mg1 * 1e6, Mk = r.Mk * 1e6, Mqp = r.Mqp * 1e6;
+  const TCrackedSection precastShort = CrackedPrecastSection(c, 1.0);
+  const TCrackedSection precastLong = CrackedPrecastSection(c, 1 + in.phi);
+  const auto precastTop = [&](const TCrackedSection& precast, const TCrackedSection& composite,
+                              double M2) {
+    return PrecastTopCompression(precast, M1) +
+           std::max(0.0, StressAt(composite.s, composite.p, 0, M2, in.hp));
+  };
+  r.SigmaS = 0;
+  r.SigmaCPrecast = 0;
+  for (const auto& [precast, composite] :
+       {std::pair{&precastShort, &shortTerm}, std::pair{&precastLong, &longTerm}}) {
+    r.SigmaS = std::max(r.SigmaS,
+                        PrecastBarTension(*precast, M1) + BottomBarTension(*composite, Mk));
+    r.SigmaCPrecast = std::max(r.SigmaCPrecast, precastTop(*precast, *composite, Mk));
+  }
+  r.SigmaSQp = PrecastBarTension(precastLong, M1) + BottomBarTension(longTerm, Mqp);
+  r.SigmaCPrecastQp = precastTop(precastLong, longTerm, Mqp);
+}
+
 TCcSpanStresses SpanStresses(const TCalcContext& c, const TCcValues& v, int i) {
   const TInput& in = c.Inp;
   // The crack width divides by the bottom reinforcement; without it the span has
@@ -68,6 +107,7 @@ TCcSpanStresses SpanStresses(const TCalcContext& c, const TCcValues& v, int i) {
   }
   r.SigmaCQp = SlabTopCompression(longTerm, Mqp);
   r.SigmaSQp = BottomBarTension(longTerm, Mqp);
+  if (Unpropped(c)) AddConstructionStageStresses(c, shortTerm, longTerm, st, r);
 
   const double H = longTerm.s.H;
   const TCrackWidth w = CheckedCrackWidth("u polju " + std::to_string(i + 1), r.SigmaSQp, v.As,
@@ -97,6 +137,14 @@ TCcSupportStresses SupportStresses(const TCalcContext& c, int i) {
 
   r.SigmaS = TensionBarStress(cs, Mk);
   r.SigmaC = StressAt(cs.s, cs.p, 0, Mk, H);  // bottom face of the precast beam
+  // Unpropped and placed continuous, the precast beam carried the stage's
+  // hogging moment alone: its bottom face keeps that compression (the slab
+  // bars were not there yet). Placed simply supported the stage has no moment
+  // here and adds nothing.
+  if (Unpropped(c)) {
+    const double M1 = SupportMin(c, c.Stage.G.M, i);
+    if (M1 < 0) r.SigmaC += PrecastBottomCompression(c, M1 * 1e6);
+  }
   r.SigmaSQp = TensionBarStress(cs, Mqp);
   const TCrackWidth w = CheckedCrackWidth(
       "nad ležajem " + std::to_string(i + 1), r.SigmaSQp, r.As, in.dsTop, in.cTop, c.SupBeff[i], H,
@@ -121,10 +169,19 @@ void CheckCrackWidth(const std::string& place, double wk, double wMax) {
 
 void WriteSpan(const TInput& in, const TCcSpanStresses& r, double wMax) {
   const std::string n = std::to_string(r.Span + 1);
+  if (!in.Podupiranje)
+    RepLine("Polje " + n + ": Mg1 = " + FmtNum(r.Mg1, 1) + " kNm (predgotovljena greda), Mk = " +
+            FmtNum(r.Mk, 1) + " kNm, Mqp = " + FmtNum(r.Mqp, 1) + " kNm (spregnuti presjek)");
   CheckCharacteristicStresses("polje " + n, r.SigmaC, in.fckP, r.SigmaS, in.fyk);
   // EN 1992-1-1, 7.2 (3)
   RepCheck("Tlak u betonu (nazovistalno) polje " + n, "{sigma}c", "0,45fck", r.SigmaCQp,
            0.45 * in.fckP, "MPa", 2);
+  if (!in.Podupiranje) {
+    RepCheck("Tlak na vrhu grede (karakt.) polje " + n, "{sigma}c", "0,6fck", r.SigmaCPrecast,
+             0.6 * in.fckG, "MPa", 2, "EN 1992-1-1, 7.2(2)");
+    RepCheck("Tlak na vrhu grede (nazovistalno) polje " + n, "{sigma}c", "0,45fck",
+             r.SigmaCPrecastQp, 0.45 * in.fckG, "MPa", 2, "EN 1992-1-1, 7.2(3)");
+  }
   RepLine("Polje " + n + ": {sigma}s,qp = " + FmtNum(r.SigmaSQp, 1) +
           " MPa, sr,max = " + FmtNum(r.srMax, 0) + " mm");
   CheckCrackWidth("polje " + n, r.wk, wMax);
@@ -155,6 +212,11 @@ void WriteCcServiceability(const TInput& in, const TCcServiceability& rec) {
   RepLine(
       "Napuknuti presjek (stanje II); mjerodavna je nepovoljnija vrijednost za "
       "kratkotrajne (Ecm) i dugotrajne (Ecm/(1+{phi})) module.");
+  if (!in.Podupiranje)
+    RepLine(
+        "Izvedba bez podupiranja: naprezanja od g1 (Mg1, napuknuti presjek same predgotovljene "
+        "grede) zbrajaju se s naprezanjima spregnutog presjeka od g i q; na vrhu predgotovljene "
+        "grede tlak od g1 i tlak spregnutog presjeka na toj razini.");
   for (const TCcSpanStresses& r : rec.Spans) WriteSpan(in, r, rec.wMax);
   for (const TCcSupportStresses& r : rec.Supports) WriteSupport(in, r, rec.wMax);
 }

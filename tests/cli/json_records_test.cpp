@@ -113,3 +113,22 @@ TEST(JsonRecords, PrecastConstructionStageOnlyWhenChecked) {
   EXPECT_EQ(o["w1"].toArray()[1].toDouble(), 3.25);
   EXPECT_EQ(o["Precamber"].toArray().size(), 2);
 }
+
+TEST(JsonRecords, PrecastSpanStressesShowTheConstructionStageOnlyUnpropped) {
+  TResults r;
+  TCcSpanStresses& span = r.Design.ConcreteConcrete.emplace().Serviceability.Spans.emplace_back();
+  span.Mg1 = 57.5;
+  span.SigmaCPrecast = 9.25;
+  span.SigmaCPrecastQp = 6.125;
+  const auto spanOf = [&] {
+    return JsonOf(r)["Design"].toObject()["ConcreteConcrete"].toObject()["Serviceability"]
+        .toObject()["Spans"].toArray()[0].toObject();
+  };
+  EXPECT_FALSE(spanOf().contains("Mg1"));
+  EXPECT_FALSE(spanOf().contains("SigmaCPrecast"));
+  r.Design.ConcreteConstruction.emplace();
+  const QJsonObject o = spanOf();
+  EXPECT_EQ(o["Mg1"].toDouble(), 57.5);
+  EXPECT_EQ(o["SigmaCPrecast"].toDouble(), 9.25);
+  EXPECT_EQ(o["SigmaCPrecastQp"].toDouble(), 6.125);
+}

@@ -105,6 +105,19 @@ TEST_F(SizingTest, UnproppedChoosesASectionThatPassesTheConstructionStage) {
   EXPECT_FALSE(Passes(lighter));
 }
 
+// Unpropped precast beams placed simply supported are sized with their
+// construction stage, each row as its own calculation gives it.
+TEST_F(SizingTest, UnproppedPrecastRowsCarryTheirOwnCalculation) {
+  TInput in = Defaults(BeamKind::ConcreteConcrete);
+  in.Rasponi = {6, 6};
+  in.Podupiranje = false;
+  in.Montaza = kMontazaSimple;
+  const TSizingResult r = Size(in);
+  ASSERT_EQ(r.Outcome, TSizingOutcome::Found) << SizingConclusion(r);
+  for (const auto& c : r.Candidates) EXPECT_EQ(c.EtaMax, EtaOf(c.Input)) << c.Name;
+  EXPECT_TRUE(Passes(r.Candidates[r.Chosen].Input));
+}
+
 // Each row's η max and governing check are those of its own calculation.
 TEST_F(SizingTest, RowsCarryTheirOwnCalculation) {
   TInput in = Defaults(BeamKind::SteelConcrete);
