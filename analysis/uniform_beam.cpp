@@ -63,14 +63,12 @@ void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TB
 
   const int n = 2 * kElemsPerSpan * nSpans;
   r.n = n;
-  r.x.resize(n);
-  r.span.resize(n);
+  StationPositions(beam.spans, r.x, r.span);
   r.M.resize(n);
   r.V.resize(n);
   r.w.resize(n);
   r.R.assign(rows, 0.0);
   r.Mend.assign(2, 0.0);
-  double xStart = 0;
   for (int s = 0; s < nSpans; ++s) {
     const double L = beam.spans[s], q = load[s], Ma = M[s], Mb = M[s + 1];
     const double Le = L / kElemsPerSpan, slope = (Mb - Ma) / L;
@@ -78,7 +76,6 @@ void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TB
     // q·x(L − x)/2, V = q(L/2 − x) + slope, and EI·w = q·x(L³ − 2L·x² + x³)/24
     // + x(L − x)·[Ma(2L − x) + Mb(L + x)]/6L (EI·w″ = −M, w = 0 at the supports).
     const auto station = [&](int k, double x) {
-      r.span[k] = s;
       r.M[k] = Ma + slope * x + q * x * (L - x) / 2;
       r.V[k] = q * (L / 2 - x) + slope;
       if (deflection)
@@ -88,9 +85,6 @@ void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TB
     };
     for (int j = 0; j < kElemsPerSpan; ++j) {
       const int k = 2 * (s * kElemsPerSpan + j);
-      const double x0 = xStart + j * Le;
-      r.x[k] = x0;
-      r.x[k + 1] = x0 + Le;
       station(k, j * Le);
       station(k + 1, j + 1 == kElemsPerSpan ? L : (j + 1) * Le);
     }
@@ -99,7 +93,6 @@ void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TB
     r.R[s + 1] -= r.V[last];
     if (s == 0 && beam.clampL) r.Mend[0] = -r.M[first];
     if (s == nSpans - 1 && beam.clampR) r.Mend[1] = r.M[last];
-    xStart += L;
   }
 }
 

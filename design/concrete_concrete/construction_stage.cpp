@@ -67,6 +67,7 @@ TCcValues PrecastValues(const TInput& in) {
 void AnalyseSimplySupported(TCalcContext& c, const TStageLoads& loads) {
   TStageAnalysis& a = c.Stage;
   a.g1 = loads.g1;
+  a.q1 = loads.q1;
   const double EI = loads.EI;
   TBeamResult& G = a.G;
   StationPositions(c.SpanL, G.x, G.span);
