@@ -52,33 +52,49 @@ void RunDeflectionCases(TCalcContext& c) {
   }
 }
 
+// The factor on w1 in the final deflection: 1 for a beam that does not creep (steel).
+double StageCreepFactor(const TCalcContext& c) {
+  const auto factor = DesignOf(c.Inp).StageCreepFactor;
+  return factor ? factor(c) : 1.0;
+}
+
 // Unpropped: the bare beam's deflection under the construction stage's
-// permanent load w1 stays in the beam (a steel beam does not creep), and the
-// precamber made, w0 at midspan of every span on a parabola, takes off from
-// the total.
+// permanent load w1 stays in the beam (in the final deflection with the kind's
+// creep factor), and the precamber made, w0 at midspan of every span on a
+// parabola, takes off from the total.
 void AddConstructionStage(const TCalcContext& c, TResults& results) {
   const double w0 = c.Inp.w0;
+  const double creep = StageCreepFactor(c);
   for (int k = 0; k < c.nStations; ++k) {
     const int i = c.ResG.span[k];
     const double xi = (c.ResG.x[k] - XSupport(c, i)) / c.SpanL[i];
     const double camber = w0 * 4 * xi * (1 - xi);
     const double w1 = 1000 * c.Stage.G.w[k];
     results.wInst[k] += w1 - camber;
-    results.wFin[k] += w1 - camber;
+    results.wFin[k] += creep * w1 - camber;
   }
 }
 
-void WriteConstructionStageDeflections(const TCalcContext& c) {
+// The largest w1 of each span [mm] times factor, as "a; b; c".
+std::string StageDeflectionsText(const TCalcContext& c, double factor) {
   std::string w1;
   for (int i = 0; i < c.nSpans; ++i) {
     double m = 0;
     for (int k = 0; k < c.nStations; ++k)
       if (c.ResG.span[k] == i) m = std::max(m, 1000 * c.Stage.G.w[k]);
-    w1 += (i > 0 ? "; " : "") + FmtNum(m, 1);
+    w1 += (i > 0 ? "; " : "") + FmtNum(factor * m, 1);
   }
-  RepLine("Faza građenja: progib nosača w1 = " + w1 +
+  return w1;
+}
+
+void WriteConstructionStageDeflections(const TCalcContext& c) {
+  RepLine("Faza građenja: progib nosača w1 = " + StageDeflectionsText(c, 1) +
           " mm (po rasponima) sadržan je u winst i wfin; izvedeno nadvišenje w0 = " +
           FmtNum(c.Inp.w0, 0) + " mm oduzeto je od njih.");
+  const double creep = StageCreepFactor(c);
+  if (creep != 1)
+    RepLine("U wfin je w1 uvećan puzanjem: " + FmtNum(creep, 2) + "·w1 = " +
+            StageDeflectionsText(c, creep) + " mm (po rasponima).");
 }
 
 // Deflection lines [mm]: permanent load everywhere plus the variable load on

@@ -73,6 +73,10 @@ struct TBeamKindDesign {
   void (*WriteConstructionStage)(const TCalcContext& c) = nullptr;
   // The deflection note of an unpropped beam, in place of DeflectionNote.
   const char* UnproppedDeflectionNote = nullptr;
+  // The factor on the construction stage's deflection w1 in the final
+  // deflection: a beam that creeps under the stage's permanent load gives more
+  // than 1. Null: w1 stays as it is (1).
+  double (*StageCreepFactor)(const TCalcContext& c) = nullptr;
   // The kind's parts of the cross-section figure.
   TSectionFigureParts (*FigureParts)(const TInput& in);
 };

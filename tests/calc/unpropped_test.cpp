@@ -92,7 +92,7 @@ TEST(Unpropped, ProppedIsTheDefaultAndWritesNoStage) {
 }
 
 TEST(Unpropped, KindsWithoutAConstructionStageAreRefused) {
-  for (BeamKind kind : {BeamKind::ConcreteConcrete, BeamKind::TimberConcrete}) {
+  for (BeamKind kind : {BeamKind::ConcreteConcrete}) {
     TInput in;
     SetDefaults(in, kind);
     in.Podupiranje = false;
