@@ -27,8 +27,8 @@ struct TStageLoads {
 // Analyses the bare beam on the state's spans and end fixity into c.Stage:
 // γG or 1,0 on g1 and γQ on q1 of each span where it is unfavourable, as the
 // composite beam's envelopes combine them. It uses the state's beam system:
-// the composite analysis is done by then, and the deflections factor their
-// own stiffnesses.
+// the driver calls it before the composite analysis, which factors the system
+// afresh with its own stiffnesses, as the deflections do theirs.
 void AnalyseStage(TCalcContext& c, const TStageLoads& loads);
 
 // One span of the stage's analysis.
