@@ -293,12 +293,18 @@ void WriteTimberConnection(JsonWriter& w, const TTimberConcreteConnection& c) {
   w.Close('}');
 }
 
-void WriteTimberUltimateState(JsonWriter& w, const char* key, const TTimberUltimateState& u) {
+// unpropped: the bare timber carried the construction stage, whose stresses the timber adds
+void WriteTimberUltimateState(JsonWriter& w, const char* key, const TTimberUltimateState& u,
+                              bool unpropped) {
   w.Key(key);
   w.Open('{');
   WriteObjects(w, "Spans", u.Spans, [&](const auto& s) {
     w.Field("Span", s.Span);
     w.Field("MEd", s.MEd);
+    if (unpropped) {
+      w.Field("MEdStage", s.MEdStage);
+      w.Field("SigmaMStage", s.SigmaMStage);
+    }
     w.Field("Sigma1", s.Sigma1);
     w.Field("SigmaM1", s.SigmaM1);
     w.Field("SigmaCTop", s.SigmaCTop);
@@ -313,6 +319,10 @@ void WriteTimberUltimateState(JsonWriter& w, const char* key, const TTimberUltim
     w.Field("Support", s.Support);
     w.Field("StiffnessSpan", s.StiffnessSpan);
     w.Field("MEd", s.MEd);
+    if (unpropped) {
+      w.Field("MEdStage", s.MEdStage);
+      w.Field("SigmaMStage", s.SigmaMStage);
+    }
     w.Field("SigmaC2", s.SigmaC2);
     w.Field("SigmaM2", s.SigmaM2);
     w.Field("EtaTimber", s.EtaTimber);
@@ -324,7 +334,9 @@ void WriteTimberUltimateState(JsonWriter& w, const char* key, const TTimberUltim
     w.Field("Span", s.Span);
     w.Field("VEd", s.VEd);
     w.Field("VEdMiddle", s.VEdMiddle);
+    if (unpropped) w.Field("VEdStage", s.VEdStage);
     w.Field("Tau2", s.Tau2);
+    if (unpropped) w.Field("TauStage", s.TauStage);
     w.Field("EtaTau", s.EtaTau);
     w.Field("FSupportZone", s.FSupportZone);
     w.Field("EtaSupportZone", s.EtaSupportZone);
@@ -358,8 +370,8 @@ void WriteTimberConcrete(JsonWriter& w, const TTimberConcreteDesign& d) {
   w.Open('{');
   WriteTimberStrengths(w, d.Strengths);
   WriteTimberConnection(w, d.Connection);
-  WriteTimberUltimateState(w, "ShortTerm", d.ShortTerm);
-  WriteTimberUltimateState(w, "LongTerm", d.LongTerm);
+  WriteTimberUltimateState(w, "ShortTerm", d.ShortTerm, d.Unpropped);
+  WriteTimberUltimateState(w, "LongTerm", d.LongTerm, d.Unpropped);
   w.Close('}');
 }
 

@@ -39,6 +39,11 @@ double SupportShear(const TCalcContext& c, int i) {
 }
 
 double ZoneMaxShear(const TCalcContext& c, int i, double a, double b) {
+  return ZoneMaxShear(c, i, a, b, [](const TCalcContext& ctx, int s) { return ctx.VEdAbs[s]; });
+}
+
+double ZoneMaxShear(const TCalcContext& c, int i, double a, double b,
+                    double (*shearAt)(const TCalcContext& c, int s)) {
   // Only the stations of span i: they are 80·i … 80·i + 79.
   const double x0 = XSupport(c, i);
   const double L = c.SpanL[i];
@@ -48,7 +53,7 @@ double ZoneMaxShear(const TCalcContext& c, int i, double a, double b) {
   for (int s = first; s < last; ++s) {
     if (c.ResG.span[s] != i) continue;
     const double r = (c.ResG.x[s] - x0) / L;
-    if (r >= a - 1e-9 && r <= b + 1e-9) m = std::max(m, c.VEdAbs[s]);
+    if (r >= a - 1e-9 && r <= b + 1e-9) m = std::max(m, shearAt(c, s));
   }
   return m;
 }

@@ -17,6 +17,10 @@ bool SupportRestrained(const TCalcContext& c, int i);
 double SupportMin(const TCalcContext& c, const TDoubleArr& arr, int i);
 double SupportShear(const TCalcContext& c, int i);                      // [kN]
 double ZoneMaxShear(const TCalcContext& c, int i, double a, double b);  // [kN]
+// The largest shear [kN] of span i between a·L and b·L, the shear at a station
+// s given by shearAt(s) in place of the design envelope's.
+double ZoneMaxShear(const TCalcContext& c, int i, double a, double b,
+                    double (*shearAt)(const TCalcContext& c, int s));
 
 // The connection is designed in ten zones of equal length per span.
 inline constexpr int kZonesPerSpan = 10;

@@ -58,9 +58,13 @@ struct TTimberConcreteConnection {
 };
 
 // A span at its largest sagging moment: stresses of the gamma method, (B.7) and (B.8).
+// Unpropped, the gamma method takes the composite section's moment, and the
+// timber adds the stress of the construction stage on the bare timber.
 struct TTimberSpanSection {
   int Span = 0;                   // counted from 0; its stiffness is the span's of the state
-  double MEd = 0;                 // [kNm]
+  double MEd = 0;                 // of the composite section [kNm]
+  double MEdStage = 0;            // construction stage on the bare timber [kNm], 0 propped
+  double SigmaMStage = 0;         // MEdStage/W at the timber's edge [MPa]
   double Sigma1 = 0;              // slab, at its centroid [MPa], compression positive
   double SigmaM1 = 0;             // slab, bending at its edge [MPa]
   double SigmaCTop = 0;           // σ1 + σm,1: slab top [MPa], limit fcd
@@ -69,17 +73,19 @@ struct TTimberSpanSection {
   bool SlabBottomCracks = false;  // the bottom tension exceeds fctd
   double SigmaT2 = 0;             // timber, tension at its centroid [MPa]
   double SigmaM2 = 0;             // timber, bending at its edge [MPa]
-  double EtaTimber = 0;           // σt,2/ft,0,d + σm,2/fm,d, EN 1995-1-1, (6.17)
+  double EtaTimber = 0;           // σt,2/ft,0,d + (σm,2 + σm,g1)/fm,d, EN 1995-1-1, (6.17)
 };
 
 // A restrained support in hogging: the slab in tension, the timber in compression.
 struct TTimberSupportSection {
   int Support = 0;        // counted from 0
   int StiffnessSpan = 0;  // the adjacent span whose stiffness acts (the smaller sef)
-  double MEd = 0;         // [kNm], negative
+  double MEd = 0;         // of the composite section [kNm], negative
+  double MEdStage = 0;    // construction stage on the bare timber [kNm], ≤ 0, 0 propped
+  double SigmaMStage = 0; // |MEdStage|/W at the timber's edge [MPa]
   double SigmaC2 = 0;     // timber, compression at its centroid [MPa]
   double SigmaM2 = 0;     // timber, bending at its edge [MPa]
-  double EtaTimber = 0;   // (σc,2/fc,0,d)² + σm,2/fm,d, EN 1995-1-1, (6.19)
+  double EtaTimber = 0;   // (σc,2/fc,0,d)² + (σm,2 + σm,g1)/fm,d, EN 1995-1-1, (6.19)
   double AsRequired = 0;  // slab tension σ1·A1 over fyk/1,15 [mm²]
   double AsProvided = 0;  // [mm²]
   double EtaAs = 0;       // As,potr/As,prov
@@ -88,10 +94,12 @@ struct TTimberSupportSection {
 // The shear of the timber and the fastener forces of one span.
 struct TTimberShearCheck {
   int Span = 0;               // counted from 0
-  double VEd = 0;             // largest shear of the span [kN]
+  double VEd = 0;             // largest shear of the composite section in the span [kN]
   double VEdMiddle = 0;       // largest shear of its middle half [kN]
+  double VEdStage = 0;        // largest shear of the construction stage, bare timber [kN]
   double Tau2 = 0;            // timber at the neutral axis, (B.9) [MPa]
-  double EtaTau = 0;          // τ2/kcr over fv,d, kcr = 0,67
+  double TauStage = 0;        // 1,5·VEdStage/(b·h), bare timber [MPa]
+  double EtaTau = 0;          // (τ2 + τg1)/kcr over fv,d, kcr = 0,67
   double FSupportZone = 0;    // one fastener at smin and VEd, (B.10) [kN]
   double EtaSupportZone = 0;  // over Fv,Rd
   double FMiddleZone = 0;     // one fastener at smax and VEd of the middle half [kN]
@@ -106,6 +114,7 @@ struct TTimberUltimateState {
 };
 
 struct TTimberConcreteDesign {
+  bool Unpropped = false;  // the bare timber carried the construction stage
   TTimberConcreteStrengths Strengths;
   TTimberConcreteConnection Connection;
   TTimberUltimateState ShortTerm;  // t = 0

@@ -42,7 +42,10 @@ double LargestAdmissibleSpacing(const TCalcContext& c, int i, const TSpanShears&
 }  // namespace
 
 TSpanShears SpanShears(const TCalcContext& c, int i) {
-  return {ZoneMaxShear(c, i, 0.0, 1.0), ZoneMaxShear(c, i, 0.25, 0.75)};
+  // Unpropped, the construction stage's load was on the bare timber before
+  // the fasteners could slip against the slab: it gives them no force.
+  return {ZoneMaxShear(c, i, 0.0, 1.0, CompositeShear),
+          ZoneMaxShear(c, i, 0.25, 0.75, CompositeShear)};
 }
 
 double ConnectorUtilisationFor(const TCalcContext& c, int i, double smin, const TSpanShears& v) {

@@ -10,6 +10,7 @@ namespace kambrel {
 
 void DesignTimberConcrete(TCalcContext& c) {
   TTimberConcreteDesign& rec = c.Design.TimberConcrete.emplace();
+  rec.Unpropped = Unpropped(c);
   rec.Strengths = TimberStrengths(c.Inp);
   ComputeConnection(c, rec.Connection);
   WriteConnectionSection(c.Inp, rec.Strengths, rec.Connection);
@@ -17,6 +18,12 @@ void DesignTimberConcrete(TCalcContext& c) {
   ComputeUltimateState(c, 0, rec.Strengths, rec.ShortTerm);
   ComputeUltimateState(c, 1, rec.Strengths, rec.LongTerm);
   RepH2("Granično stanje nosivosti (GSN)");
+  if (rec.Unpropped)
+    RepLine(
+        "Izvedba bez podupiranja: gama-postupak prima samo opterećenje spregnutog nosača (g, "
+        "q); naprezanje drva od faze građenja (g1 na samoj drvenoj gredi, {gamma}G odnosno 1,0) "
+        "dodaje se u istom vlaknu (HRN EN 1995-1-1, 6.1.6, 6.2.3 i 6.2.4), a beton i spajala "
+        "od nje nemaju sila.");
   for (int state = 0; state <= 1; ++state) WriteUltimateState(rec, state);
 
   // The deflections follow under this heading (stiffness states 2, 3 and 4).

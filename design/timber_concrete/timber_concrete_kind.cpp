@@ -3,6 +3,7 @@
 #include "design/context.h"
 #include "design/effective_width.h"
 #include "design/slab_section.h"
+#include "design/timber_concrete/construction_stage.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
 
@@ -73,6 +74,21 @@ TSectionFigureParts FigureParts(const TInput& in) {
   return parts;
 }
 
+// The construction stage of an unpropped beam: the bare timber beam carries
+// its own weight, the wet slab and the construction load.
+void ConstructionStage(TCalcContext& c) {
+  c.Design.TimberConstruction =
+      ComputeTimberConstructionStage(c, TimberConstructionStageInput(c.Inp));
+}
+
+void WriteConstructionStage(const TCalcContext& c) {
+  WriteTimberConstructionStage(c, *c.Design.TimberConstruction);
+}
+
+// The timber creeps under the stage's permanent load as under any permanent
+// load: wfin takes w1·(1 + kdef) (EN 1995-1-1, 2.3.2.2(1), kdef of Table 3.2).
+double StageCreepFactor(const TCalcContext& c) { return 1 + c.Inp.kdef; }
+
 }  // namespace
 
 // Timber of the given weight density [kN/m³], dimensions in mm.
@@ -94,6 +110,13 @@ const TBeamKindDesign& TimberConcreteKind() {
       .DeflectionStiffness = DeflectionStiffness,
       .VariableLongTermOwnLine = true,
       .Design = DesignTimberConcrete,
+      .ConstructionStage = ConstructionStage,
+      .WriteConstructionStage = WriteConstructionStage,
+      .UnproppedDeflectionNote =
+          "Napomena: izvedba je bez podupiranja (vlastitu težinu drvene grede i svježe ploče "
+          "nosi sama drvena greda); u wfin je progib faze građenja w1 uvećan puzanjem drva, "
+          "w1·(1 + kdef) (HRN EN 1995-1-1, 2.3.2.2).",
+      .StageCreepFactor = StageCreepFactor,
       .FigureParts = FigureParts,
   };
   return kind;

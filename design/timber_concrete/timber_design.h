@@ -23,7 +23,22 @@ TTimberConcreteStrengths TimberStrengths(const TInput& in);
 // Fv,Rd = kmod·Fv,Rk/γM of one fastener [N].
 double FastenerResistance(const TInput& in);
 
-// Largest design shears of span i [kN]: the whole span and its middle half.
+// The design forces of the two stages at station s [kNm], [kN]. The composite
+// section's: the design envelopes of a propped beam; unpropped, those of g and
+// q alone. The bare timber's of the construction stage (g1 with γG or 1,0):
+// 0 for a propped beam.
+double CompositeSagging(const TCalcContext& c, int s);
+double CompositeHogging(const TCalcContext& c, int s);
+double CompositeShear(const TCalcContext& c, int s);  // |VEd|
+double StageSagging(const TCalcContext& c, int s);
+double StageHogging(const TCalcContext& c, int s);
+double StageShear(const TCalcContext& c, int s);  // |VEd|
+// The smaller of momentAt at the stations either side of support i.
+double SupportHogging(const TCalcContext& c, int i,
+                      double (*momentAt)(const TCalcContext& c, int s));
+
+// Largest design shears of span i [kN]: the whole span and its middle half;
+// of the composite section, which alone loads the fasteners.
 struct TSpanShears {
   double support = 0;
   double middle = 0;

@@ -1,6 +1,7 @@
 // Ultimate limit state of a timber-concrete beam for one stiffness state (t = 0 or
 // t = ∞): stresses of the gamma method in the spans, the restrained supports, and
 // the shear of the timber and the fasteners; their record and their report lines.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,15 +46,32 @@ TGammaStresses StressesOf(const TInput& in, const TGammaSec& g, double M) {
   return s;
 }
 
+// EN 1995-1-1, 6.1.6: σm,d = MEd/W at the edge of the bare timber b×h, for
+// the construction stage's moment MEd [kNm] where it bends the timber the way
+// the composite section's moment does (sign = +1 sagging, −1 hogging).
+double BareTimberStress(const TInput& in, double MEd, double sign) {
+  const double W = in.bt * in.ht * in.ht / 6;
+  return std::max(0.0, sign * MEd) * 1e6 / W;
+}
+
+// Unpropped, the stress of the bare timber under the construction stage adds
+// to the composite section's at the same fibre, the edge of the timber: the
+// slab and the fasteners carry nothing of it (EN 1995-1-1, 6.2.3 and 6.2.4 on
+// the sum of the two stages; the gamma method, Annex B, for the second alone).
+// It is the same at t = 0 and t = ∞: the bare section's stress does not
+// depend on the moduli, and the slab's restraint of its creep is left out.
 TTimberSpanSection SpanSection(const TCalcContext& c, int i, int state,
                                const TTimberConcreteStrengths& f) {
   TGammaSec g;
   GammaSection(c, i, state, g, c.sEfSpan[i]);
-  const double M = c.MEdMax[c.SpanMaxSt[i]] * 1e6;
+  const int st = c.SpanMaxSt[i];
+  const double M = CompositeSagging(c, st) * 1e6;
   const TGammaStresses s = StressesOf(c.Inp, g, M);
   TTimberSpanSection r;
   r.Span = i;
   r.MEd = M / 1e6;
+  r.MEdStage = StageSagging(c, st);
+  r.SigmaMStage = BareTimberStress(c.Inp, r.MEdStage, 1);
   r.Sigma1 = s.s1;
   r.SigmaM1 = s.sm1;
   r.SigmaCTop = s.s1 + s.sm1;
@@ -62,7 +80,7 @@ TTimberSpanSection SpanSection(const TCalcContext& c, int i, int state,
   r.SlabBottomCracks = r.SigmaCBottom < -f.fctd;
   r.SigmaT2 = s.s2;
   r.SigmaM2 = s.sm2;
-  r.EtaTimber = TensionBending(s.s2, f.ft0d, s.sm2, f.fmd);
+  r.EtaTimber = TensionBending(s.s2, f.ft0d, s.sm2 + r.SigmaMStage, f.fmd);
   return r;
 }
 
@@ -82,12 +100,14 @@ TTimberSupportSection SupportSection(const TCalcContext& c, int i, int state,
   r.StiffnessSpan = SupportSpan(c, i);
   TGammaSec g;
   GammaSection(c, r.StiffnessSpan, state, g, c.sEfSpan[r.StiffnessSpan]);
-  const double M = std::fabs(SupportMin(c, c.MEdMin, i)) * 1e6;
+  const double M = std::fabs(SupportHogging(c, i, CompositeHogging)) * 1e6;
   const TGammaStresses s = StressesOf(in, g, M);  // hogging: slab in tension, timber in compression
   r.MEd = -(M / 1e6);
+  r.MEdStage = SupportHogging(c, i, StageHogging);
+  r.SigmaMStage = BareTimberStress(in, r.MEdStage, -1);
   r.SigmaC2 = s.s2;
   r.SigmaM2 = s.sm2;
-  r.EtaTimber = CompressionBending(s.s2, f.fc0d, s.sm2, f.fmd);
+  r.EtaTimber = CompressionBending(s.s2, f.fc0d, s.sm2 + r.SigmaMStage, f.fmd);
 
   // The slab's tension force is carried by its longitudinal reinforcement alone.
   const double Ns = s.s1 * g.A1;
@@ -112,7 +132,13 @@ TTimberShearCheck ShearCheck(const TCalcContext& c, int i, int state,
   // EN 1995-1-1, (B.9): largest shear stress at the neutral axis of the timber.
   const double h = in.ht / 2.0 + g.a2;
   r.Tau2 = 0.5 * g.E2 * h * h * V / g.EIef;
-  r.EtaTau = Utilisation(r.Tau2 / kKcr, f.fvd);
+  // Unpropped, the bare timber's largest shear stress of the construction
+  // stage, 1,5·V/(b·h) (EN 1995-1-1, 6.1.7), adds to it: the two maxima, at
+  // the centroid of the rectangle and at the composite neutral axis, are
+  // summed whether or not they lie at the same fibre, on the safe side.
+  r.VEdStage = ZoneMaxShear(c, i, 0.0, 1.0, StageShear);
+  r.TauStage = 1.5 * r.VEdStage * 1e3 / (in.bt * in.ht);
+  r.EtaTau = Utilisation((r.Tau2 + r.TauStage) / kKcr, f.fvd);
 
   r.FSupportZone = ConnectorForce(in, g, V, c.sMinSpan[i]) / 1000.0;
   r.EtaSupportZone = Utilisation(r.FSupportZone, f.FvRd);
@@ -122,7 +148,7 @@ TTimberShearCheck ShearCheck(const TCalcContext& c, int i, int state,
 }
 
 void WriteSpan(const TTimberSpanSection& r, const TGammaStiffness& g, int state,
-               const TTimberConcreteStrengths& f) {
+               const TTimberConcreteStrengths& f, bool unpropped) {
   const std::string n = std::to_string(r.Span + 1);
   RepLine("Polje " + n + " (MEd = " + FmtNum(r.MEd, 1) +
           " kNm): {gamma}1 = " + FmtNum(g.gamma1, 3) + ", a1 = " + FmtNum(g.a1, 1) +
@@ -135,31 +161,59 @@ void WriteSpan(const TTimberSpanSection& r, const TGammaStiffness& g, int state,
   if (r.SlabBottomCracks)
     RepLine("  NAPOMENA: vlak na donjem rubu ploče " + FmtNum(-r.SigmaCBottom, 2) +
             " MPa > fctd - preporuča se mreža u donjoj zoni ploče.");
-  RepLine("  Drvo: {sigma}t,2/ft,0,d + {sigma}m,2/fm,d = " + FmtNum(r.SigmaT2, 2) + "/" +
-          FmtNum(f.ft0d, 2) + " + " + FmtNum(r.SigmaM2, 2) + "/" + FmtNum(f.fmd, 2) + " = " +
-          FmtNum(r.EtaTimber, 3) + " {<=} 1  " + VerdictToken(r.EtaTimber));
+  if (unpropped) {
+    RepLine("  faza građenja, sama drvena greda: MEd,g1 = " + FmtNum(r.MEdStage, 1) +
+            " kNm, {sigma}m,g1 = MEd,g1/W = " + FmtNum(r.SigmaMStage, 2) + " MPa");
+    RepLine("  Drvo: {sigma}t,2/ft,0,d + ({sigma}m,2 + {sigma}m,g1)/fm,d = " +
+            FmtNum(r.SigmaT2, 2) + "/" + FmtNum(f.ft0d, 2) + " + (" + FmtNum(r.SigmaM2, 2) +
+            " + " + FmtNum(r.SigmaMStage, 2) + ")/" + FmtNum(f.fmd, 2) + " = " +
+            FmtNum(r.EtaTimber, 3) + " {<=} 1  " + VerdictToken(r.EtaTimber));
+  } else {
+    RepLine("  Drvo: {sigma}t,2/ft,0,d + {sigma}m,2/fm,d = " + FmtNum(r.SigmaT2, 2) + "/" +
+            FmtNum(f.ft0d, 2) + " + " + FmtNum(r.SigmaM2, 2) + "/" + FmtNum(f.fmd, 2) + " = " +
+            FmtNum(r.EtaTimber, 3) + " {<=} 1  " + VerdictToken(r.EtaTimber));
+  }
   AddTableCheck("Vlak+savijanje drva polje " + n + StateSuffix(state), r.EtaTimber);
 }
 
-void WriteSupport(const TTimberSupportSection& r, int state) {
+void WriteSupport(const TTimberSupportSection& r, int state, bool unpropped) {
   const std::string n = std::to_string(r.Support + 1);
   RepLine("Ležaj " + n + " (MEd = -" + FmtNum(-r.MEd, 1) + " kNm): drvo u tlaku {sigma}c,2 = " +
           FmtNum(r.SigmaC2, 2) + ", {sigma}m,2 = " + FmtNum(r.SigmaM2, 2) + " MPa; ploča u vlaku");
-  RepLine("  Drvo: ({sigma}c,2/fc,0,d){2} + {sigma}m,2/fm,d = " + FmtNum(r.EtaTimber, 3) +
-          " {<=} 1  " + VerdictToken(r.EtaTimber));
+  if (unpropped) {
+    RepLine("  faza građenja, sama drvena greda: MEd,g1 = " + FmtNum(r.MEdStage, 1) +
+            " kNm, {sigma}m,g1 = |MEd,g1|/W = " + FmtNum(r.SigmaMStage, 2) + " MPa");
+    RepLine("  Drvo: ({sigma}c,2/fc,0,d){2} + ({sigma}m,2 + {sigma}m,g1)/fm,d = " +
+            FmtNum(r.EtaTimber, 3) + " {<=} 1  " + VerdictToken(r.EtaTimber));
+  } else {
+    RepLine("  Drvo: ({sigma}c,2/fc,0,d){2} + {sigma}m,2/fm,d = " + FmtNum(r.EtaTimber, 3) +
+            " {<=} 1  " + VerdictToken(r.EtaTimber));
+  }
   AddTableCheck("Tlak+savijanje drva ležaj " + n + StateSuffix(state), r.EtaTimber);
   RepCheck("Armatura ploče nad ležajem " + n + StateSuffix(state), "As,potr", "As,prov",
            r.AsRequired / 100.0, r.AsProvided / 100.0, "cm{2}", 2);
 }
 
-void WriteShear(const TTimberShearCheck& r, int state, const TTimberConcreteStrengths& f) {
+void WriteShear(const TTimberShearCheck& r, int state, const TTimberConcreteStrengths& f,
+                bool unpropped) {
   const std::string n = std::to_string(r.Span + 1);
-  RepCheck("Posmik drva raspon " + n + StateSuffix(state), "{tau}2/kcr", "fv,d", r.Tau2 / kKcr,
-           f.fvd, "MPa", 2);
+  if (unpropped)
+    RepCheck("Posmik drva raspon " + n + StateSuffix(state), "({tau}2 + {tau}g1)/kcr", "fv,d",
+             (r.Tau2 + r.TauStage) / kKcr, f.fvd, "MPa", 2);
+  else
+    RepCheck("Posmik drva raspon " + n + StateSuffix(state), "{tau}2/kcr", "fv,d", r.Tau2 / kKcr,
+             f.fvd, "MPa", 2);
   RepCheck("Spajalo ležajna zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd",
            r.FSupportZone, f.FvRd, "kN", 2);
   RepCheck("Spajalo srednja zona raspon " + n + StateSuffix(state), "Fv,Ed", "Fv,Rd", r.FMiddleZone,
            f.FvRd, "kN", 2);
+}
+
+std::string ShearStageText(const TTimberUltimateState& rec) {
+  std::string v;
+  for (const TTimberShearCheck& r : rec.Shear)
+    v += (v.empty() ? "" : "; ") + FmtNum(r.VEdStage, 1);
+  return v;
 }
 
 }  // namespace
@@ -187,11 +241,14 @@ void WriteUltimateState(const TTimberConcreteDesign& d, int state) {
   RepH3("Stanje " + UltimateStateText(state));
   for (const TTimberSpanSection& r : rec.Spans) {
     const TTimberConcreteSpan& span = d.Connection.Spans[static_cast<std::size_t>(r.Span)];
-    WriteSpan(r, state == 0 ? span.ShortTerm : span.LongTerm, state, d.Strengths);
+    WriteSpan(r, state == 0 ? span.ShortTerm : span.LongTerm, state, d.Strengths, d.Unpropped);
   }
-  for (const TTimberSupportSection& r : rec.Supports) WriteSupport(r, state);
+  for (const TTimberSupportSection& r : rec.Supports) WriteSupport(r, state, d.Unpropped);
   RepH3("Posmik drva i spajala - " + UltimateStateText(state));
-  for (const TTimberShearCheck& r : rec.Shear) WriteShear(r, state, d.Strengths);
+  if (d.Unpropped)
+    RepLine("{tau}g1 = 1,5·VEd,g1/(b·h) faze građenja (sama drvena greda, VEd,g1 = " +
+            ShearStageText(rec) + " kN po rasponima); spajala nose samo VEd spregnutog nosača.");
+  for (const TTimberShearCheck& r : rec.Shear) WriteShear(r, state, d.Strengths, d.Unpropped);
 }
 
 }  // namespace kambrel

@@ -91,13 +91,19 @@ TEST(Unpropped, ProppedIsTheDefaultAndWritesNoStage) {
   for (const TCheck& c : run.r.Checks) EXPECT_EQ(c.Name.rfind("Faza građenja", 0), std::string::npos);
 }
 
-TEST(Unpropped, KindsWithoutAConstructionStageAreRefused) {
-  for (BeamKind kind : {BeamKind::TimberConcrete}) {
+TEST(Unpropped, EveryKindCalculatesAndItsStageChecksCiteTheirClauses) {
+  for (BeamKind kind : kBeamKinds) {
     TInput in;
     SetDefaults(in, kind);
     in.Podupiranje = false;
     const CalcRun run = Calculate(in);
-    EXPECT_FALSE(run.r.Ok);
-    EXPECT_NE(run.r.Msg.find("„Podupiranje tijekom betoniranja“"), std::string::npos) << run.r.Msg;
+    ASSERT_TRUE(run.r.Ok) << run.r.Msg;
+    int stageChecks = 0;
+    for (const TCheck& c : run.r.Checks) {
+      if (c.Name.rfind("Faza građenja", 0) != 0) continue;
+      ++stageChecks;
+      EXPECT_EQ(c.Clause.rfind("EN 199", 0), 0u) << c.Name << ": " << c.Clause;
+    }
+    EXPECT_GE(stageChecks, 3) << static_cast<int>(kind);
   }
 }

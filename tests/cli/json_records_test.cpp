@@ -54,6 +54,26 @@ TEST(JsonRecords, ConstructionStageOnlyWhenChecked) {
   EXPECT_EQ(o["Precamber"].toArray().size(), 2);
 }
 
+TEST(JsonRecords, TimberStageStressesOnlyOfAnUnproppedBeam) {
+  TResults r;
+  TTimberConcreteDesign& d = r.Design.TimberConcrete.emplace();
+  d.ShortTerm.Spans.emplace_back().SigmaMStage = 3.25;
+  d.ShortTerm.Supports.emplace_back().MEdStage = -11.5;
+  d.LongTerm.Shear.emplace_back().TauStage = 0.375;
+  const auto design = [&] { return JsonOf(r)["Design"].toObject()["TimberConcrete"].toObject(); };
+  const auto first = [](const QJsonObject& state, const char* key) {
+    return state[key].toArray()[0].toObject();
+  };
+  EXPECT_FALSE(first(design()["ShortTerm"].toObject(), "Spans").contains("SigmaMStage"));
+  EXPECT_FALSE(first(design()["LongTerm"].toObject(), "Shear").contains("TauStage"));
+  d.Unpropped = true;
+  const QJsonObject o = design();
+  EXPECT_EQ(first(o["ShortTerm"].toObject(), "Spans")["SigmaMStage"].toDouble(), 3.25);
+  EXPECT_EQ(first(o["ShortTerm"].toObject(), "Supports")["MEdStage"].toDouble(), -11.5);
+  EXPECT_EQ(first(o["LongTerm"].toObject(), "Shear")["TauStage"].toDouble(), 0.375);
+  EXPECT_TRUE(first(o["LongTerm"].toObject(), "Shear").contains("VEdStage"));
+}
+
 TEST(JsonRecords, TimberConstructionStageOnlyWhenChecked) {
   TResults r;
   EXPECT_FALSE(JsonOf(r)["Design"].toObject().contains("TimberConstruction"));

@@ -279,6 +279,22 @@ TEST_F(SizingTest, TimberTriesAscendingAreaDeeperFirst) {
   }
 }
 
+// Unpropped, each timber candidate is calculated with its bare timber carrying
+// the construction stage: the first to pass all of it is chosen.
+TEST_F(SizingTest, TimberUnproppedChoosesTheFirstThatPassesBothStages) {
+  TInput in = Defaults(BeamKind::TimberConcrete);
+  in.Rasponi = {6};
+  in.Podupiranje = false;
+  const TSizingResult r = Size(in, {});
+  ASSERT_EQ(r.Outcome, TSizingOutcome::Found) << SizingConclusion(r);
+  ASSERT_EQ(r.Chosen + 1, static_cast<int>(r.Candidates.size()));
+  for (std::size_t i = 0; i < r.Candidates.size(); ++i) {
+    EXPECT_FALSE(r.Candidates[i].Input.Podupiranje);
+    EXPECT_EQ(Passes(r.Candidates[i].Input), static_cast<int>(i) == r.Chosen)
+        << r.Candidates[i].Name;
+  }
+}
+
 // 76 800 mm² in lamellae of 40 mm: 120 × 640, 160 × 480 and 240 × 320 (100,
 // 140, 180, 200 and 220 give no whole lamella count).
 TEST_F(SizingTest, TimberCandidatesOnEqualAreaDeeperFirst) {

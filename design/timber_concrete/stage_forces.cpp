@@ -1,0 +1,63 @@
+// The design forces of the two stages of a timber-concrete beam. Propped, the
+// composite section carries everything: its forces are the design envelopes.
+// Unpropped, the bare timber carried the construction stage's permanent load
+// g1 before the slab hardened: that part stays in the timber alone, and only
+// what comes after it (g and q) goes through the gamma method, into the slab
+// and through the fasteners (EN 1995-1-1, B.3 for a section that is composite
+// under the load considered).
+//
+// Each stage takes γG or 1,0 on its permanent load where that is the less
+// favourable, on its own: the sum of the two stages is never below the
+// envelope that takes one factor on both, so the split stays on the safe side.
+#include <algorithm>
+#include <cmath>
+
+#include "design/context.h"
+#include "design/stations.h"
+#include "design/timber_concrete/timber_design.h"
+
+namespace kambrel {
+
+double CompositeSagging(const TCalcContext& c, int s) {
+  if (!Unpropped(c)) return c.MEdMax[s];
+  const double Mg = c.MgSt[s], gG = c.Inp.gG, gQ = c.Inp.gQ;
+  return std::max(gG * Mg + gQ * c.MqPos[s], Mg + gQ * c.MqPos[s]);
+}
+
+double CompositeHogging(const TCalcContext& c, int s) {
+  if (!Unpropped(c)) return c.MEdMin[s];
+  const double Mg = c.MgSt[s], gG = c.Inp.gG, gQ = c.Inp.gQ;
+  return std::min(gG * Mg + gQ * c.MqNeg[s], Mg + gQ * c.MqNeg[s]);
+}
+
+double CompositeShear(const TCalcContext& c, int s) {
+  if (!Unpropped(c)) return c.VEdAbs[s];
+  const double Vg = c.ResG.V[s], gG = c.Inp.gG, gQ = c.Inp.gQ;
+  const double vMax = std::max(gG * Vg + gQ * c.VqPos[s], Vg + gQ * c.VqPos[s]);
+  const double vMin = std::min(gG * Vg + gQ * c.VqNeg[s], Vg + gQ * c.VqNeg[s]);
+  return std::max(std::fabs(vMax), std::fabs(vMin));
+}
+
+double StageSagging(const TCalcContext& c, int s) {
+  if (!Unpropped(c)) return 0;
+  const double M1 = c.Stage.G.M[s];
+  return std::max(c.Inp.gG * M1, M1);
+}
+
+double StageHogging(const TCalcContext& c, int s) {
+  if (!Unpropped(c)) return 0;
+  const double M1 = c.Stage.G.M[s];
+  return std::min(c.Inp.gG * M1, M1);
+}
+
+double StageShear(const TCalcContext& c, int s) {
+  if (!Unpropped(c)) return 0;
+  return std::max(1.0, c.Inp.gG) * std::fabs(c.Stage.G.V[s]);
+}
+
+double SupportHogging(const TCalcContext& c, int i,
+                      double (*momentAt)(const TCalcContext& c, int s)) {
+  return std::min(momentAt(c, StLeftOfSupport(i)), momentAt(c, StRightOfSupport(c, i)));
+}
+
+}  // namespace kambrel
