@@ -50,6 +50,21 @@ static void BM_DefaultBeam(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultBeam)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Built unpropped: the construction stage on the bare beam, then the
+// composite beam; compare with BM_DefaultBeam of the same kind in the same run.
+static void BM_DefaultBeamUnpropped(benchmark::State& state) {
+  TInput in;
+  SetDefaults(in, kBeamKinds[static_cast<std::size_t>(state.range(0))]);
+  in.Podupiranje = false;
+  RunInput(state, in);
+}
+BENCHMARK(BM_DefaultBeamUnpropped)
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
+
 static void BM_SteelBeamSpans(benchmark::State& state) {
   TInput in;
   SetDefaults(in, BeamKind::SteelConcrete);
