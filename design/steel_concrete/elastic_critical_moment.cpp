@@ -64,10 +64,13 @@ class TScratch {
 // Symmetric banded matrix, its lower band stored row by row: (i, i − d) at
 // Row(i)[d], zero where i − d < 0. kBand rows of zeros follow row n − 1, and
 // vectors (TVec) carry kBand zeros before element 0, so that the loops over
-// a row's band need no bounds.
+// a row's band need no bounds. The loops run over `band`, the band the
+// nodes' free dofs really take (a top flange held all along leaves two a
+// node, band 3): the entries beyond it stay zero, and so do their products.
 struct TBandMatrix {
   double* a = nullptr;  // row 0
   int n = 0;
+  int band = kBand;
   double* Row(int i) { return a + i * kRow; }
   const double* Row(int i) const { return a + i * kRow; }
   double& At(int i, int j) { return Row(i)[i - j]; }
@@ -218,12 +221,12 @@ constexpr std::size_t SystemDoubles(int n) {
 
 // Lays the system out over storage of SystemDoubles(n): K and Kg zero, and
 // the padding of the vectors.
-TSystem MakeSystem(std::span<double> storage, int n) {
+TSystem MakeSystem(std::span<double> storage, int n, int band) {
   double* next = storage.data();
-  const auto matrix = [&next, n](bool zero) {
+  const auto matrix = [&next, n, band](bool zero) {
     const std::size_t size = static_cast<std::size_t>(n + kBand) * kRow;
     if (zero) std::fill_n(next, size, 0.0);
-    TBandMatrix m{next, n};
+    TBandMatrix m{next, n, band};
     next += size;
     return m;
   };
@@ -374,9 +377,10 @@ void EliminateRows(TBandMatrix& F, int j, const std::array<double, kBand + 1>& v
   (EliminateRow<A + 1>(F.Row(j + A + 1), v), ...);
 }
 
-// Factors K + α·Kg into `out`; returns the number of negative pivots, i.e. of
-// critical factors below α (Sylvester's law of inertia).
-int Factor(const TSystem& s, double alpha, TFactors& out) {
+// Factors K + α·Kg of band B into `out`; returns the number of negative
+// pivots, i.e. of critical factors below α (Sylvester's law of inertia).
+template <int B>
+int FactorBand(const TSystem& s, double alpha, TFactors& out) {
   const std::size_t size = static_cast<std::size_t>(s.n + kBand) * kRow;
   for (std::size_t i = 0; i < size; ++i) out.F.a[i] = s.K.a[i] + alpha * s.Kg.a[i];
   out.Alpha = alpha;
@@ -392,23 +396,25 @@ int Factor(const TSystem& s, double alpha, TFactors& out) {
     // Column j of L, and the rows below updated by it: (j + a, j + b) less
     // L(j + a, j)·D(j)·L(j + b, j), with v[kBand − b] = L(j + b, j)·D(j).
     std::array<double, kBand + 1> v{};
-    for (int a = 1; a <= kBand; ++a) {
+    for (int a = 1; a <= B; ++a) {
       double* r = out.F.Row(j + a);
       v[kBand - a] = r[a];
       r[a] *= dInv;
     }
-    EliminateRows(out.F, j, v, std::make_integer_sequence<int, kBand>{});
+    EliminateRows(out.F, j, v, std::make_integer_sequence<int, B>{});
   }
   return negative;
 }
 
+
 // y = A·x for the symmetric band A; each y[i] is complete once the rows
 // below i have added their share.
+template <int B>
 void Multiply(const TBandMatrix& A, const double* x, TVec y) {
   for (int i = 0; i < A.n; ++i) {
     const double* r = A.Row(i);
     double yi = r[0] * x[i];
-    for (int d = 1; d <= kBand; ++d) {
+    for (int d = 1; d <= B; ++d) {
       yi += r[d] * x[i - d];
       y[i - d] += r[d] * x[i];
     }
@@ -417,17 +423,18 @@ void Multiply(const TBandMatrix& A, const double* x, TVec y) {
 }
 
 // Solves L·D·Lᵀ·x = b in place.
+template <int B>
 void Solve(const TFactors& s, TVec x) {
   for (int i = 0; i < s.F.n; ++i) {
     const double* r = s.F.Row(i);
     double xi = x[i];
-    for (int d = 1; d <= kBand; ++d) xi -= r[d] * x[i - d];
+    for (int d = 1; d <= B; ++d) xi -= r[d] * x[i - d];
     x[i] = xi;
   }
   for (int i = 0; i < s.F.n; ++i) x[i] *= s.Dinv[i];
   for (int i = s.F.n - 1; i >= 0; --i) {
     const double* r = s.F.Row(i);
-    for (int d = 1; d <= kBand; ++d) x[i - d] -= r[d] * x[i];
+    for (int d = 1; d <= B; ++d) x[i - d] -= r[d] * x[i];
   }
 }
 
@@ -439,10 +446,11 @@ double Dot(const double* a, const double* b, int n) {
 
 // The deflection x under the start load of the stiffness at the stable α,
 // and g = Kg·x.
+template <int B>
 void StartVector(TSystem& s) {
   std::copy_n(s.f, s.n, s.x);
-  Solve(s.Stable(), s.x);
-  Multiply(s.Kg, s.x, s.g);
+  Solve<B>(s.Stable(), s.x);
+  Multiply<B>(s.Kg, s.x, s.g);
 }
 
 // Inverse iteration about the stable σ: x ← (K + σ·Kg)⁻¹·(−Kg·x),
@@ -451,13 +459,14 @@ void StartVector(TSystem& s) {
 // the pencil bounds every quotient); (K + σ·Kg)·y = −Kg·x gives it as
 // σ + yᵀ·Kg·x / yᵀ·Kg·y without another product. −∞ when y leans to a mode of
 // reversed moments (yᵀKg·y ≥ 0).
+template <int B>
 double Iterate(TSystem& s, int steps) {
   const double sigma = s.Stable().Alpha;
   double rho = -std::numeric_limits<double>::infinity();
   for (int k = 0; k < steps; ++k) {
     for (int i = 0; i < s.n; ++i) s.y[i] = -s.g[i];
-    Solve(s.Stable(), s.y);
-    Multiply(s.Kg, s.y, s.gy);
+    Solve<B>(s.Stable(), s.y);
+    Multiply<B>(s.Kg, s.y, s.gy);
     const double yKgy = Dot(s.y, s.gy, s.n);
     rho = yKgy < 0 ? sigma + Dot(s.y, s.g, s.n) / yKgy : -std::numeric_limits<double>::infinity();
     const double scale = 1 / std::sqrt(Dot(s.y, s.y, s.n));
@@ -512,8 +521,9 @@ double EstimatedFactor(const TCriticalMomentInput& in, const TBays& bays, double
 }
 
 // The critical factor from inverse iteration about the stable α.
+template <int B>
 double Converged(TSystem& sys, double lo, double hi, int steps) {
-  const double rho = Iterate(sys, steps);
+  const double rho = Iterate<B>(sys, steps);
   if (!(rho > lo)) return (lo + hi) / 2;
   return std::min(rho, hi);
 }
@@ -524,6 +534,7 @@ double Converged(TSystem& sys, double lo, double hi, int steps) {
 // more steps converge to rounding. Where the iteration does not settle (a poor
 // guess, modes close together), pivot counts bracket the factor first. Every
 // loop runs a fixed number of steps.
+template <int B>
 double SmallestPositiveFactor(TSystem& sys, double guess) {
   constexpr double kNever = std::numeric_limits<double>::infinity();
   constexpr int kDoublings = 64;
@@ -531,7 +542,7 @@ double SmallestPositiveFactor(TSystem& sys, double guess) {
   constexpr double kGap = 0.05;  // the trial shift below the bound, in parts of the bracket
   // Factors K + α·Kg into the spare set, which becomes the held one if stable.
   const auto stable = [&sys](double alpha) {
-    if (Factor(sys, alpha, sys.Fac[static_cast<std::size_t>(1 - sys.Held)]) > 0) return false;
+    if (FactorBand<B>(sys, alpha, sys.Fac[static_cast<std::size_t>(1 - sys.Held)]) > 0) return false;
     sys.Held = 1 - sys.Held;
     return true;
   };
@@ -541,14 +552,14 @@ double SmallestPositiveFactor(TSystem& sys, double guess) {
     if (k == kDoublings) return 0;
     lo /= 2;
   }
-  StartVector(sys);
+  StartVector<B>(sys);
   double hi = kNever;
   for (int steps : kRoundSteps) {
-    const double rho = Iterate(sys, steps);
+    const double rho = Iterate<B>(sys, steps);
     if (!(rho > lo)) continue;  // still leaning to a mode of reversed moments
     hi = std::min(hi, rho);
     const double trial = hi - kGap * (hi - lo);
-    if (stable(trial)) return Converged(sys, trial, hi, 2);
+    if (stable(trial)) return Converged<B>(sys, trial, hi, 2);
     hi = trial;
   }
   // The number of critical factors below α grows with α: if there is none
@@ -570,8 +581,8 @@ double SmallestPositiveFactor(TSystem& sys, double guess) {
   hi = std::min(hi, std::ldexp(lo, above));
   lo = std::ldexp(lo, below);
   const TBracket b = Bisect(lo, hi, 8, stable, true);
-  StartVector(sys);
-  return Converged(sys, b.lo, b.hi, 5);
+  StartVector<B>(sys);
+  return Converged<B>(sys, b.lo, b.hi, 5);
 }
 
 }  // namespace
@@ -590,12 +601,26 @@ double CriticalMomentFactor(const TCriticalMomentInput& in) {
   TScratch<kStackNodes> endStorage;
   const TBays bays = MakeBays(in, endStorage.Take(in.TopRestraints.size() + 1));
   const double e = in.Sec.zTop - in.Sec.zs;  // restraint level above the shear centre
-  int dofs = 0;
-  ForEachNode(in, bays, e, [&dofs](const TNodeDofs& node, int, int) { dofs += node.Count; });
+  // The free dofs, and the band two neighbouring nodes' dofs take.
+  int dofs = 0, band = 1, previous = 0;
+  ForEachNode(in, bays, e, [&](const TNodeDofs& node, int, int) {
+    dofs += node.Count;
+    band = std::max(band, previous + node.Count - 1);
+    previous = node.Count;
+  });
   TScratch<SystemDoubles(kDofs * kStackNodes)> storage;
-  TSystem sys = MakeSystem(storage.Take(SystemDoubles(dofs)), dofs);
+  TSystem sys = MakeSystem(storage.Take(SystemDoubles(dofs)), dofs, std::min(band, kBand));
   Assemble(in, bays, e, sys);
-  return SmallestPositiveFactor(sys, EstimatedFactor(in, bays, e));
+  const double guess = EstimatedFactor(in, bays, e);
+  switch (sys.K.band) {
+    case 1: return SmallestPositiveFactor<1>(sys, guess);
+    case 2: return SmallestPositiveFactor<2>(sys, guess);
+    case 3: return SmallestPositiveFactor<3>(sys, guess);
+    case 4: return SmallestPositiveFactor<4>(sys, guess);
+    case 5: return SmallestPositiveFactor<5>(sys, guess);
+    case 6: return SmallestPositiveFactor<6>(sys, guess);
+    default: return SmallestPositiveFactor<kBand>(sys, guess);
+  }
 }
 
 }  // namespace kambrel
