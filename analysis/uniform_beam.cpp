@@ -51,7 +51,7 @@ void SetUniformBeam(TUniformBeam& beam, const TDoubleArr& spans, double EI, bool
   }
 }
 
-void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TBeamResult& r) {
+void UniformBeamCase(TUniformBeam& beam, const double* load, bool full, TBeamResult& r) {
   const int nSpans = static_cast<int>(beam.spans.size()), rows = nSpans + 1;
   double* M = beam.moments.data();
   double prev = 0;
@@ -63,10 +63,12 @@ void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TB
 
   const int n = 2 * kElemsPerSpan * nSpans;
   r.n = n;
-  StationPositions(beam.spans, r.x, r.span);
+  if (full) {
+    StationPositions(beam.spans, r.x, r.span);
+    r.w.resize(n);
+  }
   r.M.resize(n);
   r.V.resize(n);
-  r.w.resize(n);
   r.R.assign(rows, 0.0);
   r.Mend.assign(2, 0.0);
   for (int s = 0; s < nSpans; ++s) {
@@ -78,7 +80,7 @@ void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TB
     const auto station = [&](int k, double x) {
       r.M[k] = Ma + slope * x + q * x * (L - x) / 2;
       r.V[k] = q * (L / 2 - x) + slope;
-      if (deflection)
+      if (full)
         r.w[k] = (q * x * (L * L * L - 2 * L * x * x + x * x * x) / 24 +
                   x * (L - x) * (Ma * (2 * L - x) + Mb * (L + x)) / (6 * L)) /
                  beam.EI;

@@ -25,7 +25,8 @@ void SetUniformBeam(TUniformBeam& beam, const TDoubleArr& spans, double EI, bool
                     bool clampR);
 
 // Station results of uniform loads [kN/m] downwards, one per span, laid out as
-// CaseResult lays them out. Without `deflection` w keeps its old values.
-void UniformBeamCase(TUniformBeam& beam, const double* load, bool deflection, TBeamResult& r);
+// CaseResult lays them out. Not `full`, only M, V, R and Mend are written (the
+// forces of a case that is only summed): x, span and w keep what they held.
+void UniformBeamCase(TUniformBeam& beam, const double* load, bool full, TBeamResult& r);
 
 }  // namespace kambrel
