@@ -1074,7 +1074,7 @@ void TestMainWindow::ConstructionStageTakesInputOnlyWhenUnpropped() {
   QCOMPARE(Edit(w, "qMont")->text(), QString("1,25"));
 
   // Changed since the results: the box, and the placing as the engineer chooses
-  // it. Of the three kinds the steel-concrete beam calculates unpropped.
+  // it (a steel-concrete beam here: the placing is the precast beams' input).
   write("steel.kmb", "[Ulaz]\r\nTip=0\r\nPodupiranje=0\r\nMontaza=1\r\n");
   QVERIFY(w.OpenProject(dir.filePath("steel.kmb")));
   answers_->Take();
