@@ -1,4 +1,5 @@
 #include "calc/envelopes.h"
+#include "core/load_combination.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,8 @@ void CalcEnvelopes(TCalcContext& c) {
     }
   }
 
-  const double gG = c.Inp.gG, gQ = c.Inp.gQ, psi2 = c.Inp.psi2;
+  const TCombinationFactors uls = UltimateCombination(c.Inp);
+  const double psi2 = c.Inp.psi2;
   // Unpropped, the ultimate limit state takes the permanent load of both
   // stages, each from its own system (EN 1994-1-1, 5.4.2.4 and 6.2.1.1); the
   // serviceability combinations below are those of the composite beam alone,
@@ -61,10 +63,10 @@ void CalcEnvelopes(TCalcContext& c) {
       Vu += c.Stage.G.V[s];
     }
     c.MgSt[s] = Mg;
-    c.MEdMax[s] = std::max(gG * Mu + gQ * mPos[s], Mu + gQ * mPos[s]);
-    c.MEdMin[s] = std::min(gG * Mu + gQ * mNeg[s], Mu + gQ * mNeg[s]);
-    c.VEdMax[s] = std::max(gG * Vu + gQ * vPos[s], Vu + gQ * vPos[s]);
-    c.VEdMin[s] = std::min(gG * Vu + gQ * vNeg[s], Vu + gQ * vNeg[s]);
+    c.MEdMax[s] = DesignMax(uls, Mu, mPos[s]);
+    c.MEdMin[s] = DesignMin(uls, Mu, mNeg[s]);
+    c.VEdMax[s] = DesignMax(uls, Vu, vPos[s]);
+    c.VEdMin[s] = DesignMin(uls, Vu, vNeg[s]);
     c.VEdAbs[s] = std::max(std::fabs(c.VEdMax[s]), std::fabs(c.VEdMin[s]));
     c.MkMax[s] = Mg + mPos[s];
     c.MkMin[s] = Mg + mNeg[s];

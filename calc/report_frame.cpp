@@ -5,6 +5,7 @@
 
 #include "analysis/fem.h"
 #include "calc/beam_kinds.h"
+#include "core/load_combination.h"
 #include "core/report.h"
 #include "core/spans_text.h"
 #include "core/user_text.h"
@@ -101,9 +102,8 @@ void WriteReactions(const TCalcContext& c, TResults& results) {
       qPos += std::max(rq.R[i], 0.0);
       qNeg += std::min(rq.R[i], 0.0);
     }
-    // favourable permanent factor 1.0
-    const double edMax = std::max(in.gG * Rg + in.gQ * qPos, Rg + in.gQ * qPos);
-    const double edMin = std::min(in.gG * Rg + in.gQ * qNeg, Rg + in.gQ * qNeg);
+    const double edMax = DesignMax(UltimateCombination(in), Rg, qPos);
+    const double edMin = DesignMin(UltimateCombination(in), Rg, qNeg);
     results.Rgk[i] = Rg;
     results.RqkMax[i] = qPos;
     results.RqkMin[i] = qNeg;

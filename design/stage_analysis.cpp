@@ -1,6 +1,7 @@
 // The analysis of the construction stage of an unpropped beam, shared by the
 // kinds whose bare beam carries the wet slab.
 #include "design/stage_analysis.h"
+#include "core/load_combination.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,16 +22,17 @@ void ClearStageSums(TStageAnalysis& a, int n) {
 }
 
 void StageDesignEnvelopes(TStageAnalysis& a, double gG, double gQ) {
+  const TCombinationFactors uls{.gG = gG, .gQ = gQ};
   const int n = a.G.n;
   a.MEdMax.assign(n, 0.0);
   a.MEdMin.assign(n, 0.0);
   a.VEdAbs.assign(n, 0.0);
   for (int s = 0; s < n; ++s) {
     const double Mg = a.G.M[s], Vg = a.G.V[s];
-    a.MEdMax[s] = std::max(gG * Mg + gQ * a.MqPos[s], Mg + gQ * a.MqPos[s]);
-    a.MEdMin[s] = std::min(gG * Mg + gQ * a.MqNeg[s], Mg + gQ * a.MqNeg[s]);
-    const double vMax = std::max(gG * Vg + gQ * a.VqPos[s], Vg + gQ * a.VqPos[s]);
-    const double vMin = std::min(gG * Vg + gQ * a.VqNeg[s], Vg + gQ * a.VqNeg[s]);
+    a.MEdMax[s] = DesignMax(uls, Mg, a.MqPos[s]);
+    a.MEdMin[s] = DesignMin(uls, Mg, a.MqNeg[s]);
+    const double vMax = DesignMax(uls, Vg, a.VqPos[s]);
+    const double vMin = DesignMin(uls, Vg, a.VqNeg[s]);
     a.VEdAbs[s] = std::max(std::fabs(vMax), std::fabs(vMin));
   }
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "design/context.h"
+#include "core/load_combination.h"
 #include "design/stations.h"
 #include "design/timber_concrete/timber_design.h"
 
@@ -20,21 +21,19 @@ namespace kambrel {
 
 double CompositeSagging(const TCalcContext& c, int s) {
   if (!Unpropped(c)) return c.MEdMax[s];
-  const double Mg = c.MgSt[s], gG = c.Inp.gG, gQ = c.Inp.gQ;
-  return std::max(gG * Mg + gQ * c.MqPos[s], Mg + gQ * c.MqPos[s]);
+  return DesignMax(UltimateCombination(c.Inp), c.MgSt[s], c.MqPos[s]);
 }
 
 double CompositeHogging(const TCalcContext& c, int s) {
   if (!Unpropped(c)) return c.MEdMin[s];
-  const double Mg = c.MgSt[s], gG = c.Inp.gG, gQ = c.Inp.gQ;
-  return std::min(gG * Mg + gQ * c.MqNeg[s], Mg + gQ * c.MqNeg[s]);
+  return DesignMin(UltimateCombination(c.Inp), c.MgSt[s], c.MqNeg[s]);
 }
 
 double CompositeShear(const TCalcContext& c, int s) {
   if (!Unpropped(c)) return c.VEdAbs[s];
-  const double Vg = c.ResG.V[s], gG = c.Inp.gG, gQ = c.Inp.gQ;
-  const double vMax = std::max(gG * Vg + gQ * c.VqPos[s], Vg + gQ * c.VqPos[s]);
-  const double vMin = std::min(gG * Vg + gQ * c.VqNeg[s], Vg + gQ * c.VqNeg[s]);
+  const TCombinationFactors uls = UltimateCombination(c.Inp);
+  const double vMax = DesignMax(uls, c.ResG.V[s], c.VqPos[s]);
+  const double vMin = DesignMin(uls, c.ResG.V[s], c.VqNeg[s]);
   return std::max(std::fabs(vMax), std::fabs(vMin));
 }
 
