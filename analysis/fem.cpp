@@ -141,8 +141,9 @@ void BuildMesh(const TDoubleArr& spans, const std::vector<TLoadCase>& cases, TBe
     TSpanNodes node;
     const bool equal = SpanNodes(spans, cases, s, node);
     std::copy(node.begin(), node.end(), sys.nodeA.begin() + s * (kElemsPerSpan + 1));
+    const double Le = spans[s] / kElemsPerSpan;
     for (int j = 0; j < kElemsPerSpan; ++j)
-      sys.elemLen[s * kElemsPerSpan + j] = equal ? spans[s] / kElemsPerSpan : node[j + 1] - node[j];
+      sys.elemLen[s * kElemsPerSpan + j] = equal ? Le : node[j + 1] - node[j];
     SpanStations(xStart, spans[s], equal, node, s, sys.x.data(), sys.span.data());
     xStart += spans[s];
   }
