@@ -428,6 +428,9 @@ void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
 
 void SolveCases(TBeamSystem& sys, const std::vector<TLoadCase>& cases) {
   const int nCases = static_cast<int>(cases.size());
+  for (const auto& lc : cases)
+    if (static_cast<int>(lc.q.size()) != sys.nSpans)
+      throw std::invalid_argument("a load case without a uniform load for every span");
   SetCaseLoads(sys, nCases, [&](int c, int s) { return cases[c].q[s]; });
   sys.point.clear();
   sys.pointBegin.resize(nCases + 1);

@@ -211,4 +211,6 @@ TEST(PointLoad, MeshKeepsItsElementsAndRejectsWhatItCannotPlace) {
   FactorBeam(spans, {kEI}, false, false, {{{0}, {{0, 3, kP}}}}, sys);
   EXPECT_THROW(SolveCases(sys, std::vector<TLoadCase>{{{0}, {{0, 5.1, kP}}}}),
                std::invalid_argument);
+  // A case without the uniform load of every span.
+  EXPECT_THROW(SolveCases(sys, std::vector<TLoadCase>{{{}, {{0, 3, kP}}}}), std::invalid_argument);
 }
