@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "core/calc_error.h"
 #include "core/lanes.h"
@@ -35,10 +37,129 @@ bool IsSupport(int node, int nNodes) { return node % kElemsPerSpan == 0 || node 
       "neodređena); provjerite dimenzije i materijale presjeka");
 }
 
+using TSpanNodes = std::array<double, kElemsPerSpan + 1>;
+
+// The places of the point loads inside span s (0 < a < L), ascending, each
+// once; returns their number.
+int InnerLoadPlaces(const TDoubleArr& spans, const std::vector<TLoadCase>& cases, int s,
+                    std::array<double, kElemsPerSpan>& at) {
+  const double L = spans[s];
+  int m = 0;
+  for (const auto& lc : cases)
+    for (const auto& p : lc.points) {
+      if (p.span != s || p.a <= 0 || p.a >= L) continue;
+      double* end = at.data() + m;
+      double* pos = std::lower_bound(at.data(), end, p.a);
+      if (pos != end && *pos == p.a) continue;
+      // Every place splits off an element: at most kElemsPerSpan − 1 of them.
+      if (m == kElemsPerSpan - 1)
+        throw CalcError("u rasponu " + std::to_string(s + 1) + " ima više od " +
+                        std::to_string(kElemsPerSpan - 1) +
+                        " različitih položaja koncentriranih sila");
+      std::copy_backward(pos, end, end + 1);
+      *pos = p.a;
+      ++m;
+    }
+  return m;
+}
+
+void CheckPointLoads(const TDoubleArr& spans, const std::vector<TLoadCase>& cases) {
+  const int nSpans = static_cast<int>(spans.size());
+  for (const auto& lc : cases)
+    for (const auto& p : lc.points)
+      if (p.span < 0 || p.span >= nSpans || !(p.a >= 0 && p.a <= spans[p.span]))
+        throw CalcError(
+            "koncentrirana sila leži izvan svojega raspona; provjerite položaje "
+            "koncentriranih sila");
+}
+
+// The nodes of span s from its left support. A span without point loads
+// inside keeps its equal division (returns true). Otherwise the span is cut
+// at the loads and its elements are shared among the pieces, at least one
+// each, every further one going to the piece of the longest elements, so that
+// the elements stay as even as the places allow.
+bool SpanNodes(const TDoubleArr& spans, const std::vector<TLoadCase>& cases, int s,
+               TSpanNodes& node) {
+  const double L = spans[s];
+  std::array<double, kElemsPerSpan> at;
+  const int m = InnerLoadPlaces(spans, cases, s, at);
+  if (m == 0) {
+    const double Le = L / kElemsPerSpan;
+    for (int j = 0; j <= kElemsPerSpan; ++j) node[j] = j * Le;
+    return true;
+  }
+  const int pieces = m + 1;
+  std::array<double, kElemsPerSpan> len;
+  std::array<int, kElemsPerSpan> count;
+  for (int i = 0; i < pieces; ++i) {
+    len[i] = (i < m ? at[i] : L) - (i > 0 ? at[i - 1] : 0.0);
+    count[i] = 1;
+  }
+  for (int extra = kElemsPerSpan - pieces; extra > 0; --extra) {
+    int longest = 0;
+    for (int i = 1; i < pieces; ++i)
+      if (len[i] / count[i] > len[longest] / count[longest]) longest = i;
+    ++count[longest];
+  }
+  int j = 0;
+  for (int i = 0; i < pieces; ++i) {
+    const double a0 = i > 0 ? at[i - 1] : 0.0;
+    const double h = len[i] / count[i];
+    for (int k = 0; k < count[i]; ++k) node[j++] = a0 + k * h;
+  }
+  node[kElemsPerSpan] = L;
+  return false;
+}
+
+// The two stations of each element of span s, the first at xStart [m].
+void SpanStations(double xStart, double L, bool equal, const TSpanNodes& node, int s, double* x,
+                  int* span) {
+  const double Le = L / kElemsPerSpan;
+  for (int j = 0; j < kElemsPerSpan; ++j) {
+    const int e = s * kElemsPerSpan + j;
+    if (equal) {
+      const double x0 = xStart + j * Le;
+      x[2 * e] = x0;
+      x[2 * e + 1] = x0 + Le;
+    } else {
+      x[2 * e] = xStart + node[j];
+      x[2 * e + 1] = xStart + node[j + 1];
+    }
+    span[2 * e] = span[2 * e + 1] = s;
+  }
+}
+
+// The mesh of sys for these spans and the point loads of these cases.
+void BuildMesh(const TDoubleArr& spans, const std::vector<TLoadCase>& cases, TBeamSystem& sys) {
+  const int nSpans = static_cast<int>(spans.size());
+  sys.nodeA.resize(static_cast<std::size_t>(nSpans) * (kElemsPerSpan + 1));
+  sys.elemLen.resize(static_cast<std::size_t>(nSpans) * kElemsPerSpan);
+  sys.x.resize(static_cast<std::size_t>(nSpans) * kStationsPerSpan);
+  sys.span.resize(sys.x.size());
+  double xStart = 0;
+  for (int s = 0; s < nSpans; ++s) {
+    TSpanNodes node;
+    const bool equal = SpanNodes(spans, cases, s, node);
+    std::copy(node.begin(), node.end(), sys.nodeA.begin() + s * (kElemsPerSpan + 1));
+    const double Le = spans[s] / kElemsPerSpan;
+    for (int j = 0; j < kElemsPerSpan; ++j)
+      sys.elemLen[s * kElemsPerSpan + j] = equal ? Le : node[j + 1] - node[j];
+    SpanStations(xStart, spans[s], equal, node, s, sys.x.data(), sys.span.data());
+    xStart += spans[s];
+  }
+}
+
 }  // namespace
 
 void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool clampR,
                 TBeamSystem& sys) {
+  static const std::vector<TLoadCase> kNoPointLoads;
+  FactorBeam(spans, EI, clampL, clampR, kNoPointLoads, sys);
+}
+
+void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool clampR,
+                const std::vector<TLoadCase>& cases, TBeamSystem& sys) {
+  CheckPointLoads(spans, cases);
   const int nSpans = static_cast<int>(spans.size());
   const int nNodes = kElemsPerSpan * nSpans + 1;
   const int N = 2 * nNodes;
@@ -47,16 +168,21 @@ void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool
   sys.clampL = clampL;
   sys.clampR = clampR;
   sys.spans = spans;
-  sys.elemK.resize(nSpans);
+  BuildMesh(spans, cases, sys);
+  sys.elemK.resize(static_cast<std::size_t>(nNodes) - 1);
   auto& K = sys.K;
   K.assign(static_cast<std::size_t>(N) * kBand, 0.0);
 
-  // Assembly of the upper band; the mirror terms are implied.
+  // Assembly of the upper band; the mirror terms are implied. Elements of
+  // one length in a span share their stiffness.
   for (int s = 0; s < nSpans; ++s) {
-    sys.elemK[s] = ElementStiffness(spans[s] / kElemsPerSpan, EI[s]);
-    const auto& k = sys.elemK[s];
     for (int j = 0; j < kElemsPerSpan; ++j) {
-      const int dof0 = 2 * (s * kElemsPerSpan + j);
+      const int e = s * kElemsPerSpan + j;
+      const double Le = sys.elemLen[e];
+      sys.elemK[e] =
+          j > 0 && Le == sys.elemLen[e - 1] ? sys.elemK[e - 1] : ElementStiffness(Le, EI[s]);
+      const auto& k = sys.elemK[e];
+      const int dof0 = 2 * e;
       for (int a = 0; a < 4; ++a)
         for (int b = a; b < 4; ++b) K[(dof0 + a) * kBand + (b - a)] += k[a * 4 + b];
     }
@@ -115,27 +241,31 @@ void FactorBeam(const TDoubleArr& spans, const TDoubleArr& EI, bool clampL, bool
 
 namespace {
 
-// The load vector of one case, node by node in the order the elements add to it.
-void AssembleLoads(const TBeamSystem& sys, const std::array<double, 4>* spanLoad, double* F,
-                   int stride) {
+// The load vector of case c, node by node in the order the elements add to
+// it, then the point loads; a support takes its loads straight into its
+// reaction.
+void AssembleLoads(const TBeamSystem& sys, int c, double* F, int stride) {
   const int nElem = kElemsPerSpan * sys.nSpans;
   const int nNodes = nElem + 1;
   const int N = sys.N;
+  const auto* elemLoad = &sys.caseLoad[static_cast<std::size_t>(c) * nElem];
   for (int node = 0; node < nNodes; ++node) {
     double fv = 0.0, fr = 0.0;
     if (node > 0) {
-      const auto& f = spanLoad[(node - 1) / kElemsPerSpan];
+      const auto& f = elemLoad[node - 1];
       fv += f[2];
       fr += f[3];
     }
     if (node < nElem) {
-      const auto& f = spanLoad[node / kElemsPerSpan];
+      const auto& f = elemLoad[node];
       fv += f[0];
       fr += f[1];
     }
     F[2 * node * stride] = fv;
     F[(2 * node + 1) * stride] = fr;
   }
+  for (int i = sys.pointBegin[c]; i < sys.pointBegin[c + 1]; ++i)
+    F[2 * sys.point[i].first * stride] -= sys.point[i].second;
   for (int node = 0; node < nNodes; node += kElemsPerSpan) F[2 * node * stride] = 0;  // supports
   F[(N - 2) * stride] = 0;  // right end support
   if (sys.clampL) F[1 * stride] = 0;
@@ -158,7 +288,7 @@ void SolveGroup(TBeamSystem& sys, int group) {
   for (int lane = 0; lane < L; ++lane) {
     const int c = group * L + lane;
     if (c < sys.nCases)
-      AssembleLoads(sys, &sys.caseLoad[static_cast<std::size_t>(c) * sys.nSpans], F + lane, L);
+      AssembleLoads(sys, c, F + lane, L);
     else
       for (int i = 0; i < N; ++i) F[i * L + lane] = 0.0;
   }
@@ -237,20 +367,45 @@ double CaseDof(const TBeamSystem& sys, int c, int dof) {
   return sys.d[(static_cast<std::size_t>(c / L) * sys.N + dof) * L + c % L];
 }
 
-}  // namespace
+// The equivalent nodal loads of every case and element, q(c, s) [kN/m] the
+// uniform load of case c on span s.
+template <class UniformLoad>
+void SetCaseLoads(TBeamSystem& sys, int nCases, UniformLoad q) {
+  const int nElem = kElemsPerSpan * sys.nSpans;
+  sys.nCases = nCases;
+  sys.caseLoad.resize(static_cast<std::size_t>(nCases) * nElem);
+  for (int c = 0; c < nCases; ++c) {
+    auto* elemLoad = &sys.caseLoad[static_cast<std::size_t>(c) * nElem];
+    for (int s = 0; s < sys.nSpans; ++s)
+      for (int j = 0; j < kElemsPerSpan; ++j) {
+        const int e = s * kElemsPerSpan + j;
+        const double Le = sys.elemLen[e];
+        elemLoad[e] =
+            j > 0 && Le == sys.elemLen[e - 1] ? elemLoad[e - 1] : ElementLoad(Le, q(c, s));
+      }
+  }
+}
 
-void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
-  const int nSpans = sys.nSpans;
-  sys.nCases = static_cast<int>(loads.size());
+// The node under point load p on the factored mesh.
+int PointNode(const TBeamSystem& sys, const TPointLoad& p) {
+  if (p.span < 0 || p.span >= sys.nSpans)
+    throw std::invalid_argument("point load on a span the beam does not have");
+  const int node0 = p.span * kElemsPerSpan;
+  if (p.a == 0) return node0;
+  if (p.a == sys.spans[p.span]) return node0 + kElemsPerSpan;
+  const auto first = sys.nodeA.begin() + p.span * (kElemsPerSpan + 1);
+  const auto last = first + kElemsPerSpan + 1;
+  const auto at = std::lower_bound(first, last, p.a);
+  if (at == last || *at != p.a)
+    throw std::invalid_argument("point load off the nodes of the factored beam");
+  return node0 + static_cast<int>(at - first);
+}
+
+void SolveAllCases(TBeamSystem& sys) {
   // A single case goes alone; the side-by-side lanes would carry no load.
   sys.lanes = sys.nCases == 1 ? 1 : TBeamSystem::kLanes;
   const int L = sys.lanes;
   const int groups = (sys.nCases + L - 1) / L;
-  sys.caseLoad.resize(static_cast<std::size_t>(sys.nCases) * nSpans);
-  for (int c = 0; c < sys.nCases; ++c)
-    for (int s = 0; s < nSpans; ++s)
-      sys.caseLoad[static_cast<std::size_t>(c) * nSpans + s] =
-          ElementLoad(sys.spans[s] / kElemsPerSpan, loads[c][s]);
   sys.F.resize(static_cast<std::size_t>(sys.N) * L);
   sys.d.resize(static_cast<std::size_t>(groups) * sys.N * L);
   for (int g = 0; g < groups; ++g) {
@@ -261,21 +416,49 @@ void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
   }
 }
 
+}  // namespace
+
+void SolveCases(TBeamSystem& sys, const std::vector<TDoubleArr>& loads) {
+  const int nCases = static_cast<int>(loads.size());
+  SetCaseLoads(sys, nCases, [&](int c, int s) { return loads[c][s]; });
+  sys.point.clear();
+  sys.pointBegin.assign(nCases + 1, 0);
+  SolveAllCases(sys);
+}
+
+void SolveCases(TBeamSystem& sys, const std::vector<TLoadCase>& cases) {
+  const int nCases = static_cast<int>(cases.size());
+  for (const auto& lc : cases)
+    if (static_cast<int>(lc.q.size()) != sys.nSpans)
+      throw std::invalid_argument("a load case without a uniform load for every span");
+  SetCaseLoads(sys, nCases, [&](int c, int s) { return cases[c].q[s]; });
+  sys.point.clear();
+  sys.pointBegin.resize(nCases + 1);
+  for (int c = 0; c < nCases; ++c) {
+    sys.pointBegin[c] = static_cast<int>(sys.point.size());
+    for (const auto& p : cases[c].points) sys.point.emplace_back(PointNode(sys, p), p.P);
+  }
+  sys.pointBegin[nCases] = static_cast<int>(sys.point.size());
+  SolveAllCases(sys);
+}
+
 void StationPositions(const TDoubleArr& spans, TDoubleArr& x, TIntArr& span) {
+  static const std::vector<TLoadCase> kNoPointLoads;
+  StationPositions(spans, kNoPointLoads, x, span);
+}
+
+void StationPositions(const TDoubleArr& spans, const std::vector<TLoadCase>& cases, TDoubleArr& x,
+                      TIntArr& span) {
+  CheckPointLoads(spans, cases);
   const int nSpans = static_cast<int>(spans.size());
-  const int n = 2 * kElemsPerSpan * nSpans;
+  const int n = kStationsPerSpan * nSpans;
   x.resize(n);
   span.resize(n);
   double xStart = 0;
   for (int s = 0; s < nSpans; ++s) {
-    const double Le = spans[s] / kElemsPerSpan;
-    for (int j = 0; j < kElemsPerSpan; ++j) {
-      const int e = s * kElemsPerSpan + j;
-      const double x0 = xStart + j * Le;
-      x[2 * e] = x0;
-      x[2 * e + 1] = x0 + Le;
-      span[2 * e] = span[2 * e + 1] = s;
-    }
+    TSpanNodes node;
+    const bool equal = SpanNodes(spans, cases, s, node);
+    SpanStations(xStart, spans[s], equal, node, s, x.data(), span.data());
     xStart += spans[s];
   }
 }
@@ -284,9 +467,10 @@ void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {
   const int nSpans = sys.nSpans;
   const int nElem = kElemsPerSpan * nSpans;
   const int n = 2 * nElem;
-  const auto* spanLoad = &sys.caseLoad[static_cast<std::size_t>(c) * nSpans];
+  const auto* elemLoad = &sys.caseLoad[static_cast<std::size_t>(c) * nElem];
   r.n = n;
-  StationPositions(sys.spans, r.x, r.span);
+  r.x = sys.x;
+  r.span = sys.span;
   r.M.resize(n);
   r.V.resize(n);
   r.w.resize(n);
@@ -298,10 +482,10 @@ void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {
   double* W = r.w.data();
   double d2 = CaseDof(sys, c, 0), d3 = CaseDof(sys, c, 1);
   for (int s = 0; s < nSpans; ++s) {
-    const auto& k = sys.elemK[s];
-    const auto& fe = spanLoad[s];
     for (int j = 0; j < kElemsPerSpan; ++j) {
       const int e = s * kElemsPerSpan + j;
+      const auto& k = sys.elemK[e];
+      const auto& fe = elemLoad[e];
       const double d0 = d2, d1 = d3;
       d2 = CaseDof(sys, c, 2 * e + 2);
       d3 = CaseDof(sys, c, 2 * e + 3);
@@ -325,6 +509,10 @@ void CaseResult(const TBeamSystem& sys, int c, TBeamResult& r) {
     if (s == 0 && sys.clampL) r.Mend[0] = -M[0];
     if (s == nSpans - 1 && sys.clampR) r.Mend[1] = M[2 * e1 + 1];
   }
+  // Point loads over a support.
+  for (int i = sys.pointBegin[c]; i < sys.pointBegin[c + 1]; ++i)
+    if (sys.point[i].first % kElemsPerSpan == 0)
+      r.R[sys.point[i].first / kElemsPerSpan] += sys.point[i].second;
 }
 
 void CaseDeflection(const TBeamSystem& sys, int c, TDoubleArr& w) {
@@ -360,6 +548,16 @@ void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TDoubleArr& 
   thread_local TBeamSystem sys;
   FactorBeam(spans, EI, clampL, clampR, sys);
   SolveFactored(sys, loads, result);
+}
+
+void SolveBeam(const TDoubleArr& spans, const TDoubleArr& EI, const TLoadCase& load, bool clampL,
+               bool clampR, TBeamResult& result) {
+  thread_local TBeamSystem sys;
+  thread_local std::vector<TLoadCase> one(1);
+  one[0] = load;
+  FactorBeam(spans, EI, clampL, clampR, one, sys);
+  SolveCases(sys, one);
+  CaseResult(sys, 0, result);
 }
 
 double SumArr(const TDoubleArr& a) {

@@ -20,6 +20,44 @@ static void BM_SolveBeam(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveBeam)->Arg(1)->Arg(3)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
+// The beam analysis of the default beam (3 spans of 8 m, permanent load on
+// all spans, variable load on each span alone): with 0 point loads through
+// today's uniform cases, with 4 point loads (secondary beams off the equal
+// division) through cases with point loads; one factorisation per analysis.
+static void BM_SolveBeamPointLoads(benchmark::State& state) {
+  const int nPoints = static_cast<int>(state.range(0));
+  const TDoubleArr spans(3, 8.0), EI(3, 150000.0);
+  const double g = 12, q = 9;
+  const TPointLoad places[] = {{0, 2.7, 1}, {1, 3.1, 1}, {1, 5.9, 1}, {2, 4.4, 1}};
+  std::vector<TLoadCase> cases(4);
+  cases[0].q.assign(3, g);
+  for (int i = 0; i < 3; ++i) {
+    cases[1 + i].q.assign(3, 0.0);
+    cases[1 + i].q[i] = q;
+  }
+  for (int k = 0; k < nPoints; ++k) {
+    const TPointLoad& p = places[k];
+    cases[0].points.push_back({p.span, p.a, 20.0});
+    cases[1 + p.span].points.push_back({p.span, p.a, 15.0});
+  }
+  TBeamSystem sys;
+  TBeamResult r;
+  for (auto _ : state) {
+    if (nPoints == 0) {
+      FactorBeam(spans, EI, false, false, sys);
+      SolveCases(sys, PermanentAndSpanCases(3, g, q));
+    } else {
+      FactorBeam(spans, EI, false, false, cases, sys);
+      SolveCases(sys, cases);
+    }
+    for (int c = 0; c < 4; ++c) {
+      CaseResult(sys, c, r);
+      benchmark::DoNotOptimize(r.M.data());
+    }
+  }
+}
+BENCHMARK(BM_SolveBeamPointLoads)->ArgName("points")->Arg(0)->Arg(4);
+
 static void RunInput(benchmark::State& state, const TInput& in) {
   SetDecimalSeparator(',');
   TResults r;
