@@ -5,6 +5,7 @@
 #include "core/report.h"
 #include "design/concrete_concrete/construction_stage.h"
 #include "design/context.h"
+#include "design/stage_load_report.h"
 #include "design/stage_deflection_report.h"
 #include "section/section.h"
 
@@ -15,17 +16,16 @@ namespace {
 const std::string kStage = "Faza građenja: ";
 
 void WriteLoads(const TCalcContext& c, const TConcreteConstructionStage& r) {
-  RepLine(
-      "Predgotovljena greda bez ploče nosi vlastitu težinu, svježi beton ploče i montažno "
-      "opterećenje: g1 = gp + gc = " +
-      FmtNum(r.gBeam, 2) + " + " + FmtNum(r.gSlab, 2) + " = " + FmtNum(r.g1, 2) +
-      " kN/m; q1 = qMont·B = " + FmtNum(r.qMont, 2) + "·" + FmtNum(c.Inp.B / 1000, 2) + " = " +
-      FmtNum(r.q1, 2) + " kN/m (HRN EN 1991-1-6, 4.11.1); {gamma}G = " + FmtNum(r.gG, 2) +
-      ", {gamma}Q = " + FmtNum(r.gQ, 2) + ", q1 po rasponima u nepovoljnom rasporedu.");
-  if (!c.Inp.VlTezina)
-    RepLine(
-        "NAPOMENA: vlastita težina predgotovljene grede i svježeg betona uzeta je u fazi "
-        "građenja iako nije uključena u proračun spregnutog nosača.");
+  WriteStageLoads(c, {.Carrier = "Predgotovljena greda bez ploče",
+                      .Symbol = "gp",
+                      .Beam = "predgotovljene grede",
+                      .gBeam = r.gBeam,
+                      .gSlab = r.gSlab,
+                      .g1 = r.g1,
+                      .qMont = r.qMont,
+                      .q1 = r.q1,
+                      .gG = r.gG,
+                      .gQ = r.gQ});
   RepLine(r.Continuous ? "Statički sustav: grede montirane kao kontinuirani nosač zadanih "
                          "raspona i ležajeva."
                        : "Statički sustav: grede montirane kao slobodno oslonjene na svakom "

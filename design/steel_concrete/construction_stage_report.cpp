@@ -5,6 +5,7 @@
 
 #include "core/report.h"
 #include "design/context.h"
+#include "design/stage_load_report.h"
 #include "design/stage_deflection_report.h"
 #include "design/steel_concrete/construction_stage.h"
 #include "design/steel_concrete/steel_concrete.h"
@@ -16,17 +17,16 @@ namespace {
 const std::string kStage = "Faza građenja: ";
 
 void WriteLoads(const TCalcContext& c, const TSteelConstructionStage& r) {
-  RepLine(
-      "Čelični nosač bez spregnute ploče nosi vlastitu težinu, svježi beton ploče i "
-      "montažno opterećenje: g1 = ga + gc = " +
-      FmtNum(r.gSteel, 2) + " + " + FmtNum(r.gSlab, 2) + " = " + FmtNum(r.g1, 2) +
-      " kN/m; q1 = qMont·B = " + FmtNum(r.qMont, 2) + "·" + FmtNum(c.Inp.B / 1000, 2) + " = " +
-      FmtNum(r.q1, 2) + " kN/m (HRN EN 1991-1-6, 4.11.1); {gamma}G = " + FmtNum(r.gG, 2) +
-      ", {gamma}Q = " + FmtNum(r.gQ, 2) + ", q1 po rasponima u nepovoljnom rasporedu.");
-  if (!c.Inp.VlTezina)
-    RepLine(
-        "NAPOMENA: vlastita težina čeličnog nosača i svježeg betona uzeta je u fazi građenja "
-        "iako nije uključena u proračun spregnutog nosača.");
+  WriteStageLoads(c, {.Carrier = "Čelični nosač bez spregnute ploče",
+                      .Symbol = "ga",
+                      .Beam = "čeličnog nosača",
+                      .gBeam = r.gSteel,
+                      .gSlab = r.gSlab,
+                      .g1 = r.g1,
+                      .qMont = r.qMont,
+                      .q1 = r.q1,
+                      .gG = r.gG,
+                      .gQ = r.gQ});
   RepLine(
       "Statički sustav: kontinuirani nosač zadanih raspona i ležajeva, krutost čeličnog "
       "presjeka Ea·Ia = 210000·" +

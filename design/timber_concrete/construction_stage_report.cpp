@@ -4,6 +4,7 @@
 
 #include "core/report.h"
 #include "design/context.h"
+#include "design/stage_load_report.h"
 #include "design/timber_concrete/construction_stage.h"
 
 namespace kambrel {
@@ -13,17 +14,16 @@ namespace {
 const std::string kStage = "Faza građenja: ";
 
 void WriteLoads(const TCalcContext& c, const TTimberConstructionStage& r) {
-  RepLine(
-      "Drvena greda bez spregnute ploče nosi vlastitu težinu, svježi beton ploče i "
-      "montažno opterećenje: g1 = gt + gc = " +
-      FmtNum(r.gTimber, 2) + " + " + FmtNum(r.gSlab, 2) + " = " + FmtNum(r.g1, 2) +
-      " kN/m; q1 = qMont·B = " + FmtNum(r.qMont, 2) + "·" + FmtNum(c.Inp.B / 1000, 2) + " = " +
-      FmtNum(r.q1, 2) + " kN/m (HRN EN 1991-1-6, 4.11.1); {gamma}G = " + FmtNum(r.gG, 2) +
-      ", {gamma}Q = " + FmtNum(r.gQ, 2) + ", q1 po rasponima u nepovoljnom rasporedu.");
-  if (!c.Inp.VlTezina)
-    RepLine(
-        "NAPOMENA: vlastita težina drvene grede i svježeg betona uzeta je u fazi građenja "
-        "iako nije uključena u proračun spregnutog nosača.");
+  WriteStageLoads(c, {.Carrier = "Drvena greda bez spregnute ploče",
+                      .Symbol = "gt",
+                      .Beam = "drvene grede",
+                      .gBeam = r.gTimber,
+                      .gSlab = r.gSlab,
+                      .g1 = r.g1,
+                      .qMont = r.qMont,
+                      .q1 = r.q1,
+                      .gG = r.gG,
+                      .gQ = r.gQ});
   RepLine(
       "Statički sustav: kontinuirani nosač zadanih raspona i ležajeva, krutost drvenog "
       "presjeka E0,mean·I = " +
