@@ -81,9 +81,26 @@ void SetCommonDefaults(TInput& in) {
   in.sUser = 0;
   SetConstructionStageDefaults(in);
   SetAdditionalLoadDefaults(in);
+  SetDeckDefaults(in);
 }
 
 }  // namespace
+
+void SetDeckDefaults(TInput& in) {
+  in.Lim = kLimNone;
+  in.hpLim = 60;
+  in.b0Lim = 120;
+  in.bDnoLim = 100;
+  in.sLim = 200;
+  in.tLim = 0.88;
+  in.fypLim = 350;
+  in.LimSmjer = kLimPerpendicular;
+  in.LimKont = 1;
+  in.LimZav = kLimWeldedThrough;
+  in.Spoj = kSpojFull;
+  in.sSpoj = 200;
+  in.etaSpoj = 0;
+}
 
 void SetAdditionalLoadDefaults(TInput& in) {
   in.Sile.clear();

@@ -99,6 +99,23 @@ struct TInput {
   int Kombinacija = 0;                // kKombinacija610, kKombinacija610ab
   double psi0 = 0;                    // combination factor of the variable load in 6.10a
   double xi = 0;  // reduction factor of the unfavourable permanent load in 6.10b
+  // Steel-concrete: profiled steel decking under the slab ("Profilirani lim"); hc is then
+  // the slab's whole depth, ribs included. The fields after Lim are read only with a deck.
+  int Lim = 0;         // kLimNone (solid slab), kLimTrapezoidal, kLimReEntrant
+  double hpLim = 0;    // rib height hp [mm]
+  double b0Lim = 0;    // width b0 of the concrete rib [mm]: trapezoidal the mean width,
+                       // re-entrant the least (EN 1994-1-1, Figures 6.12 and 6.13)
+  double bDnoLim = 0;  // width of the concrete rib at the bottom of the sheet [mm]
+  double sLim = 0;     // rib pitch [mm]
+  double tLim = 0;     // sheet thickness t [mm]
+  double fypLim = 0;   // yield strength of the sheet fyp [MPa]
+  int LimSmjer = 0;    // kLimPerpendicular, kLimParallel: the ribs to the beam
+  int LimKont = 0;     // 1: the sheet is continuous across the beam, 0: it ends on the beam
+  int LimZav = 0;      // kLimWeldedThrough, kLimHoles: how the studs are welded
+  // Steel-concrete: the degree of shear connection in the sagging parts ("Sprezanje").
+  int Spoj = 0;         // kSpojFull, kSpojGivenStuds, kSpojDegree
+  double sSpoj = 0;     // kSpojGivenStuds: the stud rows' spacing along the beam [mm]
+  double etaSpoj = 0;   // kSpojDegree: the least degree η wanted, 0 = what MEd requires
 
   bool operator==(const TInput&) const = default;
 };
@@ -114,6 +131,26 @@ inline constexpr int kMontazaCount = 2;
 inline constexpr int kKombinacija610 = 0;
 inline constexpr int kKombinacija610ab = 1;
 inline constexpr int kKombinacijaCount = 2;
+
+// Values of TInput::Lim: no deck (a solid slab), a trapezoidal or a re-entrant deck.
+inline constexpr int kLimNone = 0;
+inline constexpr int kLimTrapezoidal = 1;
+inline constexpr int kLimReEntrant = 2;
+inline constexpr int kLimCount = 3;
+// Values of TInput::LimSmjer.
+inline constexpr int kLimPerpendicular = 0;
+inline constexpr int kLimParallel = 1;
+// Values of TInput::LimZav.
+inline constexpr int kLimWeldedThrough = 0;
+inline constexpr int kLimHoles = 1;
+// Values of TInput::Spoj: full shear connection everywhere (the stud plan designed for
+// Nc,f); partial with the studs given at one spacing sSpoj; partial with each sagging
+// part designed for the compression its MEd needs, not below etaSpoj nor the least
+// degree of EN 1994-1-1, 6.6.1.2.
+inline constexpr int kSpojFull = 0;
+inline constexpr int kSpojGivenStuds = 1;
+inline constexpr int kSpojDegree = 2;
+inline constexpr int kSpojCount = 3;
 
 // The most point loads a beam may carry: more than a floor beam meets, few enough that each
 // load's own influence lines stay cheap.
@@ -139,6 +176,17 @@ void SetAdditionalLoadDefaults(TInput& input);
 // Whether a list of extra loads per span puts load on any span: an empty list and one of
 // zeros both leave every span with g and q alone.
 bool LoadsSomeSpan(const TDoubleArr& perSpan);
+
+// The deck and the shear connection of the defaults: a solid slab with full shear
+// connection; the deck fields hold a trapezoidal deck 60/200 t = 0,88 of S350 (EN 10346)
+// with perpendicular ribs, continuous across the beam, studs welded through; a given
+// spacing of 200 mm and a degree as MEd requires.
+void SetDeckDefaults(TInput& input);
+
+// Whether the slab of a steel-concrete beam lies on profiled decking.
+inline bool HasDeck(const TInput& input) {
+  return input.Kind == BeamKind::SteelConcrete && input.Lim != kLimNone;
+}
 
 // Report names of the kinds, in the order of their numbers.
 extern const std::array<const char*, 3> TypeNames;

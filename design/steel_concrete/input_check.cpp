@@ -1,3 +1,4 @@
+#include "core/deck_input_check.h"
 #include "design/steel_concrete/steel_concrete.h"
 
 namespace kambrel {
@@ -9,6 +10,7 @@ std::string CheckSteelConcreteInput(const TInput& in) {
   if (!steelOk) return "Provjerite dimenzije i čelik nosača (ha, bft, tft, bfb, tfb, tw, fy).";
   if (!(in.dStud > 0 && in.hStud > 0 && in.fuStud > 0))
     return "Provjerite podatke moždanika (dStud, hStud, fuStud).";
+  if (const TInputFault fault = FirstDeckFault(in)) return fault.Message;
   return {};
 }
 
