@@ -1,5 +1,7 @@
 #include "core/deck_input_check.h"
 
+#include <cmath>
+
 #include "core/report.h"
 
 namespace kambrel {
@@ -66,6 +68,14 @@ TInputFault PerpendicularRibFault(const TInput& in) {
 TInputFault ConnectionFault(const TInput& in) {
   if (in.Spoj == kSpojGivenStuds && !(in.sSpoj > 0))
     return Fault("sSpoj", "Razmak redova moždanika s [mm]", "mora biti veći od 0");
+  // Across the beam the ribs hold the rows: one row per rib at most.
+  if (in.Spoj == kSpojGivenStuds && HasDeck(in) && in.LimSmjer == kLimPerpendicular) {
+    const double ribs = in.sSpoj / in.sLim;
+    if (!(ribs >= 1 - 1e-9 && std::fabs(ribs - std::round(ribs)) <= 1e-6))
+      return Fault("sSpoj", "Razmak redova moždanika s [mm]",
+                   "s rebrima okomitim na gredu razmak je višekratnik razmaka rebara " +
+                       Mm(in.sLim));
+  }
   if (in.Spoj == kSpojDegree && !(in.etaSpoj >= 0 && in.etaSpoj <= 1))
     return Fault("etaSpoj", "Stupanj sprezanja η (0 = prema MEd)",
                  "upisano " + FmtNum(in.etaSpoj, 2) + ", dopušteno od 0 do 1");

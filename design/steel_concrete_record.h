@@ -99,12 +99,55 @@ struct TStudDetailing {
   double hc = 0;             // slab depth: the top of the stud stays within it (6.6.5.2(2))
   double Cover = 0;          // concrete above the top of the stud, hc − hsc
   double CoverRequired = 0;  // where cover is required: max(20; cTop − 5) (6.6.5.2(1))
+  bool SolidSlab = true;     // no profiled decking
+  double hscDeckMin = 0;     // with a deck: hp + 2d (6.6.5.8(1))
+  double RibWidth = 0;       // with a deck: b0 of the concrete rib
+  double RibWidthMin = 0;    // 50 mm (6.6.5.8(2))
+  double Pitch = 0;          // ribs perpendicular: the rib pitch the spacing steps by; else 0
   // The limits of the row on the flange that it breaks, as words for a list of
   // sizes ("razmak poprečno et = 41,0 mm < 47,5 mm"); empty when the row fits.
   std::string RowMisfit;
 };
 
+// The reduction of a stud's resistance for profiled decking (EN 1994-1-1, 6.6.4).
+struct TDeckStudReduction {
+  bool RibsParallel = false;  // kl of 6.6.4.1; else kt of 6.6.4.2
+  int StudsPerRib = 0;        // nr, ribs perpendicular
+  double hscUsed = 0;         // hsc in the formula, at most hp + 75 mm [mm]
+  double kFormula = 0;        // Eq. (6.22) or (6.23) before the upper limit
+  double kMax = 0;            // kt,max of Table 6.2, or 1,0 for kl
+  double k = 0;               // the factor used, min(kFormula, kMax)
+  double fuUsed = 0;          // fu in PRd,1: at most 450 MPa with ribs perpendicular [MPa]
+  double PRdSolid = 0;        // the stud in a solid slab with fuUsed [kN]
+};
+
+// The degree of shear connection of one span's sagging region (EN 1994-1-1, 6.2.1.3,
+// 6.6.1.2); lengths in m, forces in kN, moments in kNm.
+struct TPartialConnection {
+  int Span = 0;              // counted from 0
+  double Le = 0;             // distance between the points of zero moment (Figure 5.1)
+  bool Ductile = true;       // the studs are ductile by 6.6.1.2(1) or (3)
+  int EtaMinEquation = 0;    // 12, 14, 16 (or 13, 15, 17: Le too long): the equation of ηmin
+  double EtaMin = 0;         // least degree, 1 where the studs are not ductile
+  double Ncf = 0;            // Nc,f: the slab's compression with full connection
+  double NcRequired = 0;     // kSpojDegree: the compression the span's MEd needs
+  double Nc = 0;             // compression the studs provide, the smaller of the two parts
+  double Eta = 0;            // Nc/Nc,f, at most 1
+  double MplaRd = 0;         // plastic moment of the steel section alone
+  double MplRd = 0;          // plastic moment with full connection
+  double MRdInterpolation = 0;  // Mpl,a,Rd + η·(Mpl,Rd − Mpl,a,Rd), 6.2.1.3(5)
+  double MRdStressBlock = 0;    // plastic stress blocks with Nc in the slab, 6.2.1.3(3)
+  bool Interpolation = false;   // MRd taken by 6.2.1.3(5) (6.6.1.2(3) requires it)
+  bool ElasticSection = false;  // Class 3 or 4: partial connection is not allowed (ηmin = 1)
+  double MRd = 0;               // the resistance used
+};
+
 struct TStudConnection {
+  bool Deck = false;            // the slab lies on profiled decking
+  TDeckStudReduction DeckReduction;  // with a deck
+  // Partial connection (TInput::Spoj other than kSpojFull): one per span; empty with full.
+  std::vector<TPartialConnection> Partial;
+  double Pitch = 0;  // ribs across the beam: the rib pitch the spacing steps by [mm]; else 0
   double PRd1 = 0;                          // failure of the stud steel [kN]
   double PRd2 = 0;                          // failure of the concrete [kN]
   double Alpha = 0;                         // α of PRd,2

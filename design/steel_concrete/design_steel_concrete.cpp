@@ -33,8 +33,9 @@ void DesignSteelConcrete(TCalcContext& c) {
   WriteSteelSectionProperties(c, d);
   TSteelConcreteDesign& rec = c.Design.SteelConcrete.emplace();
   ComputeSteelUltimateLimitState(c, d, rec);
+  // Partial shear connection lowers the spans' resistance before it is reported.
+  ComputeStudConnection(c, d, rec);
   WriteSteelUltimateLimitState(c, d, rec);
-  ComputeStudConnection(c, d, rec.Connection);
   WriteStudConnection(c.Inp, rec.Connection);
   ComputeSteelServiceability(c, rec.Serviceability);
   WriteSteelServiceability(c.Inp, rec.Serviceability);

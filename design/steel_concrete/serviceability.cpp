@@ -9,6 +9,7 @@
 #include "design/context.h"
 #include "design/stations.h"
 #include "design/steel_concrete/steel_concrete.h"
+#include "design/steel_concrete/deck_geometry.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/elastic.h"
 
@@ -109,8 +110,10 @@ TSteelSupportStresses SupportStresses(const TCalcContext& c, int i, double sigma
   ElasticProps(s, false, P0, kEa);
   double Aslab;
   const double z0 = SlabCentroid(s, Aslab) - P0.z;
-  r.kc = std::min(1 / (1 + in.hc / (2 * std::max(1.0, z0))) + 0.3, 1.0);
-  r.Act = c.SupBeff[i] * in.hc;
+  // hc of the flange without the ribs of a deck.
+  const double hFlange = SlabDepthAboveRibs(in);
+  r.kc = std::min(1 / (1 + hFlange / (2 * std::max(1.0, z0))) + 0.3, 1.0);
+  r.Act = c.SupBeff[i] * hFlange;
   r.AsMin = r.kc * 0.9 * 0.8 * fctm * r.Act / sigmaAllowed;  // ks = 0,9, k = 0,8
   r.AsProvided = (in.AsTop + in.AsBot) * c.SupBeff[i] / 1000;
   r.SigmaSQp = MaxBarTension(cracked, -SupportMin(c, c.MqpMin, i) * 1e6);

@@ -12,6 +12,10 @@
 #include "core/report.h"
 #include "design/context.h"
 #include "design/stations.h"
+#include "design/steel_concrete/deck_geometry.h"
+#include "design/steel_concrete/deck_studs.h"
+#include "design/steel_concrete/partial_connection.h"
+#include "design/steel_concrete/partial_connection_design.h"
 #include "design/steel_concrete/steel_design.h"
 #include "design/steel_concrete/stud_detailing.h"
 #include "design/steel_concrete/studs.h"
@@ -22,13 +26,19 @@ namespace kambrel {
 namespace {
 
 struct TStudLimits {
-  double PRd = 0;   // [N]
-  double smin = 0;  // [mm]
-  double smax = 0;  // [mm]
+  double PRd = 0;    // [N]
+  double smin = 0;   // [mm]
+  double smax = 0;   // [mm]
+  double pitch = 0;  // ribs across the beam: the spacing steps by the rib pitch [mm]; else 0
 };
 
 TStudLimits StudLimits(const TInput& in, const TSteelDesign& d, TStudConnection& rec) {
-  const TStudResistance r = StudResistance(in.dStud, in.hStud, in.fuStud, in.fckP, d.Ecm);
+  rec.Deck = HasDeck(in);
+  if (rec.Deck) rec.DeckReduction = DeckStudReduction(in, d.Ecm);
+  const double fu = rec.Deck ? rec.DeckReduction.fuUsed : in.fuStud;
+  TStudResistance r = StudResistance(in.dStud, in.hStud, fu, in.fckP, d.Ecm);
+  // EN 1994-1-1, 6.6.4: the solid slab's resistance times kl or kt.
+  if (rec.Deck) r.PRd *= rec.DeckReduction.k;
   if (!(r.PRd > 0))
     throw CalcError(
         "otpornost moždanika PRd nije veća od 0; provjerite beton ploče (fck) i "
@@ -38,6 +48,8 @@ TStudLimits StudLimits(const TInput& in, const TSteelDesign& d, TStudConnection&
   lim.PRd = r.PRd;
   lim.smax = std::min(6 * in.hc, 800.0);  // EN 1994-1-1, 6.6.5.5(3)
   lim.smin = 5 * in.dStud;                // EN 1994-1-1, 6.6.5.7(4)
+  if (rec.Deck && in.LimSmjer == kLimPerpendicular) lim.pitch = in.sLim;
+  rec.Pitch = lim.pitch;
   rec.PRd1 = r.PRd1 / 1000;
   rec.PRd2 = r.PRd2 / 1000;
   rec.Alpha = r.alpha;
@@ -72,7 +84,14 @@ void AddSpanZones(const TCalcContext& c, int i, const TStudLimits& lim, std::vec
       if (x >= z.x0 - 1e-9 && x <= z.x1 + 1e-9)
         z.v = std::max(z.v, c.VEdAbs[st] * 1000 * Sc / P0.I);
     }
-    z.s = z.v > 0 ? in.nStud * lim.PRd / z.v : lim.smax;
+    // With partial connection the studs are ductile and may be spaced evenly between
+    // the critical sections (EN 1994-1-1, 6.6.1.3(3)): the elastic flow does not set them.
+    if (in.Spoj == kSpojGivenStuds)
+      z.s = in.sSpoj;
+    else if (in.Spoj == kSpojDegree)
+      z.s = lim.smax;
+    else
+      z.s = z.v > 0 ? in.nStud * lim.PRd / z.v : lim.smax;
     zones.push_back(z);
   }
 }
@@ -95,12 +114,12 @@ bool InPart(const TCalcContext& c, const TZone& z, const TStudConnectionPart& p)
   return mid >= p.x0 && mid <= p.x1;
 }
 
-// Full shear connection between a support and the section of the largest
-// sagging moment (EN 1994-1-1, 6.6.1.2): the studs of the zones whose midpoint
-// lies in [a, b] must carry Ncf [N]; their spacing is reduced when they do not.
-TStudConnectionPart RequireFullConnection(const TCalcContext& c, int i, double a, double b,
-                                          double Ncf, const TStudLimits& lim,
-                                          std::vector<TZone>& zones) {
+// The connection between a support and the section of the largest sagging moment
+// (EN 1994-1-1, 6.6.1.2): the studs of the zones whose midpoint lies in [a, b] must
+// carry Ncf [N]; when `adjust`, their spacing is reduced where they do not.
+TStudConnectionPart RequireConnection(const TCalcContext& c, int i, double a, double b,
+                                      double Ncf, const TStudLimits& lim,
+                                      std::vector<TZone>& zones, bool adjust) {
   const int nStud = c.Inp.nStud;
   TStudConnectionPart part;
   part.Span = i;
@@ -111,10 +130,19 @@ TStudConnectionPart RequireFullConnection(const TCalcContext& c, int i, double a
   double nprov = 0;
   for (const auto& z : zones)
     if (InPart(c, z, part)) nprov += (z.x1 - z.x0) * 1000 / std::min(lim.smax, z.s) * nStud;
-  if (nprov > 0 && nprov < part.nRequired)
+  if (adjust && nprov > 0 && nprov < part.nRequired)
     for (auto& z : zones)
       if (InPart(c, z, part)) z.s = std::min(lim.smax, z.s) * nprov / part.nRequired;
   return part;
+}
+
+// The adopted spacing for a required one: with ribs across the beam a whole number of rib
+// pitches, one row per rib at most; a required spacing below the pitch is rounded as
+// without ribs, and the check of the rows in ribs fails.
+double AdoptedSpacing(double sreq, const TStudLimits& lim) {
+  const double s = std::min(lim.smax, sreq);
+  if (lim.pitch > 0 && s >= lim.pitch) return lim.pitch * std::floor(s / lim.pitch);
+  return AdoptedStudSpacing(sreq, lim.smin, lim.smax);
 }
 
 // Adopts the spacing and the count of every zone.
@@ -130,7 +158,7 @@ void AdoptSpacings(const TCalcContext& c, const TStudLimits& lim, std::vector<TZ
       throw CalcError("razmak moždanika bio bi manji od 5 mm u rasponu " +
                       std::to_string(z.span + 1) +
                       "; potrebno je više ili većih moždanika u poprečnom redu");
-    z.s = AdoptedStudSpacing(sreq, lim.smin, lim.smax);
+    z.s = in.Spoj == kSpojGivenStuds ? sreq : AdoptedSpacing(sreq, lim);
     z.n = ZoneStudCount((z.x1 - z.x0) * 1000, z.s, in.nStud);
     rec.Total += z.n;
     rec.sMinProvided = std::min(rec.sMinProvided, z.s);
@@ -217,21 +245,30 @@ void WriteTransverseReinforcement(const TStudConnection& rec) {
 
 }  // namespace
 
-void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TStudConnection& rec) {
+void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TSteelConcreteDesign& design) {
+  TStudConnection& rec = design.Connection;
   rec = TStudConnection{};
-  const TStudLimits lim = StudLimits(c.Inp, d, rec);
+  const TInput& in = c.Inp;
+  const TStudLimits lim = StudLimits(in, d, rec);
+  std::vector<TSagging> sagging;
+  if (in.Spoj != kSpojFull) sagging = SaggingRegions(c, d, design);
   std::vector<TZone> zones;
   zones.reserve(static_cast<std::size_t>(c.nSpans) * kZonesPerSpan);
   for (int i = 0; i < c.nSpans; ++i) {
     AddSpanZones(c, i, lim, zones);
     const double xm = c.ResG.x[c.SpanMaxSt[i]];
-    rec.Parts.push_back(
-        RequireFullConnection(c, i, XSupport(c, i), xm, d.NcSpan[i] + d.NsSup[i], lim, zones));
-    rec.Parts.push_back(RequireFullConnection(c, i, xm, XSupport(c, i + 1),
-                                              d.NcSpan[i] + d.NsSup[i + 1], lim, zones));
+    // The slab's compression at the section of the largest moment: Nc,f with full
+    // connection, what MEd needs with a designed degree, Nc,f as the reference otherwise.
+    const double Nc = in.Spoj == kSpojDegree ? sagging[i].NcRequired : d.NcSpan[i];
+    const bool adjust = in.Spoj != kSpojGivenStuds;
+    rec.Parts.push_back(RequireConnection(c, i, XSupport(c, i), xm, Nc + d.NsSup[i], lim, zones,
+                                          adjust));
+    rec.Parts.push_back(RequireConnection(c, i, xm, XSupport(c, i + 1), Nc + d.NsSup[i + 1], lim,
+                                          zones, adjust));
   }
   AdoptSpacings(c, lim, zones, rec);
   c.Zones = zones;
+  if (in.Spoj != kSpojFull) ProvidedDegrees(c, d, lim.PRd, sagging, design);
   rec.Detailing = StudDetailing(c.Inp, rec);
   ComputeTransverseReinforcement(c, d, rec);
 }

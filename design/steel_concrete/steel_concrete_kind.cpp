@@ -5,6 +5,7 @@
 #include "design/context.h"
 #include "design/slab_section.h"
 #include "design/steel_concrete/construction_stage.h"
+#include "design/steel_concrete/deck_geometry.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/elastic.h"
@@ -37,8 +38,13 @@ void BuildSection(TSec& s, const TInput& in, double beff) {
   SecAddLayer(s, 0, kTagFlange, 0, in.tfb, in.bfb);
   SecAddLayer(s, 0, kTagWeb, in.tfb, in.ha - in.tft, in.tw);
   SecAddLayer(s, 0, kTagFlange, in.ha - in.tft, in.ha, in.bft);
-  SecAddLayer(s, 1, kTagSlab, in.ha, in.ha + in.hc, beff);
-  AddSlabBars(s, in, beff, in.ha);
+  // On a deck the concrete between ribs crossing the beam is neglected (EN 1994-1-1,
+  // 6.2.1.2(1)); ribs along the beam count, spread over the effective width.
+  const double ribs = HasDeck(in) ? in.hpLim : 0;
+  if (HasDeck(in) && in.LimSmjer == kLimParallel)
+    SecAddLayer(s, 1, kTagSlab, in.ha, in.ha + ribs, beff * RibMeanWidth(in) / in.sLim);
+  SecAddLayer(s, 1, kTagSlab, in.ha + ribs, in.ha + in.hc, beff);
+  AddSlabBars(s, in, beff, in.ha + ribs);
 }
 
 double SelfWeight(const TInput& in, const TSec& spanSection) {
@@ -90,8 +96,13 @@ TSectionFigureParts FigureParts(const TInput& in) {
 // Steel 78,5 kN/m³, dimensions in mm.
 double SteelBeamWeight(const TSec& section) { return AreaOfKind(section, kStructuralSteel) * 7.85e-5; }
 
-// Concrete 25 kN/m³, dimensions in mm.
-double SlabWeight(const TInput& in) { return in.B * in.hc * 2.5e-5; }
+// Concrete 25 kN/m³ of the slab's real volume and a deck's sheet of steel 78,5 kN/m³,
+// dimensions in mm.
+double SlabWeight(const TInput& in) {
+  const double concrete = in.B * SlabConcreteDepth(in) * 2.5e-5;
+  if (!HasDeck(in)) return concrete;
+  return concrete + in.B * DeckAreaPerMetre(in) / 1000 * 7.85e-5;
+}
 
 namespace {
 

@@ -30,8 +30,9 @@ void ComputeSteelUltimateLimitState(const TCalcContext& c, TSteelDesign& d,
                                     TSteelConcreteDesign& rec);
 void WriteSteelUltimateLimitState(const TCalcContext& c, const TSteelDesign& d,
                                   const TSteelConcreteDesign& rec);
-// Fills the connection of the record and the zones of the state.
-void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TStudConnection& rec);
+// Fills the connection of the record and the zones of the state; with partial shear
+// connection the spans' sagging resistance and utilisation too.
+void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TSteelConcreteDesign& rec);
 void WriteStudConnection(const TInput& in, const TStudConnection& rec);
 void ComputeSteelServiceability(const TCalcContext& c, TSteelServiceability& rec);
 void WriteSteelServiceability(const TInput& in, const TSteelServiceability& rec);

@@ -12,7 +12,6 @@ namespace kambrel {
 namespace {
 
 // The input describes solid slabs only; a profiled deck would ask 4d across.
-constexpr bool kSolidSlab = true;
 
 constexpr double kEdgeDistanceMin = 20;   // EN 1994-1-1, 6.6.5.6(3)
 constexpr double kHeadClearanceMin = 30;  // EN 1994-1-1, 6.6.5.1(1)
@@ -37,7 +36,7 @@ void PlaceRow(double bf, TStudDetailing& r) {
   r.eT = lambda * r.eTMin;
 }
 
-const char* SpacingAcrossSymbol() { return kSolidSlab ? "2,5d" : "4d"; }
+const char* SpacingAcrossSymbol(const TStudDetailing& r) { return r.SolidSlab ? "2,5d" : "4d"; }
 
 bool HasSpacingAcross(const TStudDetailing& r) { return r.nStud > 1; }
 
@@ -54,7 +53,8 @@ TStudDetailing StudRow(const TInput& in) {
   TStudDetailing r;
   r.nStud = std::max(in.nStud, 1);
   r.d = in.dStud;
-  r.eTMin = StudTransverseSpacingMin(in.dStud, kSolidSlab);
+  r.SolidSlab = !HasDeck(in);
+  r.eTMin = StudTransverseSpacingMin(in.dStud, r.SolidSlab);
   r.eDMin = kEdgeDistanceMin;
   r.tf = in.tft;
   r.dMax = 2.5 * in.tft;  // EN 1994-1-1, 6.6.5.7(5)
@@ -66,7 +66,7 @@ TStudDetailing StudRow(const TInput& in) {
 std::string StudRowMisfit(const TStudDetailing& r) {
   std::vector<std::string> broken;
   if (HasSpacingAcross(r) && r.eT < r.eTMin)
-    broken.push_back("razmak poprečno et = " + Mm(r.eT) + " < " + SpacingAcrossSymbol() + " = " +
+    broken.push_back("razmak poprečno et = " + Mm(r.eT) + " < " + SpacingAcrossSymbol(r) + " = " +
                      Mm(r.eTMin));
   if (r.eD < r.eDMin)
     broken.push_back("udaljenost od ruba pojasnice eD = " + Mm(r.eD) + " < " + Mm(r.eDMin));
@@ -88,9 +88,11 @@ TStudDetailing StudDetailing(const TInput& in, const TStudConnection& rec) {
   // The stud stands on the flange at the underside of the solid slab; the
   // bottom bars lie at the cover cTop above it, with the bar diameter dsTop of
   // the slab (as the slab's section places them).
+  // On a deck the bottom bars lie on the crests, hp above the flange.
+  const double barsBase = HasDeck(in) ? in.hpLim : 0;
   r.BottomBars = in.AsBot > 0;
   r.HeadHeight = StudHeadHeight(in.dStud);
-  r.HeadClearance = in.hStud - r.HeadHeight - (in.cTop + in.dsTop);
+  r.HeadClearance = in.hStud - r.HeadHeight - (barsBase + in.cTop + in.dsTop);
   r.HeadClearanceMin = kHeadClearanceMin;
   // Cover above the stud: the slab's bar cover cTop stands for the cover
   // EN 1992-1-1, Table 4.4 asks, so where cover is required the stud needs
@@ -100,6 +102,12 @@ TStudDetailing StudDetailing(const TInput& in, const TStudConnection& rec) {
   r.hc = in.hc;
   r.Cover = in.hc - in.hStud;
   r.CoverRequired = std::max(kCoverMin, in.cTop - 5);
+  if (HasDeck(in)) {
+    r.hscDeckMin = in.hpLim + 2 * in.dStud;  // EN 1994-1-1, 6.6.5.8(1)
+    r.RibWidth = in.b0Lim;
+    r.RibWidthMin = 50;  // EN 1994-1-1, 6.6.5.8(2)
+    if (in.LimSmjer == kLimPerpendicular) r.Pitch = in.sLim;
+  }
   return r;
 }
 
@@ -115,7 +123,7 @@ void WriteRow(const TStudDetailing& r) {
         "ruba trna do ruba pojasnice jednako većima od najmanjih: bf = d + 2·eD + (n − 1)·et, "
         "et = " +
         Mm(r.eT) + ", eD = " + Mm(r.eD) + ".");
-    RepCheck("Razmak moždanika poprečno", SpacingAcrossSymbol(), "et", r.eTMin, r.eT, "mm", 1,
+    RepCheck("Razmak moždanika poprečno", SpacingAcrossSymbol(r), "et", r.eTMin, r.eT, "mm", 1,
              kEn + "6.6.5.7(4)");
   }
   RepCheck("Udaljenost moždanika od ruba pojasnice", "eD,min", "eD", r.eDMin, r.eD, "mm", 1,
@@ -144,12 +152,24 @@ void WriteSlab(const TStudDetailing& r) {
         "dopušteno samo gdje zaštitni sloj nije potreban.");
 }
 
+// A stud in a slab on profiled decking (EN 1994-1-1, 6.6.5.8).
+void WriteDeck(const TStudDetailing& r) {
+  RepCheck("Moždanik iznad lima", "hp + 2d", "hsc", r.hscDeckMin, r.hsc, "mm", 0,
+           kEn + "6.6.5.8(1)");
+  RepCheck("Širina rebra lima", "50 mm", "b0", r.RibWidthMin, r.RibWidth, "mm", 0,
+           kEn + "6.6.5.8(2)");
+  if (r.Pitch > 0)
+    RepLine("Rebra okomita na gredu: moždanici stoje u rebrima, razmak uzduž je višekratnik "
+            "razmaka rebara " + Mm(r.Pitch) + ".");
+}
+
 }  // namespace
 
 void WriteStudDetailing(const TStudDetailing& r) {
   RepH3("Konstruktivni uvjeti moždanika");
   WriteRow(r);
   RepCheck("Visina moždanika", "3d", "hsc", r.hscMin, r.hsc, "mm", 1, kEn + "6.6.3.1(1)");
+  if (!r.SolidSlab) WriteDeck(r);
   RepCheck("Najmanji razmak moždanika uzduž", "5d", "s,usv,min", r.sMin, r.sMinProvided, "mm", 0,
            kEn + "6.6.5.7(4)");
   RepCheck("Najveći razmak moždanika uzduž", "s,usv,max", "min(6hc; 800)", r.sMaxProvided, r.sMax,
