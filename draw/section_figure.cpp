@@ -8,88 +8,28 @@
 #include "calc/beam_kinds.h"
 #include "core/report.h"
 #include "draw/frame.h"
+#include "draw/section_scale.h"
 
 namespace kambrel {
 
 namespace {
 
-constexpr TColor kConcreteFill = Rgb(200, 200, 200);
-constexpr TColor kConcreteHatch = Rgb(144, 144, 144);
-constexpr TColor kSteelFill = Rgb(70, 120, 180);
-constexpr TColor kOtherFill = Rgb(222, 184, 135);
 constexpr TColor kConnector = Rgb(48, 48, 48);
 constexpr TColor kStirrup = Rgb(128, 0, 0);
 constexpr TColor kJointBars = Rgb(192, 0, 0);
 constexpr TColor kJointLine = Rgb(255, 0, 0);
 constexpr TColor kFootnote = Rgb(80, 80, 80);
 
-// Section scale: k px/mm about the axis column xc and the bottom row yb.
-struct TSecScale {
-  double k = 0;
-  int xc = 0;
-  int yb = 0;
-  int X(double x) const { return xc + RoundPx(x * k); }
-  int Y(double y) const { return yb - RoundPx(y * k); }
-};
-
-void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
-}
-
-void PolyLine(TCanvas& c, std::initializer_list<TPoint> pts) {
-  auto it = pts.begin();
-  c.MoveTo(it->x, it->y);
-  for (++it; it != pts.end(); ++it) c.LineTo(it->x, it->y);
-}
-
 int MatKindOf(const TSec& sec, int mat) {
   if (mat < 0 || mat >= static_cast<int>(sec.Mats.size())) return -1;
   return sec.Mats[static_cast<std::size_t>(mat)].Kind;
 }
 
-// A break line down column x from row yTop to row yBottom: straight, with one
-// zigzag half way, overshooting both rows a little.
-void BreakLine(TCanvas& c, int x, int yTop, int yBottom) {
-  const int z = std::clamp((yBottom - yTop) / 5, 4, 20);
-  const int ym = (yTop + yBottom) / 2;
-  PolyLine(c, {{x, yTop - 3},
-               {x, ym - z},
-               {x + z / 2, ym - z / 3},
-               {x - z / 2, ym + z / 3},
-               {x, ym + z},
-               {x, yBottom + 3}});
-}
-
 // Layers wider than `shown` (the slab, where it would squeeze the section into
 // a strip) are cut to that width, with break lines at their cut ends.
 void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec, double shown) {
-  for (const TLayer& L : sec.Layers) {
-    const int kind = MatKindOf(sec, L.Mat);
-    const TColor fill = kind == kConcrete          ? kConcreteFill
-                        : kind == kStructuralSteel ? kSteelFill
-                                                   : kOtherFill;
-    const bool cut = L.b > shown;
-    const double b = cut ? shown : L.b;
-    c.SetBrushStyle(TBrushStyle::Solid);
-    c.SetBrushColor(fill);
-    c.SetPenColor(cut ? fill : kBlack);
-    c.SetPenWidth(1);
-    const int x1 = S.X(-b / 2), y1 = S.Y(L.y1), x2 = S.X(b / 2) + 1, y2 = S.Y(L.y0) + 1;
-    c.Rectangle(x1, y1, x2, y2);
-    if (kind == kConcrete) {
-      c.SetBrushStyle(TBrushStyle::BackDiagonal);
-      c.SetBrushColor(kConcreteHatch);
-      c.Rectangle(x1, y1, x2, y2);
-    }
-    if (cut) {
-      c.SetPenColor(kBlack);
-      Line(c, x1, y1, x2 - 1, y1);
-      Line(c, x1, y2 - 1, x2 - 1, y2 - 1);
-      BreakLine(c, x1, y1, y2 - 1);
-      BreakLine(c, x2 - 1, y1, y2 - 1);
-    }
-  }
+  for (const TLayer& L : sec.Layers)
+    DrawBlock(c, S, {.y0 = L.y0, .y1 = L.y1, .b = L.b, .Kind = MatKindOf(sec, L.Mat)}, shown);
 }
 
 // Headed studs spread evenly over the middle half of the top flange.
