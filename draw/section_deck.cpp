@@ -12,10 +12,12 @@ namespace kambrel {
 
 namespace {
 
-constexpr TColor kConcreteFill = Rgb(200, 200, 200);
-constexpr TColor kConcreteHatch = Rgb(144, 144, 144);
 constexpr TColor kSheet = Rgb(24, 48, 96);
 constexpr int kSheetPen = 2;  // [px] the sheet, about 1 mm, as a line that still reads
+
+// Ribs drawn at most either side of the axis: more would merge into a grey band
+// at any size a figure is drawn to, and the cap keeps the count an int.
+constexpr double kMostRibsASide = 500;
 
 bool RibsParallel(const TInput& in) { return in.LimSmjer == kLimParallel; }
 
@@ -37,7 +39,7 @@ std::vector<int> RibsInside(const TInput& in, const TDrawnSlab& slab) {
   const double reach = slab.Half - slab.Margin - std::max(rib.Bottom, rib.Top) / 2;
   std::vector<int> ribs;
   if (!(in.sLim > 0) || reach < 0) return ribs;
-  const int n = static_cast<int>(std::floor(reach / in.sLim + 1e-9));
+  const int n = static_cast<int>(std::min(std::floor(reach / in.sLim + 1e-9), kMostRibsASide));
   for (int j = -n; j <= n; ++j) ribs.push_back(j);
   return ribs;
 }

@@ -8,8 +8,6 @@ namespace kambrel {
 
 namespace {
 
-constexpr TColor kConcreteFill = Rgb(200, 200, 200);
-constexpr TColor kConcreteHatch = Rgb(144, 144, 144);
 constexpr TColor kSteelFill = Rgb(70, 120, 180);
 constexpr TColor kOtherFill = Rgb(222, 184, 135);
 

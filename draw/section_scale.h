@@ -8,6 +8,10 @@
 
 namespace kambrel {
 
+// Concrete shows grey with dark diagonal lines.
+inline constexpr TColor kConcreteFill = Rgb(200, 200, 200);
+inline constexpr TColor kConcreteHatch = Rgb(144, 144, 144);
+
 // Section scale: k px/mm about the axis column xc and the bottom row yb.
 struct TSecScale {
   double k = 0;
