@@ -1,6 +1,7 @@
 #include "draw/connection_plan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,18 +18,71 @@ constexpr TColor kStrip = Rgb(240, 240, 240);
 constexpr TColor kRowMark = Rgb(144, 0, 0);
 constexpr TColor kZoneTick = Rgb(128, 128, 128);
 constexpr TColor kLegend = Rgb(80, 80, 80);
+constexpr TColor kRib = Rgb(176, 176, 176);
+// The least distance of two rib lines that still reads as ribs, not as a grey band.
+constexpr double kMinRibPitchPx = 4;
+
+// Ribs of a deck across the beam, at a pitch of sLim, the first half a pitch
+// from the beam's left end. Without such ribs, pitch is 0.
+struct TRibsAcross {
+  double Pitch = 0;  // [m]
+  double Centre(long long k) const { return (static_cast<double>(k) + 0.5) * Pitch; }
+};
+
+TRibsAcross RibsAcross(const TInput& in) {
+  if (!HasDeck(in) || in.LimSmjer != kLimPerpendicular || !(in.sLim > 0)) return {};
+  return {in.sLim / 1000};
+}
 
 // Marks at the centres of `count` equal parts of the zone: evenly spread, never
-// touching the zone ends.
-void DrawRowMarks(TCanvas& c, const TXScale& S, const TZone& z, int yT, int yB) {
+// touching the zone ends. With ribs across the beam the studs stand in them:
+// each mark moves to the nearest rib centre inside the zone, and a rib takes
+// one row however many marks come to it.
+void DrawRowMarks(TCanvas& c, const TXScale& S, const TZone& z, const TRibsAcross& ribs, int yT,
+                  int yB) {
   if (!(z.s > 0)) return;
   const int count = std::min(RoundPx((z.x1 - z.x0) / (z.s / 1000)), kMaxRowMarks);
+  long long first = 0, last = -1, previous = -1;
+  if (ribs.Pitch > 0) {
+    first = static_cast<long long>(std::ceil(z.x0 / ribs.Pitch - 0.5 - 1e-9));
+    last = static_cast<long long>(std::floor(z.x1 / ribs.Pitch - 0.5 + 1e-9));
+    if (first > last) return;  // no rib inside the zone to hold a stud
+    previous = first - 1;
+  }
   for (int k = 0; k < count; ++k) {
-    const double xm = z.x0 + (z.x1 - z.x0) * (k + 0.5) / std::max(count, 1);
+    double xm = z.x0 + (z.x1 - z.x0) * (k + 0.5) / std::max(count, 1);
+    if (ribs.Pitch > 0) {
+      const long long rib = std::clamp(std::llround(xm / ribs.Pitch - 0.5), first, last);
+      if (rib == previous) continue;
+      previous = rib;
+      xm = ribs.Centre(rib);
+    }
     const int x = XToPx(S, xm);
     c.MoveTo(x, yT + 2);
     c.LineTo(x, yB - 2);
   }
+}
+
+// The ribs as thin lines across the flange and a little beyond it, where they
+// stay some pixels apart at the figure's scale.
+bool DrawRibsAcross(TCanvas& c, const TXScale& S, const TRibsAcross& ribs, double Ltot, int yT,
+                    int yB, int a) {
+  if (!(ribs.Pitch > 0) || ribs.Pitch * S.k < kMinRibPitchPx) return false;
+  c.SetPenColor(kRib);
+  c.SetPenWidth(1);
+  for (long long k = 0; ribs.Centre(k) < Ltot; ++k) {
+    const int x = XToPx(S, ribs.Centre(k));
+    c.MoveTo(x, yT - a / 2);
+    c.LineTo(x, yB);
+  }
+  return true;
+}
+
+// What the plan shows of the deck: the ribs across the beam, or that they run along it.
+std::string DeckNote(const TInput& in, bool ribsDrawn) {
+  if (in.LimSmjer == kLimParallel) return "Lim: rebra usporedno s nosačem";
+  return "Lim: rebra okomito na nosač, razmak " + FmtNum(in.sLim, 0) + " mm" +
+         (ribsDrawn ? " (sive crte)" : "") + "; redovi moždanika u rebrima";
 }
 
 // Adjacent zones of one span with the same spacing: one run, one tick, one label.
@@ -153,9 +207,12 @@ void DrawConnectionPlan(TCanvas& c, TRect R, const TResults& results) {
   c.Rectangle(XToPx(S, 0), yT, XToPx(S, results.Ltot), yB);
   DrawSupports(c, S, yB, results, std::max(8, a));
 
+  const TRibsAcross ribs = RibsAcross(results.Inp);
+  const bool ribsDrawn = DrawRibsAcross(c, S, ribs, results.Ltot, yT, yB, a);
+
   c.SetPenColor(kRowMark);
   c.SetPenWidth(1);
-  for (const TZone& z : results.Zones) DrawRowMarks(c, S, z, yT, yB);
+  for (const TZone& z : results.Zones) DrawRowMarks(c, S, z, ribs, yT, yB);
 
   SetFont(c, fs, false, kBlack);
   DrawSpacingLabels(c, S, results.Zones, yB, a, fs);
@@ -163,6 +220,8 @@ void DrawConnectionPlan(TCanvas& c, TRect R, const TResults& results) {
   SetFont(c, fs, false, kLegend);
   TextLeft(c, R.Left + 8, R.Bottom - fs - 6,
            "Razmaci spajala u mm, crtice prikazuju poprečne redove spajala");
+  if (HasDeck(results.Inp))
+    TextLeft(c, R.Left + 8, R.Bottom - 2 * fs - 10, DeckNote(results.Inp, ribsDrawn));
 }
 
 }  // namespace kambrel

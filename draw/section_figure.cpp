@@ -8,100 +8,57 @@
 #include "calc/beam_kinds.h"
 #include "core/report.h"
 #include "draw/frame.h"
+#include "draw/section_deck.h"
+#include "draw/section_scale.h"
 
 namespace kambrel {
 
 namespace {
 
-constexpr TColor kConcreteFill = Rgb(200, 200, 200);
-constexpr TColor kConcreteHatch = Rgb(144, 144, 144);
-constexpr TColor kSteelFill = Rgb(70, 120, 180);
-constexpr TColor kOtherFill = Rgb(222, 184, 135);
 constexpr TColor kConnector = Rgb(48, 48, 48);
 constexpr TColor kStirrup = Rgb(128, 0, 0);
 constexpr TColor kJointBars = Rgb(192, 0, 0);
 constexpr TColor kJointLine = Rgb(255, 0, 0);
 constexpr TColor kFootnote = Rgb(80, 80, 80);
 
-// Section scale: k px/mm about the axis column xc and the bottom row yb.
-struct TSecScale {
-  double k = 0;
-  int xc = 0;
-  int yb = 0;
-  int X(double x) const { return xc + RoundPx(x * k); }
-  int Y(double y) const { return yb - RoundPx(y * k); }
-};
-
-void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
-}
-
-void PolyLine(TCanvas& c, std::initializer_list<TPoint> pts) {
-  auto it = pts.begin();
-  c.MoveTo(it->x, it->y);
-  for (++it; it != pts.end(); ++it) c.LineTo(it->x, it->y);
-}
-
 int MatKindOf(const TSec& sec, int mat) {
   if (mat < 0 || mat >= static_cast<int>(sec.Mats.size())) return -1;
   return sec.Mats[static_cast<std::size_t>(mat)].Kind;
 }
 
-// A break line down column x from row yTop to row yBottom: straight, with one
-// zigzag half way, overshooting both rows a little.
-void BreakLine(TCanvas& c, int x, int yTop, int yBottom) {
-  const int z = std::clamp((yBottom - yTop) / 5, 4, 20);
-  const int ym = (yTop + yBottom) / 2;
-  PolyLine(c, {{x, yTop - 3},
-               {x, ym - z},
-               {x + z / 2, ym - z / 3},
-               {x - z / 2, ym + z / 3},
-               {x, ym + z},
-               {x, yBottom + 3}});
+// The slab's width: its widest concrete layer.
+double SlabWidth(const TSec& sec) {
+  double width = 0;
+  for (const TLayer& L : sec.Layers)
+    if (MatKindOf(sec, L.Mat) == kConcrete) width = std::max(width, L.b);
+  return width;
 }
 
 // Layers wider than `shown` (the slab, where it would squeeze the section into
-// a strip) are cut to that width, with break lines at their cut ends.
-void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec, double shown) {
+// a strip) are cut to that width, with break lines at their cut ends. A slab
+// on decking is drawn with its ribs instead of its layers.
+void DrawLayers(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in, double shown) {
+  const bool deck = HasDeck(in);
   for (const TLayer& L : sec.Layers) {
     const int kind = MatKindOf(sec, L.Mat);
-    const TColor fill = kind == kConcrete          ? kConcreteFill
-                        : kind == kStructuralSteel ? kSteelFill
-                                                   : kOtherFill;
-    const bool cut = L.b > shown;
-    const double b = cut ? shown : L.b;
-    c.SetBrushStyle(TBrushStyle::Solid);
-    c.SetBrushColor(fill);
-    c.SetPenColor(cut ? fill : kBlack);
-    c.SetPenWidth(1);
-    const int x1 = S.X(-b / 2), y1 = S.Y(L.y1), x2 = S.X(b / 2) + 1, y2 = S.Y(L.y0) + 1;
-    c.Rectangle(x1, y1, x2, y2);
-    if (kind == kConcrete) {
-      c.SetBrushStyle(TBrushStyle::BackDiagonal);
-      c.SetBrushColor(kConcreteHatch);
-      c.Rectangle(x1, y1, x2, y2);
-    }
-    if (cut) {
-      c.SetPenColor(kBlack);
-      Line(c, x1, y1, x2 - 1, y1);
-      Line(c, x1, y2 - 1, x2 - 1, y2 - 1);
-      BreakLine(c, x1, y1, y2 - 1);
-      BreakLine(c, x2 - 1, y1, y2 - 1);
-    }
+    if (deck && kind == kConcrete) continue;
+    DrawBlock(c, S, {.y0 = L.y0, .y1 = L.y1, .b = L.b, .Kind = kind}, shown);
   }
+  if (deck) DrawDeckSlab(c, S, in, SlabWidth(sec), shown);
 }
 
-// Headed studs spread evenly over the middle half of the top flange.
+// Headed studs spread evenly over the middle half of the top flange (or the
+// rib over the beam).
 void DrawStuds(TCanvas& c, const TSecScale& S, const TInput& in) {
   c.SetBrushStyle(TBrushStyle::Solid);
   c.SetBrushColor(kConnector);
-  // More studs than pixels across the half flange would only merge into one band.
-  const int halfFlangePx = std::abs(S.X(in.bft / 4) - S.X(-in.bft / 4)) + 1;
-  const int n = std::clamp(in.nStud, 1, std::max(1, halfFlangePx));
+  const double half = StudSpreadHalf(in);
+  // More studs than pixels across the spread would only merge into one band.
+  const int spreadPx = std::abs(S.X(half) - S.X(-half)) + 1;
+  const int n = std::clamp(in.nStud, 1, std::max(1, spreadPx));
   const double d = in.dStud;
   for (int j = 0; j < n; ++j) {
-    const double xs = n == 1 ? 0.0 : -in.bft / 4 + (in.bft / 2) * j / (n - 1);
+    const double xs = n == 1 ? 0.0 : -half + (2 * half) * j / (n - 1);
     c.Rectangle(S.X(xs - d / 2), S.Y(in.ha + in.hStud - 10), S.X(xs + d / 2), S.Y(in.ha));
     c.Rectangle(S.X(xs - 0.8 * d), S.Y(in.ha + in.hStud), S.X(xs + 0.8 * d),
                 S.Y(in.ha + in.hStud - 10));
@@ -190,8 +147,10 @@ void VerticalDimension(TCanvas& c, int x, int ya, int yb) {
 }
 
 // bmax is the width the section is drawn to, the slab's cut width where it is cut.
-void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec,
+// With a deck the slab is dimensioned over its whole depth hc, ribs included.
+void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec, const TInput& in,
                     const TSectionFigureParts& parts, double bmax, double beff, int fs) {
+  const bool deck = HasDeck(in);
   SetFont(c, fs, false, kBlack);
   c.SetPenColor(kBlack);
   c.SetPenWidth(1);
@@ -205,13 +164,23 @@ void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec,
     const TLayer& L = sec.Layers[i];
     const bool web = static_cast<int>(i) == parts.WholeDepthLayer;
     if (!web && L.Tag != kTagSlab && L.Tag != kTagBeamBody) continue;
+    if (deck && L.Tag == kTagSlab) continue;
     VerticalDimension(c, xl, S.Y(L.y0), S.Y(L.y1));
     // The web is labelled with the whole steel depth.
     const std::string text = web ? parts.WholeDepthLabel : FmtNum(L.y1 - L.y0, 0);
     TextRight(c, xl - 6, (S.Y(L.y0) + S.Y(L.y1)) / 2 - fs / 2, text);
   }
+  int yd = S.Y(sec.H + 0.06 * sec.H);
+  if (deck) {
+    const std::string hc = FmtNum(in.hc, 0);
+    const int y0 = S.Y(in.ha), y1 = S.Y(in.ha + in.hc);
+    VerticalDimension(c, xl, y0, y1);
+    TextRight(c, xl - 6, (y0 + y1) / 2 - fs / 2, hc);
+    // The effective width keeps above a pitch dimensioned over the slab.
+    const int yFree = DrawDeckDimensions(c, S, in, SlabWidth(sec), bmax, xl, hc, fs);
+    yd = std::min(yd, yFree - 8);
+  }
 
-  const int yd = S.Y(sec.H + 0.06 * sec.H);
   // A cut slab keeps its full width in the text only.
   const double drawn = std::min(beff, bmax);
   const int xa = S.X(-drawn / 2), xb = S.X(drawn / 2);
@@ -223,8 +192,9 @@ void DrawDimensions(TCanvas& c, const TSecScale& S, const TSec& sec,
   TextCentered(c, S.X(0), S.Y(0) + 4, parts.BeamText);
 }
 
-void DrawLegend(TCanvas& c, const TRect& R, const TInput& in, const TSectionFigureParts& parts,
-                int fs) {
+// The legend's column; returned for the deck's caption to keep clear of it.
+int DrawLegend(TCanvas& c, const TRect& R, const TInput& in, const TSectionFigureParts& parts,
+               int fs) {
   SetFont(c, fs, false, kBlack);
   std::string lines[4];
   lines[0] = "Ploča C" + FmtNum(in.fckP, 0);
@@ -237,6 +207,7 @@ void DrawLegend(TCanvas& c, const TRect& R, const TInput& in, const TSectionFigu
     TextLeft(c, x, y, line);
     y += fs + 4;
   }
+  return x;
 }
 
 }  // namespace
@@ -267,7 +238,7 @@ void DrawSection(TCanvas& c, TRect R, const TResults& results) {
   S.xc = R.Left + RoundPx(0.46 * W);
   S.yb = R.Top + RoundPx(0.86 * H);
 
-  DrawLayers(c, S, sec, shown);
+  DrawLayers(c, S, sec, in, shown);
   c.SetPenColor(kBlack);
   const TSectionFigureParts parts = DesignOf(in).FigureParts(in);
   switch (parts.Connector) {
@@ -276,10 +247,12 @@ void DrawSection(TCanvas& c, TRect R, const TResults& results) {
     case TConnectorDrawing::Fasteners: DrawScrews(c, S, in); break;
   }
   DrawBars(c, S, sec, parts, shown);
-  DrawDimensions(c, S, sec, parts, shown, results.beff, fs);
-  DrawLegend(c, R, in, parts, fs);
+  DrawDimensions(c, S, sec, in, parts, shown, results.beff, fs);
+  const int legendX = DrawLegend(c, R, in, parts, fs);
+  const std::string footnote = "Mjere u mm";
+  if (HasDeck(in)) DrawDeckCaption(c, R, in, legendX, footnote, fs);
   SetFont(c, fs, false, kFootnote);
-  TextLeft(c, R.Left + 8, R.Bottom - fs - 6, "Mjere u mm");
+  TextLeft(c, R.Left + 8, R.Bottom - fs - 6, footnote);
 }
 
 }  // namespace kambrel

@@ -192,5 +192,85 @@ TEST(ConnectionPlan, EmptyZonesDrawStripSupportsTitleAndLegend) {
   EXPECT_TRUE(LinesOf(c, kTick).empty());
 }
 
+// A steel-concrete beam of the given spans on a deck of pitch 200 mm.
+TResults OnDeck(const std::vector<double>& spans, int direction) {
+  TResults r = BeamResults(spans);
+  r.Inp.Kind = BeamKind::SteelConcrete;
+  r.Inp.Lim = kLimTrapezoidal;
+  r.Inp.LimSmjer = direction;
+  r.Inp.sLim = 200;
+  return r;
+}
+
+constexpr TColor kRib = Rgb(176, 176, 176);
+
+std::vector<int> Columns(const std::vector<TRecord>& lines) {
+  std::vector<int> x;
+  for (const auto& l : lines) x.push_back(l.Pts[0].x);
+  return x;
+}
+
+std::vector<int> Columns(const TXScale& S, const std::vector<double>& xs) {
+  std::vector<int> out;
+  for (double x : xs) out.push_back(XToPx(S, x));
+  return out;
+}
+
+// Ribs across a 3 m beam at 0,1; 0,3; ... 2,9 m. Zone 1 (0 to 1 m, s = 150)
+// spreads 7 rows at (k + 0,5)/7 m: 0,071 0,214 0,357 0,500 0,643 0,786 0,929,
+// whose nearest ribs are 0,1 0,3 0,3 0,5 0,7 0,7 0,9: five rows, one in every
+// rib. Zone 2 (1 to 3 m, s = 500) spreads 4 rows at 1,25 1,75 2,25 2,75 m:
+// nearest ribs 1,3 1,7 2,3 2,7. Zone 3 (1,12 to 1,28 m) holds no rib centre and
+// gets no row.
+TEST(ConnectionPlan, StudsStandOnTheRibsOfADeckAcrossTheBeam) {
+  SetDecimalSeparator(',');
+  TResults r = OnDeck({3}, kLimPerpendicular);
+  r.Zones = {Zone(0, 0, 1, 150), Zone(0, 1, 3, 500), Zone(0, 1.12, 1.28, 100)};
+  TRecordingCanvas c;
+  DrawConnectionPlan(c, kWide, r);
+  const TXScale S = MakeXScale(kWide, 3);
+  EXPECT_EQ(Columns(LinesOf(c, kMark)),
+            Columns(S, {0.1, 0.3, 0.5, 0.7, 0.9, 1.3, 1.7, 2.3, 2.7}));
+  std::vector<double> ribs;
+  for (int k = 0; k < 15; ++k) ribs.push_back(0.1 + 0.2 * k);
+  const auto ribLines = LinesOf(c, kRib);
+  EXPECT_EQ(Columns(ribLines), Columns(S, ribs));
+  // Across the strip (rows 83 to 144) and a little above it.
+  for (const auto& l : ribLines) {
+    EXPECT_LT(l.Pts[0].y, 83);
+    EXPECT_EQ(l.Pts[1].y, 144);
+  }
+  EXPECT_EQ(
+      c.Texts("Lim: rebra okomito na nosač, razmak 200 mm (sive crte); redovi moždanika u rebrima")
+          .size(),
+      1u);
+}
+
+TEST(ConnectionPlan, RibsTooDenseForTheScaleAreLeftOut) {
+  SetDecimalSeparator(',');
+  // 600 m on 900 px: a rib every 0,3 px.
+  TResults r = OnDeck(std::vector<double>(100, 6.0), kLimPerpendicular);
+  r.Zones = {Zone(0, 0, 6, 1000)};
+  TRecordingCanvas c;
+  const TRect R{0, 0, 1000, 276};
+  DrawConnectionPlan(c, R, r);
+  EXPECT_TRUE(LinesOf(c, kRib).empty());
+  EXPECT_EQ(LinesOf(c, kMark).size(), 6u);
+  EXPECT_EQ(
+      c.Texts("Lim: rebra okomito na nosač, razmak 200 mm; redovi moždanika u rebrima").size(),
+      1u);
+}
+
+TEST(ConnectionPlan, RibsAlongTheBeamLeaveTheRowsAsTheyAreAndAreNoted) {
+  SetDecimalSeparator(',');
+  TResults r = OnDeck({10}, kLimParallel);
+  r.Zones = {Zone(0, 1, 3, 150)};
+  TRecordingCanvas c;
+  DrawConnectionPlan(c, kWide, r);
+  EXPECT_EQ(LinesOf(c, kMark).size(), 13u);  // as without a deck
+  EXPECT_TRUE(LinesOf(c, kRib).empty());
+  EXPECT_EQ(c.Texts("Lim: rebra usporedno s nosačem").size(), 1u);
+}
+
 }  // namespace
 }  // namespace kambrel

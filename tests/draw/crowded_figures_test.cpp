@@ -359,5 +359,66 @@ TEST(CrowdedFigures, UpliftIsMarkedAndExplained) {
   EXPECT_GE(lifting, 5);  // the short end spans lift their end supports
 }
 
+// Steel-concrete beams on profiled decking: trapezoidal ribs across the beam,
+// re-entrant ribs along it (a rib over the beam, its pitch dimensioned), and
+// either on a slab only 600 mm wide. Every figure on the document's picture,
+// on the window's band and on a middling cross-section sheet: no text lies on
+// another, the texts of figures 1 to 6 and those the deck adds to the
+// cross-section stay inside the picture, and no line runs through the latter.
+TEST(CrowdedFigures, DeckBeamsKeepTheirTextsApart) {
+  SetDecimalSeparator(',');
+  const struct {
+    const char* name;
+    int lim, direction;
+    double B, b0, bDno, s, hp;
+  } cases[] = {
+      {"trapezoidal across", kLimTrapezoidal, kLimPerpendicular, 2500, 120, 100, 200, 60},
+      {"re-entrant along", kLimReEntrant, kLimParallel, 2500, 100, 130, 150, 50},
+      {"trapezoidal along, B = 600", kLimTrapezoidal, kLimParallel, 600, 120, 100, 200, 60},
+      {"re-entrant across, B = 600", kLimReEntrant, kLimPerpendicular, 600, 100, 130, 150, 50},
+  };
+  for (const auto& cs : cases) {
+    auto run = testing_support::CalculateDefaults(0, [&cs](TInput& in) {
+      in.Lim = cs.lim;
+      in.LimSmjer = cs.direction;
+      in.B = cs.B;
+      in.b0Lim = cs.b0;
+      in.bDnoLim = cs.bDno;
+      in.sLim = cs.s;
+      in.hpLim = cs.hp;
+    });
+    ASSERT_TRUE(run.r.Ok) << cs.name << ": " << run.r.Msg;
+    for (int figure = 0; figure < kFigureCount; ++figure) {
+      std::vector<TRect> pictures = Pictures(figure);
+      if (figure == 0) pictures.push_back(TRect{0, 0, 800, 600});
+      for (const TRect& R : pictures) {
+        TRecordingCanvas c;
+        DrawFigure(c, R, run.r, figure);
+        const std::string where = std::string(cs.name) + " in " + std::to_string(R.Width()) +
+                                  " x " + std::to_string(R.Height()) + ", figure " +
+                                  std::to_string(figure) + ": ";
+        const auto texts = c.Of(TRecOp::Text);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+          for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(Overlap(TextBox(texts[i]), TextBox(texts[j])))
+                << where << '"' << texts[i].Text << "\" and \"" << texts[j].Text << '"';
+        for (const auto& t : texts) {
+          const bool deckText = t.Text.starts_with("Lim ") || t.Text.starts_with("hp = ") ||
+                                t.Text.starts_with("p = ");
+          if (figure == 0 && !deckText) continue;
+          const TRect box = TextBox(t);
+          EXPECT_TRUE(box.Left >= R.Left && box.Right <= R.Right && box.Top >= R.Top &&
+                      box.Bottom <= R.Bottom)
+              << where << '"' << t.Text << '"';
+          if (figure == 0) {
+            for (const auto& line : c.Of(TRecOp::Line))
+              EXPECT_FALSE(Crosses(line, box)) << where << '"' << t.Text << '"';
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kambrel

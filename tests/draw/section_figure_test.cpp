@@ -347,5 +347,147 @@ TEST(SectionFigure, PrecastAndTimberConnections) {
   }
 }
 
+// The steel fixture on a deck 60 high at a pitch of 200 mm, slab 280 deep: at
+// 1 px/mm the flange top (the ribs' bottom) lies on row 460, the crests on
+// row 400, the slab's top on row 180, the axis on column 920.
+TResults DeckSection(int lim, int direction, double pitch = 200) {
+  TResults r = SteelSection(2);
+  r.Inp.Lim = lim;
+  r.Inp.LimSmjer = direction;
+  r.Inp.hpLim = 60;
+  r.Inp.sLim = pitch;
+  r.Inp.tLim = 0.88;
+  // Trapezoidal: mean width 120, 100 at the bottom, so 140 at the crests.
+  // Re-entrant: 100 at the crests (its least), 130 at the bottom.
+  r.Inp.b0Lim = lim == kLimTrapezoidal ? 120 : 100;
+  r.Inp.bDnoLim = lim == kLimTrapezoidal ? 100 : 130;
+  return r;
+}
+
+constexpr TColor kSheet = Rgb(24, 48, 96);
+constexpr TColor kConcreteGrey = Rgb(200, 200, 200);
+
+std::vector<TRecord> SolidPolygons(const TRecordingCanvas& c, TColor fill) {
+  std::vector<TRecord> out;
+  for (const auto& p : c.Of(TRecOp::Polygon))
+    if (p.Brush.Style == TBrushStyle::Solid && p.Brush.Color == fill) out.push_back(p);
+  return out;
+}
+
+TEST(SectionFigure, RibsParallelToTheBeamAreCutAcrossAtTheirPitch) {
+  SetDecimalSeparator(',');
+  const struct {
+    int lim;
+    int top, bottom;  // [mm] rib widths at the crests and at the bottom
+    const char* caption;
+  } cases[] = {
+      {kLimTrapezoidal, 140, 100, "Lim trapezni hp = 60, p = 200, t = 0,88"},
+      {kLimReEntrant, 100, 130, "Lim lastinog repa hp = 60, p = 200, t = 0,88"},
+  };
+  for (const auto& cs : cases) {
+    TRecordingCanvas c;
+    DrawSection(c, kUnitRect, DeckSection(cs.lim, kLimParallel));
+    // The 1040 wide slab holds whole ribs at 0, ±200 and ±400 mm from the axis
+    // (the next, at 600, would reach past 520), each hatched over its fill.
+    const auto ribs = SolidPolygons(c, kConcreteGrey);
+    ASSERT_EQ(ribs.size(), 5u) << cs.lim;
+    for (int j = -2; j <= 2; ++j) {
+      const int x = 920 + 200 * j;
+      EXPECT_EQ(ribs[static_cast<std::size_t>(j + 2)].Pts,
+                (std::vector<TPoint>{{x - cs.top / 2, 400},
+                                     {x + cs.top / 2, 400},
+                                     {x + cs.bottom / 2, 460},
+                                     {x - cs.bottom / 2, 460}}))
+          << cs.lim << ' ' << j;
+    }
+    int hatched = 0;
+    for (const auto& p : c.Of(TRecOp::Polygon)) hatched += p.Brush.Style == TBrushStyle::BackDiagonal;
+    EXPECT_EQ(hatched, 5) << cs.lim;
+    // Above the crests the slab is one block, 1040 wide.
+    int upper = 0;
+    for (const auto& r : c.Of(TRecOp::Rectangle))
+      upper += r.Pts == std::vector<TPoint>{{400, 180}, {1441, 401}};
+    EXPECT_EQ(upper, 2) << cs.lim;  // fill and hatch
+    // The sheet runs from edge to edge along the crests and round every rib.
+    const auto sheet = test::LinesOf(c, kSheet);
+    ASSERT_EQ(sheet.size(), 4 * 5 + 1u) << cs.lim;  // to each rib, round it; on to the edge
+    EXPECT_EQ(sheet.front().Pts[0], (TPoint{400, 400}));
+    EXPECT_EQ(sheet.back().Pts[1], (TPoint{1440, 400}));
+    for (const auto& l : sheet) {
+      EXPECT_EQ(l.Pen.Width, 2);
+      for (const TPoint& p : l.Pts) EXPECT_TRUE(p.y == 400 || p.y == 460) << cs.lim;
+    }
+    // The studs stand in the rib over the beam: at ±(bottom / 2 - 0.8 d)
+    // where that is less than bft / 4, their heads inside the rib.
+    const auto studs = Studs(c);
+    ASSERT_EQ(studs.size(), 4u);
+    const int narrowest = std::min(cs.top, cs.bottom);
+    for (const auto& s : studs) {
+      EXPECT_GE(s.Pts[0].x, 920 - narrowest / 2) << cs.lim;
+      EXPECT_LE(s.Pts[1].x, 920 + narrowest / 2) << cs.lim;
+    }
+    EXPECT_EQ(c.Texts("hp = 60").size(), 1u);
+    EXPECT_EQ(c.Texts("280").size(), 1u);  // hc, the whole slab
+    EXPECT_EQ(c.Texts(cs.caption).size(), 1u);
+    // The pitch between the ribs at 200 and 400 mm, under the slab and right of the flange.
+    const auto p = c.Texts("p = 200");
+    ASSERT_EQ(p.size(), 1u);
+    const TRect box = test::TextBox(p[0]);
+    EXPECT_EQ((box.Left + box.Right) / 2, 1220);
+    EXPECT_GT(box.Top, 460);
+    EXPECT_GT(box.Left, 1020);
+  }
+}
+
+// With ribs 250 apart only those at 0 and ±250 mm fit: the pitch is
+// dimensioned over the slab between the first two, the effective width above it.
+TEST(SectionFigure, PitchOverTheSlabWhereOnlyTheNeighbouringRibsAreDrawn) {
+  SetDecimalSeparator(',');
+  TRecordingCanvas c;
+  DrawSection(c, kUnitRect, DeckSection(kLimTrapezoidal, kLimParallel, 250));
+  EXPECT_EQ(SolidPolygons(c, kConcreteGrey).size(), 3u);
+  const auto p = c.Texts("p = 250");
+  const auto beff = c.Texts("beff = 1040 mm");
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(beff.size(), 1u);
+  const TRect pBox = test::TextBox(p[0]), beffBox = test::TextBox(beff[0]);
+  EXPECT_EQ((pBox.Left + pBox.Right) / 2, (920 + 1170) / 2);
+  EXPECT_LT(pBox.Bottom, 180);
+  EXPECT_LT(beffBox.Bottom, pBox.Top);
+  // No line runs through either text.
+  for (const auto& l : c.Of(TRecOp::Line)) {
+    EXPECT_FALSE(test::Crosses(l, pBox));
+    EXPECT_FALSE(test::Crosses(l, beffBox));
+  }
+}
+
+TEST(SectionFigure, RibsPerpendicularToTheBeamAreCutAlongTheRibTheStudsStandIn) {
+  SetDecimalSeparator(',');
+  TRecordingCanvas c;
+  DrawSection(c, kUnitRect, DeckSection(kLimTrapezoidal, kLimPerpendicular));
+  EXPECT_TRUE(c.Of(TRecOp::Polygon).empty());
+  // The concrete goes down to the flange over the whole width ...
+  int slab = 0;
+  for (const auto& r : c.Of(TRecOp::Rectangle)) slab += r.Pts == std::vector<TPoint>{{400, 180}, {1441, 461}};
+  EXPECT_EQ(slab, 2);
+  // ... the crests behind the cut dashed across it, the sheet at its bottom.
+  const auto sheet = test::LinesOf(c, kSheet);
+  ASSERT_EQ(sheet.size(), 2u);
+  EXPECT_EQ(sheet[0].Pen.Style, TPenStyle::Dash);
+  EXPECT_EQ(sheet[0].Pts, (std::vector<TPoint>{{400, 400}, {1440, 400}}));
+  EXPECT_EQ(sheet[1].Pen.Style, TPenStyle::Solid);
+  EXPECT_EQ(sheet[1].Pts, (std::vector<TPoint>{{400, 459}, {1440, 459}}));
+  // The rib runs across the flange: the studs keep the middle half of it.
+  const auto studs = Studs(c);
+  ASSERT_EQ(studs.size(), 4u);
+  EXPECT_EQ(studs[0].Pts[0].x, 870 - 10);
+  EXPECT_EQ(studs[2].Pts[0].x, 970 - 10);
+  EXPECT_EQ(c.Texts("hp = 60").size(), 1u);
+  EXPECT_EQ(c.Texts("280").size(), 1u);
+  EXPECT_EQ(c.Texts("Lim trapezni hp = 60, p = 200, t = 0,88").size(), 1u);
+  // The pitch runs along the beam, out of this view: the caption gives it.
+  for (const auto& t : c.Of(TRecOp::Text)) EXPECT_NE(t.Text.rfind("p = ", 0), 0u) << t.Text;
+}
+
 }  // namespace
 }  // namespace kambrel
