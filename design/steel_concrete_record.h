@@ -66,6 +66,11 @@ struct TStudZone {
 
 // Transverse reinforcement of the slab of one span (EN 1994-1-1, 6.6.6).
 struct TSlabTransverse {
+  double hf = 0;           // depth of a shear plane: the slab, above the ribs with a deck [mm]
+  // The deck's share across the shear planes, as reinforcement of strength fsd [mm²/m]:
+  // Ape·fyp,d of a sheet continuous across the beam (6.6.6.4(4)), Ppb,Rd/s of studs welded
+  // through a sheet that ends on the beam (6.6.6.4(5)); 0 otherwise.
+  double DeckShare = 0;
   double vEd = 0;          // shear stress of the two shear planes, vL/(2·hf) [MPa]
   double StrutRd = 0;      // ν·fcd·sinθ·cosθ [MPa]
   double AsfRequired = 0;  // [mm²/m]

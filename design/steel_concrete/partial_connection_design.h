@@ -26,3 +26,17 @@ void ProvidedDegrees(const TCalcContext& c, const TSteelDesign& d, double PRd,
                      const std::vector<TSagging>& sagging, TSteelConcreteDesign& design);
 
 }  // namespace kambrel
+
+namespace kambrel {
+
+// The report's lines of the deck's reduction of the stud resistance (after the solid
+// slab's PRd,1 and PRd,2).
+void WriteDeckStudReduction(const TInput& in, const TStudConnection& rec);
+
+// The report's subsection of the degree of shear connection of each span, with its checks.
+void WritePartialConnection(const TInput& in, const TStudConnection& rec);
+
+// The line under a span's sagging bending that tells how partial connection reduced MRd.
+void WritePartialBending(const TPartialConnection& p);
+
+}  // namespace kambrel

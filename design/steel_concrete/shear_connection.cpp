@@ -169,6 +169,21 @@ void AdoptSpacings(const TCalcContext& c, const TStudLimits& lim, std::vector<TZ
       if (InPart(c, z, part)) part.nProvided += z.n;
 }
 
+// The deck's resistance across the shear planes [N/mm] (EN 1994-1-1, 6.6.6.4(4), (5)).
+double DeckTransverse(const TInput& in, double sMax) {
+  if (!HasDeck(in) || in.LimSmjer != kLimPerpendicular) return 0;
+  const double fypd = in.fypLim / 1.0;  // γM0 = 1,0 (EN 1993-1-3)
+  const double sheet = DeckAreaPerMetre(in) / 1000 * fypd;
+  if (in.LimKont) return sheet;
+  if (in.LimZav != kLimWeldedThrough) return 0;
+  // Ppb,Rd = kφ·dd0·t·fyp,d with the weld collar dd0 = 1,1d and the stud at the least
+  // end distance a = 1,5·dd0 the clause allows, kφ = 1 + a/dd0 = 2,5; one stud per
+  // side at the largest spacing of the span.
+  const double dd0 = 1.1 * in.dStud;
+  const double Ppb = 2.5 * dd0 * in.tLim * fypd;
+  return std::min(Ppb / sMax, sheet);
+}
+
 void ComputeTransverseReinforcement(const TCalcContext& c, const TSteelDesign& d,
                                     TStudConnection& rec) {
   const TInput& in = c.Inp;
@@ -180,15 +195,25 @@ void ComputeTransverseReinforcement(const TCalcContext& c, const TSteelDesign& d
   const double theta = std::atan(1 / cotTheta);
   const double nu = 0.6 * (1 - in.fckP / 250);  // EN 1992-1-1, 6.2.2(6)
   const double strutRd = nu * d.fcd * std::sin(2 * theta) / 2;
+  const double hf = SlabDepthAboveRibs(in);  // 6.6.6.4(1): the plane above the ribs
   for (int i = 0; i < c.nSpans; ++i) {
-    double vL = 0;
-    for (const auto& z : rec.Zones)
-      if (z.Span == i) vL = std::max(vL, z.vL);
-    // Two shear planes through the slab depth hf = hc.
+    double vL = 0, sMax = 0;
+    for (const auto& z : rec.Zones) {
+      if (z.Span != i) continue;
+      // With partial connection the studs carry their resistance, not the elastic flow.
+      const double flow = in.Spoj == kSpojFull ? z.vL : in.nStud * rec.PRd / z.sProvided * 1000;
+      vL = std::max(vL, flow);
+      sMax = std::max(sMax, z.sProvided);
+    }
+    // Two shear planes through the slab depth hf.
     TSlabTransverse t;
-    t.vEd = vL / 2 / in.hc;
+    t.hf = hf;
+    t.vEd = vL / 2 / hf;
     t.StrutRd = strutRd;
-    t.AsfRequired = t.vEd * in.hc / (d.fsd * cotTheta) * 1000;
+    const double deck = DeckTransverse(in, sMax);  // [N/mm]
+    t.DeckShare = deck / d.fsd * 1000;
+    t.AsfRequired = deck > 0 ? std::max(0.0, t.vEd * hf / cotTheta - deck) / d.fsd * 1000
+                             : t.vEd * hf / (d.fsd * cotTheta) * 1000;
     t.AsfProvided = in.AsTop + in.AsBot;
     rec.Transverse.push_back(t);
   }
@@ -201,14 +226,22 @@ void WriteStudResistance(const TInput& in, const TStudConnection& rec) {
   RepLine("PRd,1 = 0,8·fu·{pi}d{2}/4/{gamma}V = " + FmtNum(rec.PRd1, 2) + " kN");
   RepLine("PRd,2 = 0,29·{alpha}·d{2}·{sqrt}(fck·Ecm)/{gamma}V = " + FmtNum(rec.PRd2, 2) +
           " kN  ({alpha} = " + FmtNum(rec.Alpha, 2) + ")");
-  RepLine("PRd = " + FmtNum(rec.PRd, 2) + " kN po moždaniku");
+  if (rec.Deck)
+    WriteDeckStudReduction(in, rec);
+  else
+    RepLine("PRd = " + FmtNum(rec.PRd, 2) + " kN po moždaniku");
   if (3 * in.dStud > in.hStud) RepLine("UPOZORENJE: hsc < 3d - moždanik nije u skladu s 6.6.3.1!");
   RepLine("Razmak moždanika: smin = 5d = " + FmtNum(rec.sMin, 0) +
           " mm, smax = min(6h; 800) = " + FmtNum(rec.sMax, 0) + " mm");
-  RepLine(
-      "Posmični tok prema elastičnoj teoriji: vL,Ed = VEd·Sc/I0 (neraspucani presjek, n0), "
-      "uz kontrolu potpunog sprezanja (plastični uvjet: Nc,f = Fc + As·fsd između točke "
-      "nultog i maksimalnog momenta).");
+  if (in.Spoj == kSpojFull)
+    RepLine(
+        "Posmični tok prema elastičnoj teoriji: vL,Ed = VEd·Sc/I0 (neraspucani presjek, n0), "
+        "uz kontrolu potpunog sprezanja (plastični uvjet: Nc,f = Fc + As·fsd između točke "
+        "nultog i maksimalnog momenta).");
+  else
+    RepLine(
+        "Djelomično sprezanje: duktilni moždanici jednoliko razmaknuti između kritičnih "
+        "presjeka (6.6.1.3(3)); vL,Ed = VEd·Sc/I0 samo za usporedbu.");
 }
 
 void WriteZoneTable(const TInput& in, const TStudConnection& rec) {
@@ -223,16 +256,44 @@ void WriteZoneTable(const TInput& in, const TStudConnection& rec) {
   if (rec.sMinProvided < rec.sMin)
     RepLine("UPOZORENJE: potreban razmak manji od 5d - povećati broj moždanika u redu!");
   RepCheck("Razmak moždanika (min)", "s,min", "s", rec.sMin, rec.sMinProvided, "mm", 0);
+  if (rec.Pitch > 0)
+    RepCheck("Redovi moždanika u rebrima lima", "p", "s,usv,min", rec.Pitch, rec.sMinProvided,
+             "mm", 0, "EN 1994-1-1, 6.6.4.2");
 }
 
-void WriteTransverseReinforcement(const TStudConnection& rec) {
+void WriteDeckTransverse(const TInput& in) {
+  RepLine("Profilirani lim: ravnine posmika kroz beton iznad rebara, hf = hc − hp = " +
+          FmtNum(in.hc - in.hpLim, 0) + " mm (6.6.6.4(1)).");
+  if (in.LimSmjer != kLimPerpendicular)
+    RepLine("Rebra paralelna s gredom: lim ne sudjeluje kao poprečna armatura.");
+  else if (in.LimKont)
+    RepLine("Lim kontinuiran preko grede sudjeluje s Ape·fyp,d (6.6.6.4(4)), Ape = " +
+            FmtNum(DeckAreaPerMetre(in), 0) + " mm{2}/m, fyp,d = " + FmtNum(in.fypLim, 0) +
+            " MPa; izraženo kao armatura fsd: Asf,lim.");
+  else if (in.LimZav == kLimWeldedThrough)
+    RepLine("Lim prekinut na gredi, moždanici zavareni kroz lim (6.6.6.4(5)): Ppb,Rd/s uz "
+            "Ppb,Rd = k{phi}·dd0·t·fyp,d, dd0 = 1,1d, k{phi} = 1 + a/dd0 = 2,5 (a = 1,5·dd0, "
+            "najmanja dopuštena udaljenost od kraja lima) i najveći razmak s u rasponu.");
+  else
+    RepLine("Lim prekinut na gredi, moždanici u predbušenim rupama: lim ne sudjeluje kao "
+            "poprečna armatura.");
+}
+
+void WriteTransverseReinforcement(const TInput& in, const TStudConnection& rec) {
   RepH3("Poprečna armatura ploče (HRN EN 1994-1-1, 6.6.6)");
+  if (HasDeck(in)) WriteDeckTransverse(in);
   for (std::size_t k = 0; k < rec.Transverse.size(); ++k) {
     const TSlabTransverse& t = rec.Transverse[k];
     const std::string span = std::to_string(k + 1);
-    RepLine("Raspon " + span + ": vEd = vL/(2·hf) = " + FmtNum(t.vEd, 3) +
-            " MPa;  Asf/sf = vEd·hf/(fsd·cot{theta}f) = " + FmtNum(t.AsfRequired, 0) +
-            " mm{2}/m  (cot{theta}f = 1,2)");
+    if (t.DeckShare > 0)
+      RepLine("Raspon " + span + ": vEd = vL/(2·hf) = " + FmtNum(t.vEd, 3) +
+              " MPa;  Asf/sf = vEd·hf/(fsd·cot{theta}f) − Asf,lim = " +
+              FmtNum(t.AsfRequired, 0) + " mm{2}/m  (cot{theta}f = 1,2; Asf,lim = " +
+              FmtNum(t.DeckShare, 0) + " mm{2}/m)");
+    else
+      RepLine("Raspon " + span + ": vEd = vL/(2·hf) = " + FmtNum(t.vEd, 3) +
+              " MPa;  Asf/sf = vEd·hf/(fsd·cot{theta}f) = " + FmtNum(t.AsfRequired, 0) +
+              " mm{2}/m  (cot{theta}f = 1,2)");
     RepCheck("Tlačna dijagonala ploče raspon " + span, "vEd", "{nu}fcd sin{theta}cos{theta}", t.vEd,
              t.StrutRd, "MPa", 3);
     RepCheck("Poprečna armatura ploče raspon " + span, "Asf,potr", "Asf,prov", t.AsfRequired,
@@ -276,14 +337,22 @@ void ComputeStudConnection(TCalcContext& c, const TSteelDesign& d, TSteelConcret
 void WriteStudConnection(const TInput& in, const TStudConnection& rec) {
   RepH2("Sprezanje - moždanici s glavom (HRN EN 1994-1-1, 6.6)");
   WriteStudResistance(in, rec);
-  for (const auto& p : rec.Parts)
-    RepLine("Raspon " + std::to_string(p.Span + 1) + ", dio " + FmtNum(p.x0, 2) + "–" +
-            FmtNum(p.x1, 2) + " m: Nc,f = " + FmtNum(p.Ncf, 1) + " kN, potrebno n {>=} " +
-            FmtNum(p.nRequired, 1) + " moždanika");
+  for (const auto& p : rec.Parts) {
+    const std::string part = "Raspon " + std::to_string(p.Span + 1) + ", dio " +
+                             FmtNum(p.x0, 2) + "–" + FmtNum(p.x1, 2) + " m: ";
+    if (in.Spoj == kSpojFull)
+      RepLine(part + "Nc,f = " + FmtNum(p.Ncf, 1) + " kN, potrebno n {>=} " +
+              FmtNum(p.nRequired, 1) + " moždanika");
+    else
+      RepLine(part + (in.Spoj == kSpojDegree ? "Nc + Ns" : "Nc,f + Ns") + " = " +
+              FmtNum(p.Ncf, 1) + " kN, za to n = " + FmtNum(p.nRequired, 1) +
+              ", predviđeno n = " + std::to_string(p.nProvided) + " moždanika");
+  }
   RepLine("");
   WriteZoneTable(in, rec);
+  if (!rec.Partial.empty()) WritePartialConnection(in, rec);
   WriteStudDetailing(rec.Detailing);
-  WriteTransverseReinforcement(rec);
+  WriteTransverseReinforcement(in, rec);
 }
 
 }  // namespace kambrel

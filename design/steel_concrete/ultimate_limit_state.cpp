@@ -10,6 +10,7 @@
 #include "design/context.h"
 #include "design/stations.h"
 #include "design/steel_concrete/effective_web.h"
+#include "design/steel_concrete/partial_connection_design.h"
 #include "design/steel_concrete/steel_concrete.h"
 #include "design/steel_concrete/steel_design.h"
 #include "section/resistance.h"
@@ -211,7 +212,11 @@ void WriteSaggingBending(const TSteelConcreteDesign& rec) {
     if (r.ShearInteraction) RepLine("  M-V interakcija: {rho} = " + FmtNum(r.Rho, 3));
     RepLine("Polje " + span + " (x = " + FmtNum(r.x, 2) + " m): plastična neutralna os y = " +
             FmtNum(r.NeutralAxis, 1) + " mm od dna, klasa presjeka " + std::to_string(r.Class));
-    RepCheck("Savijanje polje " + span, "MEd", "Mpl,Rd", r.MEd, r.MRd, "kNm", 1);
+    const bool partial = !rec.Connection.Partial.empty() &&
+                         rec.Connection.Partial[r.Index].MRd < rec.Connection.Partial[r.Index].MplRd &&
+                         rec.Connection.Partial[r.Index].Eta < 1;
+    if (partial) WritePartialBending(rec.Connection.Partial[r.Index]);
+    RepCheck("Savijanje polje " + span, "MEd", partial ? "MRd" : "Mpl,Rd", r.MEd, r.MRd, "kNm", 1);
   }
 }
 
