@@ -14,6 +14,19 @@ TInput Defaults(BeamKind kind) {
   return in;
 }
 
+// `input` with the row `key` set to `value` is refused by that row with `message`, or
+// accepted when message is nullptr.
+void ExpectRefusal(TInput input, const char* key, double value, const char* message) {
+  const TParamDesc* p = FindParam(key);
+  ASSERT_NE(p, nullptr);
+  input.*p->PDouble = value;
+  const TRangeFault fault = FirstParamOutOfRange(input);
+  EXPECT_EQ(fault.Message, message ? message : "") << key << " = " << value;
+  if (message) {
+    EXPECT_EQ(fault.Param, p) << key;
+  }
+}
+
 }  // namespace
 
 TEST(ParamRange, TheDefaultsOfEveryKindAreInRange) {
@@ -96,14 +109,7 @@ TEST(ParamRange, ConstructionStageOnlyWhenUnpropped) {
   for (const Case& c : cases) {
     TInput in = Defaults(c.kind);
     in.Podupiranje = c.propped;
-    const TParamDesc* p = FindParam(c.key);
-    ASSERT_NE(p, nullptr);
-    in.*p->PDouble = c.value;
-    const TRangeFault fault = FirstParamOutOfRange(in);
-    EXPECT_EQ(fault.Message, c.message ? c.message : "") << c.key << " = " << c.value;
-    if (c.message) {
-      EXPECT_EQ(fault.Param, p) << c.key;
-    }
+    ExpectRefusal(in, c.key, c.value, c.message);
   }
 }
 
@@ -141,13 +147,6 @@ TEST(ParamRange, DeckAndConnectionRowsOnlyWhereRead) {
     TInput in = Defaults(c.kind);
     in.Lim = c.lim;
     in.Spoj = c.spoj;
-    const TParamDesc* p = FindParam(c.key);
-    ASSERT_NE(p, nullptr);
-    in.*p->PDouble = c.value;
-    const TRangeFault fault = FirstParamOutOfRange(in);
-    EXPECT_EQ(fault.Message, c.message ? c.message : "") << c.key << " = " << c.value;
-    if (c.message) {
-      EXPECT_EQ(fault.Param, p) << c.key;
-    }
+    ExpectRefusal(in, c.key, c.value, c.message);
   }
 }
