@@ -5,6 +5,7 @@
 #include "catalog/concrete_classes.h"
 #include "catalog/headed_studs.h"
 #include "catalog/service_duration.h"
+#include "catalog/steel_decks.h"
 #include "catalog/steel_profiles.h"
 #include "catalog/structural_steel.h"
 #include "catalog/timber_classes.h"
@@ -68,6 +69,8 @@ const std::array kCatalogs = {
         "BetonGrede", "Beton grede (EN 1992-1-1)", kPrecast),
     Describe<&HeadedStuds, &ApplyHeadedStud, &MatchesHeadedStud>("Mozdanik",
                                                                  "Moždanik (EN ISO 13918)", kSteel),
+    Describe<&SteelDecks, &ApplySteelDeck, &MatchesSteelDeck>("ProfilLima",
+                                                              "Profil lima (EN 10346)", kSteel),
     Describe<&TimberClasses, &ApplyTimberClass, &MatchesTimberClass>(
         "Drvo", "Drvo (EN 338 / EN 14080)", kTimber),
     Describe<&ServiceDurations, &ApplyServiceDuration, &MatchesServiceDuration>(

@@ -29,8 +29,8 @@ struct TCatalogDesc {
   std::array<bool, 3> Kinds;  // used by the beam kinds, by their numbers
 };
 
-// Profil, Celik, BetonPloce, BetonGrede, Mozdanik, Drvo, UporabaTrajanje. The order is
-// also the order of applying several entries: a steel grade after the profile whose
+// Profil, Celik, BetonPloce, BetonGrede, Mozdanik, ProfilLima, Drvo, UporabaTrajanje. The
+// order is also the order of applying several entries: a steel grade after the profile whose
 // thickness decides its fy.
 std::span<const TCatalogDesc> Catalogs();
 

@@ -6,6 +6,7 @@
 #include "core/params.h"
 #include "core/spans_text.h"
 #include "project/additional_loads_text.h"
+#include "project/deck_keys.h"
 
 namespace kambrel::cli {
 
@@ -128,6 +129,9 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
   if (key == kPerSpanVariableKey) return SetPerSpan(in.DodatnoQ, key, value, message);
   if (key == kCombinationKey)
     return SetIntInRange(in.Kombinacija, key, value, 0, kKombinacijaCount - 1, message);
+  for (const TChoiceKey& choice : kDeckChoiceKeys)
+    if (key == choice.Key)
+      return SetIntInRange(in.*choice.Field, key, value, 0, choice.Count - 1, message);
   if (const TCatalogDesc* catalog = FindCatalog(key))
     return SetCatalogEntry(in, *catalog, value, message);
   const TParamDesc* p = FindParam(key);

@@ -5,8 +5,26 @@
 #include "cli/json_writer.h"
 #include "core/check.h"
 #include "core/params.h"
+#include "project/deck_keys.h"
 
 namespace kambrel::cli {
+
+namespace {
+
+// Whether the echo lists a row: psi0 and xi act only in 6.10a/6.10b, a deck's rows only
+// with a deck, sSpoj and etaSpoj only with their kind of shear connection. So a beam without
+// them reads as before these inputs existed.
+bool Echoed(const TParamDesc& p, const TInput& in) {
+  switch (p.Need) {
+    case ParamNeed::Always: return !p.Later || in.Kombinacija == kKombinacija610ab;
+    case ParamNeed::Deck: return in.Lim != kLimNone;
+    case ParamNeed::GivenStuds: return in.Spoj == kSpojGivenStuds;
+    case ParamNeed::Degree: return in.Spoj == kSpojDegree;
+  }
+  return true;
+}
+
+}  // namespace
 
 void WriteInputJson(JsonWriter& w, const TInput& in) {
   w.Key("Inp");
@@ -18,11 +36,9 @@ void WriteInputJson(JsonWriter& w, const TInput& in) {
   w.Field("ClampR", in.ClampR);
   w.Field("VlTezina", in.VlTezina);
   w.Field("Hrap", in.Hrap);
-  // psi0 and xi act only in 6.10a/6.10b: a beam combined by 6.10 lists neither, so its
-  // results read as before these inputs existed.
   const bool split = in.Kombinacija == kKombinacija610ab;
   for (const auto& p : ParamTable) {
-    if (p.Later && !split) continue;
+    if (!Echoed(p, in)) continue;
     if (p.PDouble)
       w.Field(p.Key, in.*(p.PDouble));
     else
@@ -41,6 +57,12 @@ void WriteInputJson(JsonWriter& w, const TInput& in) {
   if (!in.DodatnoG.empty()) w.Array("DodatnoG", in.DodatnoG);
   if (!in.DodatnoQ.empty()) w.Array("DodatnoQ", in.DodatnoQ);
   if (split) w.Field("Kombinacija", in.Kombinacija);
+  // The deck's choices with a deck, the kind of shear connection when partial.
+  for (const TChoiceKey& choice : kDeckChoiceKeys) {
+    const bool connection = choice.Field == &TInput::Spoj;
+    if (connection ? in.Spoj != kSpojFull : in.Lim != kLimNone)
+      w.Field(choice.Key, in.*choice.Field);
+  }
   w.Close('}');
 }
 

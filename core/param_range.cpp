@@ -13,16 +13,19 @@ bool PageUsedBy(ParamPage page, BeamKind kind) {
     case ParamPage::System:
     case ParamPage::Slab:
     case ParamPage::Construction: return true;
-    case ParamPage::Steel: return kind == BeamKind::SteelConcrete;
+    case ParamPage::Steel:
+    case ParamPage::Deck: return kind == BeamKind::SteelConcrete;
     case ParamPage::Precast: return kind == BeamKind::ConcreteConcrete;
     case ParamPage::Timber: return kind == BeamKind::TimberConcrete;
   }
   return false;
 }
 
-// The construction stage of a propped beam is read by nothing.
+// The construction stage of a propped beam is read by nothing, nor a deck's rows under a
+// solid slab, nor the values of the kinds of shear connection not chosen.
 bool UsedBy(const TParamDesc& p, const TInput& input) {
-  return PageUsedBy(p.Page, input.Kind) && !(p.Unpropped && input.Podupiranje);
+  return PageUsedBy(p.Page, input.Kind) && !(p.Unpropped && input.Podupiranje) &&
+         NeedMet(p.Need, input);
 }
 
 double ValueOf(const TParamDesc& p, const TInput& input) {

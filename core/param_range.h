@@ -16,7 +16,8 @@ struct TRangeFault {
 
 // The first parameter that the input's kind uses whose value lies outside its
 // range (NaN included); the rows of the other kinds' beams are not looked at, nor those of
-// the construction stage of a beam propped during concreting.
+// the construction stage of a beam propped during concreting, nor those whose Need the
+// input does not meet (a deck's under a solid slab).
 TRangeFault FirstParamOutOfRange(const TInput& input);
 
 }  // namespace kambrel

@@ -41,6 +41,10 @@ constexpr TParamDesc Later(TParamDesc d) {
   d.Later = true;
   return d;
 }
+constexpr TParamDesc Needs(ParamNeed need, TParamDesc d) {
+  d.Need = need;
+  return Later(d);
+}
 }  // namespace
 
 // Registration order of the window: sheet by sheet, group by group, first column first.
@@ -144,7 +148,38 @@ const std::array<TParamDesc, kParamCount> ParamTable = {{
                  0.0, 1.0)),
     Later(Within(D("xi", "ξ (redukcijski faktor, 6.10b)", &TInput::xi, P::System, 366, 320), 0.0,
                  1.0)),
+    // The degree of shear connection, below the studs of the steel group. The rules relating
+    // them to the beam (EN 1994-1-1, 6.6.1.2) are core/deck_input_check's.
+    Needs(
+        ParamNeed::GivenStuds,
+        Above(D("sSpoj", "Razmak redova moždanika s [mm]", &TInput::sSpoj, P::Steel, 366, 220), 0)),
+    Needs(ParamNeed::Degree, Within(D("etaSpoj", "Stupanj sprezanja η (0 = prema MEd)",
+                                      &TInput::etaSpoj, P::Steel, 366, 248),
+                                    0.0, 1.0)),
+    // The profiled deck (EN 1994-1-1, 6.6.4 and 9.1.1). The geometry's relations to the slab,
+    // the pitch and the studs are core/deck_input_check's; here only what no sheet can be.
+    Needs(ParamNeed::Deck, D("hpLim", "Visina rebra hp [mm]", &TInput::hpLim, P::Deck, 8, 52)),
+    Needs(ParamNeed::Deck, D("b0Lim", "Širina rebra b0 [mm]", &TInput::b0Lim, P::Deck, 8, 80)),
+    Needs(ParamNeed::Deck,
+          D("bDnoLim", "Širina rebra pri dnu [mm]", &TInput::bDnoLim, P::Deck, 8, 108)),
+    Needs(ParamNeed::Deck, D("sLim", "Razmak rebara [mm]", &TInput::sLim, P::Deck, 8, 136)),
+    Needs(ParamNeed::Deck,
+          Above(D("tLim", "Debljina lima t [mm]", &TInput::tLim, P::Deck, 358, 52), 0)),
+    Needs(ParamNeed::Deck,
+          Above(D("fypLim", "Granica popuštanja lima fyp [MPa]", &TInput::fypLim, P::Deck, 358, 80),
+                0)),
 }};
+
+bool NeedMet(ParamNeed need, const TInput& input) {
+  const bool steel = input.Kind == BeamKind::SteelConcrete;
+  switch (need) {
+    case ParamNeed::Always: return true;
+    case ParamNeed::Deck: return HasDeck(input);
+    case ParamNeed::GivenStuds: return steel && input.Spoj == kSpojGivenStuds;
+    case ParamNeed::Degree: return steel && input.Spoj == kSpojDegree;
+  }
+  return false;
+}
 
 const TParamDesc* FindParam(std::string_view key) {
   for (const auto& p : ParamTable)

@@ -10,8 +10,14 @@
 
 namespace kambrel {
 
-// Construction: the group "Faza građenja" of the sheet "Sustav i opterećenje".
-enum class ParamPage { System, Slab, Steel, Precast, Timber, Construction };
+// Construction: the group "Faza građenja" of the sheet "Sustav i opterećenje"; Deck: the
+// group "Profilirani lim" inside the steel beam's group.
+enum class ParamPage { System, Slab, Steel, Precast, Timber, Construction, Deck };
+
+// The inputs that read a row besides its page's kind: every one, a steel-concrete beam with
+// a profiled deck, one whose studs are given at a spacing, one of a chosen degree of shear
+// connection.
+enum class ParamNeed { Always, Deck, GivenStuds, Degree };
 
 struct TParamDesc {
   const char* Key;          // TInput field name, project-file key, word of error messages
@@ -19,7 +25,7 @@ struct TParamDesc {
   double TInput::*PDouble;  // set for a real parameter, else nullptr
   int TInput::*PInt;        // set for an integer parameter, else nullptr
   ParamPage Page;           // sheet or group box of the window
-  int Left;                 // column: 16 or 366
+  int Left;                 // column: 16 or 366 (in "Profilirani lim" 8 or 358, in line)
   int Top;                  // top of the row in its sheet or group [px]
   // The values the standards allow; the calculation refuses any other
   // (core/param_range). Both ends belong to the range unless MinExcluded.
@@ -32,10 +38,14 @@ struct TParamDesc {
   bool Unpropped = false;
   // A value that files written before the row existed lack: the default stands for it.
   bool Later = false;
+  ParamNeed Need = ParamNeed::Always;
 };
 
-inline constexpr int kParamCount = 61;
+inline constexpr int kParamCount = 69;
 extern const std::array<TParamDesc, kParamCount> ParamTable;
+
+// Whether the input reads a row of its Need (the page and the construction stage aside).
+bool NeedMet(ParamNeed need, const TInput& input);
 
 // The row of a key (exact, case-sensitive) or nullptr.
 const TParamDesc* FindParam(std::string_view key);

@@ -9,6 +9,7 @@
 #include "core/params.h"
 #include "core/spans_text.h"
 #include "project/additional_loads_text.h"
+#include "project/deck_keys.h"
 #include "project/exact_spans_text.h"
 #include "project/integer_text.h"
 
@@ -48,6 +49,8 @@ bool HoldsAProject(const TIniFile& ini) {
     if (Has(ini, key)) return true;
   for (const std::string_view key : kLoadKeys)
     if (Has(ini, key)) return true;
+  for (const TChoiceKey& choice : kDeckChoiceKeys)
+    if (Has(ini, choice.Key)) return true;
   for (const TParamDesc& p : ParamTable)
     if (Has(ini, p.Key)) return true;
   for (const TCatalogDesc& catalog : Catalogs())
@@ -201,6 +204,11 @@ TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input, std::string& w
   input.DodatnoG = std::move(loads.DodatnoG);
   input.DodatnoQ = std::move(loads.DodatnoQ);
   ReadInteger(ini, kCombinationKey, input.Kombinacija, kKombinacijaCount);
+  // What the file does not say of the deck and the shear connection is of a solid slab with
+  // full shear connection, the deck's rows those of the defaults.
+  SetDeckDefaults(input);
+  for (const TChoiceKey& choice : kDeckChoiceKeys)
+    ReadInteger(ini, choice.Key, input.*choice.Field, choice.Count);
   for (const TParamDesc& p : ParamTable) {
     if (p.PDouble) {
       double v = 0;
@@ -226,6 +234,8 @@ void WriteProjectKeys(TIniFile& ini, const TInput& input) {
   Write(ini, kStageKeys[0], input.Podupiranje ? "1" : "0");
   Write(ini, kStageKeys[1], std::to_string(input.Montaza));
   WriteAdditionalLoads(ini, input);
+  for (const TChoiceKey& choice : kDeckChoiceKeys)
+    Write(ini, choice.Key, std::to_string(input.*choice.Field));
 }
 
 std::vector<std::string> MissingProjectKeys(const TIniFile& ini) {
@@ -240,6 +250,7 @@ std::vector<std::string> MissingProjectKeys(const TIniFile& ini) {
   for (const std::string_view key : kStageKeys) check(key, true);
   for (const auto& [number, key] : PointLoadKeys(ini)) check(key, true);
   for (const std::string_view key : kLoadKeys) check(key, true);
+  for (const TChoiceKey& choice : kDeckChoiceKeys) check(choice.Key, true);
   return missing;
 }
 

@@ -4,7 +4,8 @@
 // Naziv, Rasponi, ClampL, ClampR, VlTezina, Hrap, then the parameter table
 // (core/params.h) in its order, then the construction stage's Podupiranje and
 // Montaza, the point loads Sila1, Sila2, ..., the loads per span DodatnoG and DodatnoQ
-// (each only when given) and Kombinacija, then the names of the catalogue entries.
+// (each only when given) and Kombinacija, the deck's and the shear connection's choices Lim,
+// LimSmjer, LimKont, LimZav and Spoj, then the names of the catalogue entries.
 // The point loads are read in the order of their numbers, whichever the file's line order,
 // and a gap in the numbers closes up (Sila1, Sila3: two loads), so that a row deleted by hand
 // leaves the others; they are written numbered anew from 1.
@@ -41,8 +42,9 @@ struct TProjectLoadNotes {
   // Keys the program always writes that the file lacks, in the order of writing (a
   // hand-made or older file); a number or span list that the end of the bytes cut
   // (its line is the last and has no line end) is named too. The keys of the
-  // construction stage, of the loads beside g and q and of the rows marked Later in the
-  // parameter table are named only when cut: files older than them lack them.
+  // construction stage, of the loads beside g and q, of the deck and the shear connection
+  // and of the rows marked Later in the parameter table are named only when cut: files
+  // older than them lack them.
   std::vector<std::string> MissingKeys;
   std::vector<TCatalogMismatch> Mismatches;
 };
@@ -78,7 +80,9 @@ bool SaveProjectFile(const std::string& path, const TInput& input, const TCatalo
 // from its defaults (SetConstructionStageDefaults): a file without its keys is of
 // a beam propped during concreting, and a Montaza outside 0..1 keeps the default. So
 // do the other loads (SetAdditionalLoadDefaults): a file without their keys is of a beam
-// with g and q alone, and a Kombinacija outside 0..1 keeps 6.10.
+// with g and q alone, and a Kombinacija outside 0..1 keeps 6.10. So do the deck and the shear
+// connection (SetDeckDefaults): a file without their keys is of a solid slab with full shear
+// connection, and a choice outside its values keeps the default.
 // On a fault the input is unchanged; for BadLoads `why` names the key and the reason.
 TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input, std::string& why);
 TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input);
@@ -92,10 +96,10 @@ void WriteProjectKeys(TIniFile& ini, const TInput& input);
 // TProjectLoadNotes::MissingKeys of a file.
 std::vector<std::string> MissingProjectKeys(const TIniFile& ini);
 
-// The catalogue keys of the section (Profil, Celik, BetonPloce, BetonGrede, Mozdanik, Drvo,
-// UporabaTrajanje), the entry's name as value. Names are stored in a form that code page 1250
-// holds ("fi19 × 100" for "Ø19 × 100"), so that a file of such texts stays in that code
-// page; both forms are read.
+// The catalogue keys of the section (Profil, Celik, BetonPloce, BetonGrede, Mozdanik,
+// ProfilLima, Drvo, UporabaTrajanje), the entry's name as value. Names are stored in a form that
+// code page 1250 holds ("fi19 × 100" for "Ø19 × 100"), so that a file of such texts stays in that
+// code page; both forms are read.
 TCatalogNames ReadCatalogNames(const TIniFile& ini, const TInput& input);
 void WriteCatalogNames(TIniFile& ini, const TInput& input, const TCatalogNames& names);
 std::vector<TCatalogMismatch> CatalogMismatches(const TIniFile& ini, const TInput& input);

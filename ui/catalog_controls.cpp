@@ -34,9 +34,10 @@ QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-QWidget* CatalogParent(std::string_view key, QWidget* slab, QWidget* steel, QWidget* precast,
-                       QWidget* timber) {
+QWidget* CatalogParent(std::string_view key, QWidget* slab, QWidget* steel, QWidget* deck,
+                       QWidget* precast, QWidget* timber) {
   if (key == "BetonPloce") return slab;
+  if (key == "ProfilLima") return deck;
   if (key == "BetonGrede") return precast;
   if (key == "Drvo" || key == "UporabaTrajanje") return timber;
   return steel;
@@ -58,15 +59,17 @@ QComboBox* TfrmMain::AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalo
 }
 
 void TfrmMain::BuildCatalogControls() {
-  int rowOf[3] = {kFirstRow, kFirstRow, kFirstRow};  // next free row per group box
-  QWidget* groups[3] = {gbSteel, gbPrecast, gbTimber};
+  int rowOf[4] = {kFirstRow, kFirstRow, kFirstRow, kFirstRow};  // next free row per group box
+  QWidget* groups[4] = {gbSteel, gbDeck, gbPrecast, gbTimber};
   for (const TCatalogDesc& catalog : Catalogs()) {
-    QWidget* parent = CatalogParent(catalog.Key, tsSlab, gbSteel, gbPrecast, gbTimber);
+    QWidget* parent = CatalogParent(catalog.Key, tsSlab, gbSteel, gbDeck, gbPrecast, gbTimber);
     QRect geometry = kSlabConcrete;
     if (parent != tsSlab) {
       int& top = rowOf[std::find(std::begin(groups), std::end(groups), parent) - groups];
-      AddLabel(parent, Text(catalog.Caption), kCatalogLeft, top);
-      geometry = QRect(kCatalogLeft, top + kRowStep, kCatalogWidth, kComboHeight);
+      // The deck's group inside the steel group keeps the column in line with the steel's.
+      const int left = parent == gbDeck ? kCatalogLeft - gbDeck->x() : kCatalogLeft;
+      AddLabel(parent, Text(catalog.Caption), left, top);
+      geometry = QRect(left, top + kRowStep, kCatalogWidth, kComboHeight);
       top += 2 * kRowStep;
     } else {
       AddLabel(parent, "(EN 1992-1-1)", kSlabConcrete.right() + 8, kSlabConcrete.top());
@@ -84,6 +87,7 @@ void TfrmMain::BuildCatalogControls() {
 TInput TfrmMain::WindowNumbers() const {
   TInput input = FInput;
   SelectedKind(input.Kind);
+  ReadDeckControls(input);
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     if (!p.PDouble) continue;
@@ -109,6 +113,8 @@ void TfrmMain::CatalogChosen(const TCatalogCombo& chosen) {
         param.Edit->setText(QString::fromStdString(FormatGeneral(after.*p.PDouble)));
         param.Edit->setCursorPosition(0);
       }
+      // A deck of the catalogue is of its shape.
+      if (after.Lim != before.Lim) cmbLim->setCurrentIndex(after.Lim);
     }
   } else {
     FCatalogNames.erase(std::string(chosen.Desc->Key));

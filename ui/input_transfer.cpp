@@ -37,6 +37,7 @@ TWindowFault TfrmMain::ReadWindow(TInput& input) const {
   input.Podupiranje = chkPodupiranje->isChecked();
   if (cmbMontaza->currentIndex() >= 0) input.Montaza = cmbMontaza->currentIndex();
   if (cmbKombinacija->currentIndex() >= 0) input.Kombinacija = cmbKombinacija->currentIndex();
+  ReadDeckControls(input);
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     const std::string text = param.Edit->text().toStdString();
@@ -110,6 +111,7 @@ void TfrmMain::InputToWindow() {
     cmbMontaza->setCurrentIndex(FInput.Montaza);
   EnableConstructionStage();
   LoadControlsToWindow();
+  DeckControlsToWindow();
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     const std::string text =

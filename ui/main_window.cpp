@@ -171,6 +171,7 @@ void TfrmMain::BuildControls() {
   BuildBeamSheet();
   BuildLoadControls();
   BuildCatalogControls();
+  OrderDeckControls();
   BuildFigureSheets();
   // The rows stand at fixed places: each sheet and group box is as large as
   // they need, which is where its scroll bars begin.
@@ -320,7 +321,10 @@ void TfrmMain::BuildBeamSheet() {
   group(gbSteel, "gbSteel", " Čelični nosač i moždanici ");
   group(gbPrecast, "gbPrecast", " Predgotovljena AB greda i spojna armatura ");
   group(gbTimber, "gbTimber", " Drvena greda i spajala ");
+  BuildConnectionChoice();
+  BuildDeckGroup();
   BuildParams();
+  BuildDeckDetails();
   BuildPlacingChoice();
 }
 
@@ -353,6 +357,7 @@ void TfrmMain::BuildParams() {
       case ParamPage::Precast: parent = gbPrecast; break;
       case ParamPage::Timber: parent = gbTimber; break;
       case ParamPage::Construction: parent = gbConstruction; break;
+      case ParamPage::Deck: parent = gbDeck; break;
     }
     if (p.Page == ParamPage::Precast && p.Left == 366 && !cmbHrap) {
       AddLabel(gbPrecast, "Površina spoja", 366, 24);

@@ -153,6 +153,15 @@ class TfrmMain : public QMainWindow {
   void FollowSpanCount();
   TWindowFault ReadLoadControls(TInput& input) const;
   void LoadControlsToWindow();
+  // The profiled deck and the degree of shear connection (ui/deck_controls.cpp).
+  void BuildConnectionChoice();
+  void BuildDeckGroup();
+  void BuildDeckDetails();
+  void OrderDeckControls();
+  void EnableDeck();
+  void EnableConnectionValues();
+  void ReadDeckControls(TInput& input) const;
+  void DeckControlsToWindow();
   void BuildCatalogControls();
   QComboBox* AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalog, const QRect& geometry);
   TInput WindowNumbers() const;
@@ -185,6 +194,7 @@ class TfrmMain : public QMainWindow {
   static QString NoProgramToOpen(const QString& path);
   QWidget* RefusedField(const TInput& input, const std::string& message) const;
   QWidget* RefusedLoadTable(const TInput& input, const std::string& message) const;
+  QWidget* RefusedDeckField(const TInput& input, const std::string& message) const;
   void PlaceReportNote();
   void ShowResultsState();
   void ShowNotCurrentVerdict();
@@ -260,6 +270,14 @@ class TfrmMain : public QMainWindow {
   QGroupBox* gbSteel = nullptr;
   QGroupBox* gbPrecast = nullptr;
   QGroupBox* gbTimber = nullptr;
+  QLabel* lblSpoj = nullptr;
+  QComboBox* cmbSpoj = nullptr;
+  QGroupBox* gbDeck = nullptr;
+  QLabel* lblLim = nullptr;
+  QComboBox* cmbLim = nullptr;
+  QComboBox* cmbLimSmjer = nullptr;
+  QComboBox* cmbLimZav = nullptr;
+  QCheckBox* chkLimKont = nullptr;
   QWidget* pbSection = nullptr;
   QScrollArea* sbDiagrams = nullptr;
   QWidget* pbDiagrams = nullptr;

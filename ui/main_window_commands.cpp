@@ -116,10 +116,14 @@ void TfrmMain::CalcClick() {
   }
 }
 
-// The field of a value the calculation refused as out of its range, or none.
+// The field of a value the calculation refused as out of its range, a load table or a field
+// of the deck and the shear connection it refused, or none.
 QWidget* TfrmMain::RefusedField(const TInput& input, const std::string& message) const {
   const TRangeFault fault = FirstParamOutOfRange(input);
-  if (!fault) return RefusedLoadTable(input, message);
+  if (!fault) {
+    if (QWidget* table = RefusedLoadTable(input, message)) return table;
+    return RefusedDeckField(input, message);
+  }
   if (fault.Message != message) return nullptr;
   for (const TParam& param : FParams)
     if (param.Desc == fault.Param) return param.Edit;

@@ -38,9 +38,10 @@ void TfrmMain::SetUpLiveCalculation() {
     connect(param.Edit, &QLineEdit::textEdited, this, &TfrmMain::InputEdited);
   for (QLineEdit* edit : {edNaziv, edRasponi})
     connect(edit, &QLineEdit::textEdited, this, &TfrmMain::InputEdited);
-  for (QCheckBox* box : {chkClampL, chkClampR, chkVlTezina, chkPodupiranje})
+  for (QCheckBox* box : {chkClampL, chkClampR, chkVlTezina, chkPodupiranje, chkLimKont})
     connect(box, &QCheckBox::clicked, this, &TfrmMain::InputEdited);
-  for (QComboBox* choice : {cmbHrap, cmbMontaza, cmbKombinacija})
+  for (QComboBox* choice : {cmbHrap, cmbMontaza, cmbKombinacija, cmbSpoj, cmbLim, cmbLimSmjer,
+                            cmbLimZav})
     connect(choice, &QComboBox::activated, this, &TfrmMain::InputEdited);
   // Typed cells; rows added or removed call InputEdited themselves.
   for (QTableWidget* table : {tblSile, tblDodatno})

@@ -76,7 +76,8 @@ TEST(Catalogs, KindsAndKeys) {
     return keys;
   };
   using Keys = std::vector<std::string_view>;
-  EXPECT_EQ(keysOf(BeamKind::SteelConcrete), (Keys{"Profil", "Celik", "BetonPloce", "Mozdanik"}));
+  EXPECT_EQ(keysOf(BeamKind::SteelConcrete),
+            (Keys{"Profil", "Celik", "BetonPloce", "Mozdanik", "ProfilLima"}));
   EXPECT_EQ(keysOf(BeamKind::ConcreteConcrete), (Keys{"BetonPloce", "BetonGrede"}));
   EXPECT_EQ(keysOf(BeamKind::TimberConcrete), (Keys{"BetonPloce", "Drvo", "UporabaTrajanje"}));
   EXPECT_EQ(FindCatalog("Nepostojeci"), nullptr);

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "cli/json_results.h"
 #include "core/decimal_separator.h"
@@ -177,6 +179,51 @@ TEST(JsonRecords, InputLoadsBesideTheUniformOnes) {
   EXPECT_EQ(inp["Kombinacija"].toInt(), 1);
   EXPECT_EQ(inp["psi0"].toDouble(), 0.7);
   EXPECT_EQ(inp["xi"].toDouble(), 0.85);
+}
+
+// The deck's keys only under a deck, Spoj and the one value its kind reads only when the
+// connection is partial: a solid slab with full shear connection lists none of them, as its
+// results did before they existed.
+TEST(JsonRecords, InputDeckAndShearConnectionOnlyWhereUsed) {
+  const std::vector<const char*> deckKeys = {"Lim",  "hpLim",  "b0Lim",    "bDnoLim", "sLim",
+                                             "tLim", "fypLim", "LimSmjer", "LimKont", "LimZav"};
+  const auto lists = [](const QJsonObject& inp, const std::vector<const char*>& keys) {
+    std::vector<std::string> found;
+    for (const char* key : keys)
+      if (inp.contains(key)) found.push_back(key);
+    return found;
+  };
+  const std::vector<const char*> connectionKeys = {"Spoj", "sSpoj", "etaSpoj"};
+  TResults r;
+  SetDefaults(r.Inp, BeamKind::SteelConcrete);
+  QJsonObject inp = JsonOf(r)["Inp"].toObject();
+  EXPECT_TRUE(lists(inp, deckKeys).empty());
+  EXPECT_TRUE(lists(inp, connectionKeys).empty());
+
+  r.Inp.Lim = kLimReEntrant;
+  r.Inp.hpLim = 51;
+  r.Inp.LimZav = kLimHoles;
+  r.Inp.Spoj = kSpojGivenStuds;
+  r.Inp.sSpoj = 150;
+  inp = JsonOf(r)["Inp"].toObject();
+  EXPECT_EQ(lists(inp, deckKeys).size(), deckKeys.size());
+  EXPECT_EQ(inp["Lim"].toInt(), kLimReEntrant);
+  EXPECT_EQ(inp["hpLim"].toDouble(), 51);
+  EXPECT_EQ(inp["LimZav"].toInt(), kLimHoles);
+  EXPECT_EQ(inp["LimKont"].toInt(), 1);
+  EXPECT_EQ(inp["Spoj"].toInt(), kSpojGivenStuds);
+  EXPECT_EQ(inp["sSpoj"].toDouble(), 150);
+  EXPECT_FALSE(inp.contains("etaSpoj"));
+  EXPECT_FALSE(inp.contains("psi0"));  // still combined by 6.10
+
+  r.Inp.Lim = kLimNone;
+  r.Inp.Spoj = kSpojDegree;
+  r.Inp.etaSpoj = 0.6;
+  inp = JsonOf(r)["Inp"].toObject();
+  EXPECT_TRUE(lists(inp, deckKeys).empty());
+  EXPECT_EQ(inp["Spoj"].toInt(), kSpojDegree);
+  EXPECT_EQ(inp["etaSpoj"].toDouble(), 0.6);
+  EXPECT_FALSE(inp.contains("sSpoj"));
 }
 
 TEST(JsonRecords, StudDetailingOfTheConnection) {

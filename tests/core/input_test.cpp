@@ -1,6 +1,7 @@
 #include "core/input.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -99,15 +100,16 @@ TEST(BeamKinds, NumbersOfTheKeyTip) {
 }
 
 TEST(ParamTable, RowsInRegistrationOrder) {
-  ASSERT_EQ(ParamTable.size(), 61u);
+  ASSERT_EQ(ParamTable.size(), 69u);
   const char* order[] = {
-      "g",       "q",        "gG",    "gQ",    "psi1",  "psi2", "limTot", "limQ",  "B",
-      "hc",      "fckP",     "AsTop", "AsBot", "dsTop", "cTop", "phi",    "fyk",   "ha",
-      "bft",     "tft",      "bfb",   "tfb",   "tw",    "fy",   "dStud",  "hStud", "fuStud",
-      "nStud",   "bw",       "hp",    "fckG",  "nBar",  "dBar", "cBot",   "dSw",   "nLeg",
-      "dSpoj",   "nSpojLeg", "bt",    "ht",    "fmk",   "ft0k", "fc0k",   "fvk",   "E0mean",
-      "gamDrvo", "kmod",     "gMt",   "kdef",  "Kser",  "FvRk", "gMc",    "nConn", "sRatio",
-      "tInter",  "sUser",    "qMont", "w0",    "Lbok",  "psi0", "xi"};
+      "g",       "q",        "gG",      "gQ",    "psi1",  "psi2",  "limTot", "limQ",  "B",
+      "hc",      "fckP",     "AsTop",   "AsBot", "dsTop", "cTop",  "phi",    "fyk",   "ha",
+      "bft",     "tft",      "bfb",     "tfb",   "tw",    "fy",    "dStud",  "hStud", "fuStud",
+      "nStud",   "bw",       "hp",      "fckG",  "nBar",  "dBar",  "cBot",   "dSw",   "nLeg",
+      "dSpoj",   "nSpojLeg", "bt",      "ht",    "fmk",   "ft0k",  "fc0k",   "fvk",   "E0mean",
+      "gamDrvo", "kmod",     "gMt",     "kdef",  "Kser",  "FvRk",  "gMc",    "nConn", "sRatio",
+      "tInter",  "sUser",    "qMont",   "w0",    "Lbok",  "psi0",  "xi",     "sSpoj", "etaSpoj",
+      "hpLim",   "b0Lim",    "bDnoLim", "sLim",  "tLim",  "fypLim"};
   std::set<std::string> ints;
   for (std::size_t i = 0; i < ParamTable.size(); ++i) {
     const auto& p = ParamTable[i];
@@ -176,4 +178,35 @@ TEST(ParamTable, RowsReachTheirFields) {
   EXPECT_STREQ(FindParam("limQ")->Caption, "Granica progiba od q  L / ...");
   EXPECT_EQ(FindParam("Tip"), nullptr);
   EXPECT_EQ(FindParam("fckp"), nullptr);
+}
+
+// The deck's rows and those of the degree of shear connection came after the others (files
+// lack them) and are read only where their Need is met.
+TEST(ParamTable, DeckAndConnectionRowsAndTheirNeeds) {
+  std::map<std::string, ParamNeed> needs;
+  for (const auto& p : ParamTable)
+    if (p.Need != ParamNeed::Always) {
+      needs.emplace(p.Key, p.Need);
+      EXPECT_TRUE(p.Later) << p.Key;
+      EXPECT_EQ(p.Page, p.Need == ParamNeed::Deck ? ParamPage::Deck : ParamPage::Steel) << p.Key;
+    }
+  const std::map<std::string, ParamNeed> wanted = {
+      {"hpLim", ParamNeed::Deck},       {"b0Lim", ParamNeed::Deck},    {"bDnoLim", ParamNeed::Deck},
+      {"sLim", ParamNeed::Deck},        {"tLim", ParamNeed::Deck},     {"fypLim", ParamNeed::Deck},
+      {"sSpoj", ParamNeed::GivenStuds}, {"etaSpoj", ParamNeed::Degree}};
+  EXPECT_EQ(needs, wanted);
+
+  TInput in;
+  SetDefaults(in, BeamKind::SteelConcrete);
+  EXPECT_TRUE(NeedMet(ParamNeed::Always, in));
+  EXPECT_FALSE(NeedMet(ParamNeed::Deck, in));
+  EXPECT_FALSE(NeedMet(ParamNeed::GivenStuds, in));
+  in.Lim = kLimReEntrant;
+  in.Spoj = kSpojGivenStuds;
+  EXPECT_TRUE(NeedMet(ParamNeed::Deck, in));
+  EXPECT_TRUE(NeedMet(ParamNeed::GivenStuds, in));
+  EXPECT_FALSE(NeedMet(ParamNeed::Degree, in));
+  in.Kind = BeamKind::TimberConcrete;  // no steel beam, no deck under its slab
+  EXPECT_FALSE(NeedMet(ParamNeed::Deck, in));
+  EXPECT_FALSE(NeedMet(ParamNeed::GivenStuds, in));
 }

@@ -14,6 +14,19 @@ TInput Defaults(BeamKind kind) {
   return in;
 }
 
+// `input` with the row `key` set to `value` is refused by that row with `message`, or
+// accepted when message is nullptr.
+void ExpectRefusal(TInput input, const char* key, double value, const char* message) {
+  const TParamDesc* p = FindParam(key);
+  ASSERT_NE(p, nullptr);
+  input.*p->PDouble = value;
+  const TRangeFault fault = FirstParamOutOfRange(input);
+  EXPECT_EQ(fault.Message, message ? message : "") << key << " = " << value;
+  if (message) {
+    EXPECT_EQ(fault.Param, p) << key;
+  }
+}
+
 }  // namespace
 
 TEST(ParamRange, TheDefaultsOfEveryKindAreInRange) {
@@ -96,13 +109,44 @@ TEST(ParamRange, ConstructionStageOnlyWhenUnpropped) {
   for (const Case& c : cases) {
     TInput in = Defaults(c.kind);
     in.Podupiranje = c.propped;
-    const TParamDesc* p = FindParam(c.key);
-    ASSERT_NE(p, nullptr);
-    in.*p->PDouble = c.value;
-    const TRangeFault fault = FirstParamOutOfRange(in);
-    EXPECT_EQ(fault.Message, c.message ? c.message : "") << c.key << " = " << c.value;
-    if (c.message) {
-      EXPECT_EQ(fault.Param, p) << c.key;
-    }
+    ExpectRefusal(in, c.key, c.value, c.message);
+  }
+}
+
+// A deck's rows are judged only on a steel beam with a deck, sSpoj only with the studs given
+// at a spacing, etaSpoj only with a chosen degree: a solid slab with a nonsense rib calculates.
+TEST(ParamRange, DeckAndConnectionRowsOnlyWhereRead) {
+  struct Case {
+    BeamKind kind;
+    int lim;
+    int spoj;
+    const char* key;
+    double value;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {BeamKind::SteelConcrete, kLimTrapezoidal, kSpojFull, "tLim", 0,
+       "Debljina lima t [mm]: upisano 0, dopuštene su samo vrijednosti veće od 0."},
+      {BeamKind::SteelConcrete, kLimReEntrant, kSpojFull, "fypLim", -350,
+       "Granica popuštanja lima fyp [MPa]: upisano -350, dopuštene su samo vrijednosti veće od "
+       "0."},
+      {BeamKind::SteelConcrete, kLimNone, kSpojFull, "tLim", 0, nullptr},
+      {BeamKind::SteelConcrete, kLimNone, kSpojFull, "fypLim", std::nan(""), nullptr},
+      {BeamKind::ConcreteConcrete, kLimTrapezoidal, kSpojFull, "tLim", 0, nullptr},
+      {BeamKind::SteelConcrete, kLimNone, kSpojGivenStuds, "sSpoj", 0,
+       "Razmak redova moždanika s [mm]: upisano 0, dopuštene su samo vrijednosti veće od 0."},
+      {BeamKind::SteelConcrete, kLimNone, kSpojDegree, "sSpoj", 0, nullptr},
+      {BeamKind::SteelConcrete, kLimNone, kSpojDegree, "etaSpoj", 1.5,
+       "Stupanj sprezanja η (0 = prema MEd): upisano 1,5, dopušteno od 0 do 1."},
+      {BeamKind::SteelConcrete, kLimNone, kSpojDegree, "etaSpoj", 1, nullptr},
+      {BeamKind::SteelConcrete, kLimNone, kSpojGivenStuds, "etaSpoj", 1.5, nullptr},
+      {BeamKind::SteelConcrete, kLimNone, kSpojFull, "etaSpoj", -1, nullptr},
+      {BeamKind::TimberConcrete, kLimNone, kSpojDegree, "etaSpoj", 1.5, nullptr},
+  };
+  for (const Case& c : cases) {
+    TInput in = Defaults(c.kind);
+    in.Lim = c.lim;
+    in.Spoj = c.spoj;
+    ExpectRefusal(in, c.key, c.value, c.message);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/input.h"
+#include "project/deck_keys.h"
 #include "project/ini_file.h"
 #include "project/project_file.h"
 
@@ -27,5 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       back.Montaza < 0 || back.Montaza >= kMontazaCount || back.Kombinacija < 0 ||
       back.Kombinacija >= kKombinacijaCount || back.Sile != in.Sile)
     __builtin_trap();
+  for (const TChoiceKey& choice : kDeckChoiceKeys)
+    if (back.*choice.Field < 0 || back.*choice.Field >= choice.Count) __builtin_trap();
   return 0;
 }

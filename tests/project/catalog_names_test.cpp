@@ -71,6 +71,30 @@ TEST_F(CatalogNamesInFile, ChosenNamesAreWrittenAsChosenAndByInputIsRemoved) {
   EXPECT_NE(bytes.find("\r\nCelik=S355\r\n"), std::string::npos);
 }
 
+// The deck's name goes with a deck, and a solid slab stores none, whatever its unused deck
+// fields hold (they are those of a catalogue deck in the defaults).
+TEST_F(CatalogNamesInFile, TheDecksNameOnlyUnderADeck) {
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, RecogniseCatalogs(in), error)) << error;
+  EXPECT_EQ(Read("a.kmb").find("ProfilLima="), std::string::npos);
+
+  in.Lim = kLimReEntrant;
+  in.hpLim = 51;
+  in.b0Lim = 115;
+  in.bDnoLim = 137;
+  in.sLim = 150;
+  in.tLim = 0.88;
+  in.fypLim = 320;
+  ASSERT_TRUE(SaveProjectFile(Path("a.kmb"), in, RecogniseCatalogs(in), error)) << error;
+  EXPECT_NE(Read("a.kmb").find("\r\nProfilLima=lastin rep 51/150 t = 0,88\r\n"), std::string::npos);
+  TInput loaded = Defaults(BeamKind::SteelConcrete);
+  TCatalogNames names;
+  ASSERT_TRUE(LoadProjectFile(Path("a.kmb"), loaded, names, error)) << error;
+  EXPECT_EQ(loaded, in);
+  EXPECT_EQ(names.at("ProfilLima"), "lastin rep 51/150 t = 0,88");
+}
+
 // Ø has no place in code page 1250 and would turn the whole file into UTF-8, which older
 // readers show as "ÄŚeliÄŤna"; the file spells it "fi" and reads either form.
 TEST_F(CatalogNamesInFile, NamesAreStoredInCodePage1250AndReadInEitherForm) {

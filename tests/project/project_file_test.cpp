@@ -46,6 +46,10 @@ class ProjectFile : public ::testing::Test {
   const fs::path dir_ = temp_.Path();
 };
 
+// The deck's and the shear connection's choices of the defaults, the last keys written.
+const std::string kDeckChoicesOfTheDefaults =
+    "\r\nLim=0\r\nLimSmjer=0\r\nLimKont=1\r\nLimZav=0\r\nSpoj=0\r\n";
+
 // The fields in which two inputs differ, as "key: a | b" lines; empty when equal.
 std::string Differences(const TInput& a, const TInput& b) {
   std::ostringstream out;
@@ -80,6 +84,11 @@ std::string Differences(const TInput& a, const TInput& b) {
   if (a.DodatnoG != b.DodatnoG) out << "DodatnoG\n";
   if (a.DodatnoQ != b.DodatnoQ) out << "DodatnoQ\n";
   field("Kombinacija", a.Kombinacija, b.Kombinacija);
+  field("Lim", a.Lim, b.Lim);
+  field("LimSmjer", a.LimSmjer, b.LimSmjer);
+  field("LimKont", a.LimKont, b.LimKont);
+  field("LimZav", a.LimZav, b.LimZav);
+  field("Spoj", a.Spoj, b.Spoj);
   for (const TParamDesc& p : ParamTable) {
     if (p.PDouble)
       field(p.Key, a.*p.PDouble, b.*p.PDouble);
@@ -109,6 +118,11 @@ TInput Unusual() {
   in.DodatnoG = {0, 5, 0.1 + 0.2, 1.25, 0};
   in.DodatnoQ = {2.5};
   in.Kombinacija = kKombinacija610ab;
+  in.Lim = kLimReEntrant;
+  in.LimSmjer = kLimParallel;
+  in.LimKont = 0;
+  in.LimZav = kLimHoles;
+  in.Spoj = kSpojDegree;
   int i = 0;
   for (const TParamDesc& p : ParamTable) {
     ++i;
@@ -153,15 +167,19 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
   EXPECT_NE(bytes.find("\r\nVlTezina=1\r\nHrap=2\r\ng=5\r\nq=7,5\r\ngG=1,35\r\n"),
             std::string::npos);
   EXPECT_NE(bytes.find("\r\nE0mean=11500\r\n"), std::string::npos);
-  // The construction stage and the combination last: their parameters, then their own keys;
-  // no point loads or loads per span, no key for them.
+  // The construction stage, the combination, the deck and the shear connection last: their
+  // parameters, then their own keys; no point loads or loads per span, no key for them.
   EXPECT_TRUE(
       bytes.ends_with("\r\nsUser=0\r\nqMont=0,75\r\nw0=0\r\nLbok=0\r\npsi0=0,7\r\n"
-                      "xi=0,85\r\nPodupiranje=1\r\nMontaza=0\r\nKombinacija=0\r\n"))
+                      "xi=0,85\r\nsSpoj=200\r\netaSpoj=0\r\nhpLim=60\r\nb0Lim=120\r\n"
+                      "bDnoLim=100\r\nsLim=200\r\ntLim=0,88\r\nfypLim=350\r\nPodupiranje=1\r\n"
+                      "Montaza=0\r\nKombinacija=0" +
+                      kDeckChoicesOfTheDefaults))
       << bytes;
-  // 7 own keys, 61 parameters, 2 keys of the construction stage, Kombinacija and the header.
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 72);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 72);
+  // 7 own keys, 69 parameters, 2 keys of the construction stage, Kombinacija, 5 choices of the
+  // deck and the shear connection and the header.
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 85);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 85);
 }
 
 TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
@@ -219,7 +237,9 @@ TEST_F(ProjectFile, SavingOverAFileOfAnotherProgramKeepsItsOtherContent) {
                   "Napomena=ostaje\r\nNaziv=",
                   0),
       0u);
-  EXPECT_TRUE(bytes.ends_with("\r\nMontaza=0\r\nKombinacija=0\r\n\r\n[Kraj]\r\nx=1\r\n")) << bytes;
+  EXPECT_TRUE(bytes.ends_with("\r\nMontaza=0\r\nKombinacija=0" + kDeckChoicesOfTheDefaults +
+                              "\r\n[Kraj]\r\nx=1\r\n"))
+      << bytes;
   EXPECT_EQ(bytes.find("[Ulaz]"), std::string::npos);  // no second section
   EXPECT_EQ(Differences(LoadOnto("tudji.kmb"), in), "");
 }
@@ -303,6 +323,11 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   before.Kombinacija = kKombinacija610ab;
   before.psi0 = 0.5;
   before.xi = 1;
+  before.Lim = kLimTrapezoidal;
+  before.hpLim = 80;
+  before.LimKont = 0;
+  before.Spoj = kSpojGivenStuds;
+  before.sSpoj = 120;
   Write("old.kmb", "[Ulaz]\r\nTip=1\r\nq=2\r\n");
   TInput in = before;
   std::string error;
@@ -314,10 +339,13 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   expected.q = 2;
   SetConstructionStageDefaults(expected);
   SetAdditionalLoadDefaults(expected);
+  SetDeckDefaults(expected);
   EXPECT_TRUE(in.Podupiranje);
   EXPECT_EQ(Differences(in, expected), "");
-  for (const char* key : {"Podupiranje", "qMont", "w0", "Lbok", "Montaza", "Sila1", "DodatnoG",
-                          "DodatnoQ", "Kombinacija", "psi0", "xi"})
+  for (const char* key :
+       {"Podupiranje", "qMont",  "w0",       "Lbok",    "Montaza", "Sila1", "DodatnoG", "DodatnoQ",
+        "Kombinacija", "psi0",   "xi",       "Lim",     "hpLim",   "b0Lim", "bDnoLim",  "sLim",
+        "tLim",        "fypLim", "LimSmjer", "LimKont", "LimZav",  "Spoj",  "sSpoj",    "etaSpoj"})
     EXPECT_EQ(std::count(notes.MissingKeys.begin(), notes.MissingKeys.end(), key), 0) << key;
 }
 
@@ -422,9 +450,9 @@ TEST_F(ProjectFile, MissingAndCutKeysAreNamed) {
 
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {whole, {}},
-      {whole.substr(0, whole.size() - 2), {"Kombinacija"}},  // the last line lost its end
-      {whole.substr(0, q) + "\r\nq=2", from(qAt)},           // cut inside q's value
-      {whole.substr(0, q) + "\r\nq=2\r\n", from(qAt + 1)},   // cut after q's line
+      {whole.substr(0, whole.size() - 2), {"Spoj"}},        // the last line lost its end
+      {whole.substr(0, q) + "\r\nq=2", from(qAt)},          // cut inside q's value
+      {whole.substr(0, q) + "\r\nq=2\r\n", from(qAt + 1)},  // cut after q's line
       {"[Ulaz]\nTip=1\n", from(1)},
       {"[Ulaz]\nTip=1\nNaziv=Mo", from(2)},                  // a cut title is still a title
       {"[Ulaz]\nTip=1\nNaziv=Most\nRasponi=8,00; 1", from(2)},
@@ -468,7 +496,8 @@ TEST_F(ProjectFile, PointLoadsAndLoadsPerSpanAreWrittenAsLinesOfTheirOwn) {
   ASSERT_TRUE(SaveProjectFile(Path("s.kmb"), in, error)) << error;
   EXPECT_TRUE(Read("s.kmb").ends_with(
       "\r\nMontaza=0\r\nSila1=2; 3,00; 45,0; 30,0\r\nSila2=1; 0,00; 12,5; 0,0\r\n"
-      "Sila3=3; 7,125; 0,0; 1,0\r\nDodatnoG=0,0; 5,0; 0,0\r\nKombinacija=1\r\n"))
+      "Sila3=3; 7,125; 0,0; 1,0\r\nDodatnoG=0,0; 5,0; 0,0\r\nKombinacija=1" +
+      kDeckChoicesOfTheDefaults))
       << Read("s.kmb");
   EXPECT_EQ(Differences(LoadOnto("s.kmb"), in), "");
 
@@ -493,6 +522,73 @@ TEST_F(ProjectFile, PointLoadsAreReadInTheOrderOfTheirNumbers) {
   const TInput in = LoadOnto("o.kmb");
   const std::vector<TPointLoadInput> expected = {{1, 0.5, 1, 0}, {2, 1, 3, 0}, {3, 1, 10, 0}};
   EXPECT_EQ(in.Sile, expected);
+}
+
+// Each key of the deck and the shear connection is written as its line and read back into its
+// field, on a steel beam as on the others (whose calculation reads none of them).
+TEST_F(ProjectFile, DeckAndShearConnectionKeysRoundTrip) {
+  const struct {
+    const char* line;
+    void (*set)(TInput&);
+  } cases[] = {
+      {"Lim=2", [](TInput& in) { in.Lim = kLimReEntrant; }},
+      {"LimSmjer=1", [](TInput& in) { in.LimSmjer = kLimParallel; }},
+      {"LimKont=0", [](TInput& in) { in.LimKont = 0; }},
+      {"LimZav=1", [](TInput& in) { in.LimZav = kLimHoles; }},
+      {"Spoj=1", [](TInput& in) { in.Spoj = kSpojGivenStuds; }},
+      {"hpLim=51", [](TInput& in) { in.hpLim = 51; }},
+      {"b0Lim=115", [](TInput& in) { in.b0Lim = 115; }},
+      {"bDnoLim=137,5", [](TInput& in) { in.bDnoLim = 137.5; }},
+      {"sLim=150", [](TInput& in) { in.sLim = 150; }},
+      {"tLim=0,75", [](TInput& in) { in.tLim = 0.75; }},
+      {"fypLim=280", [](TInput& in) { in.fypLim = 280; }},
+      {"sSpoj=250", [](TInput& in) { in.sSpoj = 250; }},
+      {"etaSpoj=0,55", [](TInput& in) { in.etaSpoj = 0.55; }},
+  };
+  for (const BeamKind kind : {BeamKind::SteelConcrete, BeamKind::TimberConcrete})
+    for (const auto& c : cases) {
+      TInput in;
+      SetDefaults(in, kind);
+      c.set(in);
+      std::string error;
+      ASSERT_TRUE(SaveProjectFile(Path("d.kmb"), in, error)) << error;
+      EXPECT_NE(Read("d.kmb").find(std::string("\r\n") + c.line + "\r\n"), std::string::npos)
+          << c.line;
+      EXPECT_EQ(Differences(LoadOnto("d.kmb", KindNumber(kind)), in), "") << c.line;
+    }
+}
+
+// A choice of the deck or the shear connection outside its values, or unreadable, is that of
+// the defaults, as Kombinacija's; a file holding only them is a project.
+TEST_F(ProjectFile, DeckChoicesOutsideTheirValuesKeepTheDefaults) {
+  const struct {
+    const char* line;
+    int TInput::*field;
+    int value;
+  } cases[] = {
+      {"Lim=3", &TInput::Lim, kLimNone},
+      {"Lim=-1", &TInput::Lim, kLimNone},
+      {"Lim=1", &TInput::Lim, kLimTrapezoidal},
+      {"LimSmjer=2", &TInput::LimSmjer, 0},
+      {"LimKont=2", &TInput::LimKont, 1},
+      {"LimKont=0", &TInput::LimKont, 0},
+      {"LimZav=x", &TInput::LimZav, kLimWeldedThrough},
+      {"Spoj=3", &TInput::Spoj, kSpojFull},
+      {"Spoj=2", &TInput::Spoj, kSpojDegree},
+  };
+  for (const auto& c : cases) {
+    Write("c.kmb", std::string("[Ulaz]\r\n") + c.line + "\r\n");
+    TInput in;
+    SetDefaults(in, BeamKind::SteelConcrete);
+    in.Lim = kLimReEntrant;
+    in.LimSmjer = kLimParallel;
+    in.LimKont = 0;
+    in.LimZav = kLimHoles;
+    in.Spoj = kSpojGivenStuds;
+    std::string error;
+    ASSERT_TRUE(LoadProjectFile(Path("c.kmb"), in, error)) << c.line << ": " << error;
+    EXPECT_EQ(in.*c.field, c.value) << c.line;
+  }
 }
 
 // A Kombinacija outside 0..1 or unreadable is that of the defaults, as Montaza's.
