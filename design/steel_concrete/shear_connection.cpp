@@ -130,9 +130,14 @@ TStudConnectionPart RequireConnection(const TCalcContext& c, int i, double a, do
   double nprov = 0;
   for (const auto& z : zones)
     if (InPart(c, z, part)) nprov += (z.x1 - z.x0) * 1000 / std::min(lim.smax, z.s) * nStud;
-  if (adjust && nprov > 0 && nprov < part.nRequired)
+  // With partial connection the studs are counted as whole rows over the part (see
+  // PartRows): the part is laid out for whole rows.
+  const double target = c.Inp.Spoj == kSpojFull
+                            ? part.nRequired
+                            : nStud * std::ceil(part.nRequired / nStud - 1e-9);
+  if (adjust && nprov > 0 && nprov < target)
     for (auto& z : zones)
-      if (InPart(c, z, part)) z.s = std::min(lim.smax, z.s) * nprov / part.nRequired;
+      if (InPart(c, z, part)) z.s = std::min(lim.smax, z.s) * nprov / target;
   return part;
 }
 
@@ -143,6 +148,17 @@ double AdoptedSpacing(double sreq, const TStudLimits& lim) {
   const double s = std::min(lim.smax, sreq);
   if (lim.pitch > 0 && s >= lim.pitch) return lim.pitch * std::floor(s / lim.pitch);
   return AdoptedStudSpacing(sreq, lim.smin, lim.smax);
+}
+
+// The rows a part surely holds, whatever the first row's place: its length over the
+// spacing, zone by zone, rounded down in all. With partial connection the count is the
+// resistance, so a zone's rows are not rounded up as its own count is.
+long long PartRows(const TCalcContext& c, const TStudConnectionPart& part,
+                   const std::vector<TZone>& zones) {
+  double rows = 0;
+  for (const auto& z : zones)
+    if (InPart(c, z, part)) rows += (z.x1 - z.x0) * 1000 / z.s;
+  return static_cast<long long>(std::floor(rows + 1e-6));
 }
 
 // Adopts the spacing and the count of every zone.
@@ -164,9 +180,14 @@ void AdoptSpacings(const TCalcContext& c, const TStudLimits& lim, std::vector<TZ
     rec.sMinProvided = std::min(rec.sMinProvided, z.s);
     rec.Zones.push_back({z.span, z.x0, z.x1, z.v, sreq, z.s, z.n});
   }
-  for (auto& part : rec.Parts)
+  for (auto& part : rec.Parts) {
+    if (in.Spoj != kSpojFull) {
+      part.nProvided = PartRows(c, part, zones) * in.nStud;
+      continue;
+    }
     for (const auto& z : zones)
       if (InPart(c, z, part)) part.nProvided += z.n;
+  }
 }
 
 // The deck's resistance across the shear planes [N/mm] (EN 1994-1-1, 6.6.6.4(4), (5)).
