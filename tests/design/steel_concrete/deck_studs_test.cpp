@@ -7,24 +7,20 @@
 #include <iterator>
 
 #include "design/steel_concrete/partial_connection.h"
+#include "support/published_sheeting.h"
 
 using namespace kambrel;
+using namespace kambrel::testing_support;
 
 namespace {
 
-// A trapezoidal deck of the usual 58 mm ribs: b0 = 82 mm, pitch 207 mm; studs Ø19 of
+// The published examples' sheeting (b0 = 82 mm, hp = 58 mm), ribs across; studs Ø19 of
 // fu = 450 MPa, 100 mm high, in a C25/30 slab; an S355 beam of equal flanges.
 TInput DeckBeam() {
   TInput in;
   SetDefaults(in, BeamKind::SteelConcrete);
-  in.Lim = kLimTrapezoidal;
   in.hc = 120;
-  in.hpLim = 58;
-  in.b0Lim = 82;
-  in.bDnoLim = 62;
-  in.sLim = 207;
-  in.tLim = 0.75;
-  in.LimSmjer = kLimPerpendicular;
+  SetPublishedSheeting(in, kLimPerpendicular);
   in.LimZav = kLimWeldedThrough;
   in.dStud = 19;
   in.hStud = 100;

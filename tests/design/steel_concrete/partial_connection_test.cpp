@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "design/steel_concrete/steel_concrete.h"
+#include "support/published_sheeting.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -160,12 +161,8 @@ TEST(PartialConnection, SlabWeightOnADeckIsItsConcreteAndTheSheet) {
   SetDefaults(in, BeamKind::SteelConcrete);
   in.B = 3000;
   in.hc = 140;
-  in.Lim = kLimTrapezoidal;
-  in.hpLim = 58;
-  in.b0Lim = 81.5;
-  in.bDnoLim = 62;
-  in.sLim = 207;
-  in.tLim = 0.75;
+  SetPublishedSheeting(in, kLimPerpendicular);
+  in.b0Lim = (62 + 101) / 2.0;  // the ribs' mean width, not the examples' rounded 82
   EXPECT_NEAR(SlabWeight(in), 8.1105, 5e-5);
   // Ribs along the beam hold the same concrete and sheet.
   in.LimSmjer = kLimParallel;

@@ -70,6 +70,7 @@
 #include <iterator>
 
 #include "support/printed_value.h"
+#include "support/published_sheeting.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -112,13 +113,7 @@ CalcRun PrimaryBeam(int kombinacija, const std::function<void(TInput&)>& more = 
 CalcRun PrimaryBeamOnItsDeck() {
   return PrimaryBeam(kKombinacija610, [](TInput& in) {
     in.hc = 140;
-    in.Lim = kLimTrapezoidal;
-    in.hpLim = 58;
-    in.b0Lim = 82;
-    in.bDnoLim = 62;
-    in.sLim = 207;
-    in.tLim = 0.75;
-    in.LimSmjer = kLimParallel;
+    SetPublishedSheeting(in, kLimParallel);
     in.Spoj = kSpojDegree;
   });
 }

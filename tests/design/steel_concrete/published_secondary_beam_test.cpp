@@ -47,6 +47,7 @@
 
 #include "design/steel_concrete/partial_connection.h"
 #include "support/printed_value.h"
+#include "support/published_sheeting.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -65,13 +66,7 @@ CalcRun SecondaryBeam() {
     in.B = 3000;
     in.hc = 120;
     in.fckP = 25;
-    in.Lim = kLimTrapezoidal;
-    in.hpLim = 58;
-    in.b0Lim = 82;
-    in.bDnoLim = 62;
-    in.sLim = 207;
-    in.tLim = 0.75;
-    in.LimSmjer = kLimPerpendicular;
+    SetPublishedSheeting(in, kLimPerpendicular);
     in.LimZav = kLimHoles;
     in.dStud = 19;
     in.hStud = 100;
