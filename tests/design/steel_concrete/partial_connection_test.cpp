@@ -4,8 +4,10 @@
 // need against the same beam with full connection.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "design/steel_concrete/steel_concrete.h"
+#include "support/check_records.h"
 #include "support/published_sheeting.h"
 #include "support/report_text.h"
 
@@ -94,6 +96,9 @@ TEST(PartialConnection, GivenStudsOnADeckByTheStressBlocks) {
   EXPECT_NEAR(d.Spans[0].Eta, d.Spans[0].MEd / 716.414, 1e-4);
   EXPECT_TRUE(std::all_of(run.r.Checks.begin(), run.r.Checks.end(),
                           [](const TCheck& c) { return c.Satisfied; }));
+  const TCheckValues degree = ValuesOf(run.r.Checks, "Stupanj sprezanja polje 1");
+  EXPECT_NEAR(degree.Ed, 0.49, 1e-9);
+  EXPECT_NEAR(degree.Rd, 0.58326, 5e-5);
 }
 
 TEST(PartialConnection, OneStudPerRibOfAWideRibTakesTheInterpolation) {
@@ -136,15 +141,17 @@ TEST(PartialConnection, TooFewStudsFallBelowTheLeastDegree) {
 }
 
 // η below ηmin leaves the connection outside 6.6.1.2(1): the plastic resistance of
-// 6.2.1.3 does not hold, and the beam must not pass. No check compares η with ηmin yet:
-// with η = 0,24 against 0,61 every check passes (bending 502 kNm against 623,5 kNm).
-TEST(PartialConnection, DISABLED_TooFewStudsFailACheck) {
+// 6.2.1.3 does not hold, and the beam must not pass, though its bending check (502 kNm
+// against 623,5 kNm) does.
+TEST(PartialConnection, TooFewStudsFailTheDegreeCheck) {
   const CalcRun run = SparseStuds();
   ASSERT_TRUE(run.r.Ok) << run.r.Msg;
-  // The bending check alone still passes: the failure is the degree's.
   EXPECT_LE(run.r.Design.SteelConcrete->Spans[0].Eta, 1);
-  EXPECT_TRUE(std::any_of(run.r.Checks.begin(), run.r.Checks.end(),
-                          [](const TCheck& c) { return !c.Satisfied; }));
+  const TCheck degree = CheckNamed(run.r.Checks, "Stupanj sprezanja polje 1");
+  EXPECT_FALSE(degree.Satisfied);
+  ASSERT_TRUE(degree.Values.has_value());
+  EXPECT_NEAR(degree.Values->Ed, 0.61, 1e-9);
+  EXPECT_NEAR(degree.Values->Rd, 10 * kPRd / 2864.069, 1e-5);
   EXPECT_GT(run.r.EtaMax, 1);
 }
 
@@ -215,6 +222,9 @@ TEST(PartialConnection, DegreeDesignOfAShortLongShortBeam) {
     const TSteelBendingSection& span = d.Spans[p.Span];
     EXPECT_LE(span.Eta, 1);
     EXPECT_LE(span.MRd, p.MplRd + 1e-9);
+    EXPECT_TRUE(
+        CheckNamed(degree.r.Checks, "Stupanj sprezanja polje " + std::to_string(p.Span + 1))
+            .Satisfied);
   }
   // The end span: its MEd by the interpolation of 6.2.1.3(5) asks η ≥ (MEd − Mpl,a,Rd)/
   // (Mpl,Rd − Mpl,a,Rd), and its resistance with the provided Nc covers MEd.
