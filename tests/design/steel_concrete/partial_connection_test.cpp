@@ -176,6 +176,21 @@ TEST(PartialConnection, SlabWeightOnADeckIsItsConcreteAndTheSheet) {
   EXPECT_NEAR(SlabWeight(in), 8.1105, 5e-5);
   in.Lim = kLimNone;  // a solid slab 140 mm deep: 25·3,0·0,14
   EXPECT_NEAR(SlabWeight(in), 10.5, 1e-9);
+
+  // A re-entrant deck, its concrete ribs 100 mm wide at the top (the least, b0) and
+  // 140 mm at the bottom, hp = 51, pitch 152, t = 0,9 mm, under a slab hc = 130 mm 2,0 m
+  // wide: concrete 130 − 51 + 51·120/152 = 119,263 mm, 2,0·0,119263·25 = 5,9632 kN/m;
+  // sheet: crest 152 − 100, bottom 140, sides √(51² + 20²) = 54,781 each: 301,563 mm a
+  // pitch, 0,9·301,563/152·1 000 = 1 785,57 mm²/m, 2,0·1 785,57·78,5e-6 = 0,28033 kN/m.
+  in.Lim = kLimReEntrant;
+  in.B = 2000;
+  in.hc = 130;
+  in.hpLim = 51;
+  in.b0Lim = 100;
+  in.bDnoLim = 140;
+  in.sLim = 152;
+  in.tLim = 0.9;
+  EXPECT_NEAR(SlabWeight(in), 5.9632 + 0.28033, 5e-5);
 }
 
 namespace {
