@@ -43,9 +43,11 @@
 // - The beam is taken propped, as in the primary beam's test: the plastic check of the
 //   final stage is the same either way.
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "design/steel_concrete/partial_connection.h"
+#include "support/check_records.h"
 #include "support/printed_value.h"
 #include "support/published_sheeting.h"
 #include "support/report_text.h"
@@ -55,8 +57,8 @@ using namespace kambrel::testing_support;
 
 namespace {
 
-CalcRun SecondaryBeam() {
-  return CalculateDefaults(0, [](TInput& in) {
+CalcRun SecondaryBeam(const std::function<void(TInput&)>& more = {}) {
+  return CalculateDefaults(0, [&](TInput& in) {
     in.Rasponi = {7.5};
     in.ha = 270;
     in.bft = in.bfb = 135;
@@ -81,6 +83,7 @@ CalcRun SecondaryBeam() {
     in.gQ = 1.5;
     in.Kombinacija = kKombinacija610;
     in.Podupiranje = true;
+    if (more) more(in);
   });
 }
 
@@ -154,6 +157,45 @@ TEST(PublishedSecondaryBeam, DegreeOfConnectionAndResistance) {
   EXPECT_GE(p.MRd, 172.13);
   // The example's Nc on the program's section by the stress blocks.
   EXPECT_NEAR(PartialConnectionMoment(run.ctx.SpanSec.at(0), 952e3) / 1e6, 306.171, 1e-3);
+  const TCheckValues degree = ValuesOf(run.r.Checks, "Stupanj sprezanja polje 1");
+  EXPECT_NEAR(degree.Ed, 0.475, 1e-9);
+  EXPECT_NEAR(degree.Rd, p.Eta, 1e-12);
+}
+
+TEST(PublishedSecondaryBeam, DegreeDesignedForTheLeastOrTheWantedDegree) {
+  // MEd = 172,125 kNm needs by interpolation (172,125 − 163,492)/(352,478 − 163,492) =
+  // 0,0457 only, so ηmin = 0,475 governs: Nc = 0,475·1 562,483 = 742,18 kN. A wanted
+  // η = 0,6 governs over both: 0,6·1 562,483 = 937,49 kN, 17,6 studs of 53,24 kN in a
+  // half span, rows 3 750/17,6 = 213 mm apart, a stud in every rib.
+  struct Case {
+    double etaSpoj, NcRequired;
+  };
+  const Case cases[] = {{0, 742.18}, {0.6, 937.49}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.etaSpoj);
+    const CalcRun run = SecondaryBeam([&](TInput& in) {
+      in.Spoj = kSpojDegree;
+      in.etaSpoj = k.etaSpoj;
+    });
+    ASSERT_TRUE(run.r.Ok) << run.r.Msg;
+    const TStudConnection& c = run.r.Design.SteelConcrete->Connection;
+    const TPartialConnection& p = c.Partial.at(0);
+    EXPECT_NEAR(p.NcRequired, k.NcRequired, 0.01);
+    EXPECT_GE(p.Nc, p.NcRequired);
+    // The rows stand in the ribs: whole pitches apart.
+    for (const TStudZone& z : c.Zones)
+      EXPECT_NEAR(std::remainder(z.sProvided, 207.0), 0, 1e-9) << z.sProvided;
+    EXPECT_TRUE(CheckNamed(run.r.Checks, "Redovi moždanika u rebrima lima").Satisfied);
+  }
+  // η = 0,8 asks 0,8·1 562,483/53,24 = 23,5 studs in a half span, more than its 18 ribs
+  // hold with one stud each: the rows come closer than the pitch and their check fails.
+  const CalcRun dense = SecondaryBeam([](TInput& in) {
+    in.Spoj = kSpojDegree;
+    in.etaSpoj = 0.8;
+  });
+  ASSERT_TRUE(dense.r.Ok) << dense.r.Msg;
+  EXPECT_LT(dense.r.Design.SteelConcrete->Connection.sMinProvided, 207);
+  EXPECT_FALSE(CheckNamed(dense.r.Checks, "Redovi moždanika u rebrima lima").Satisfied);
 }
 
 // The example's beam holds 36 studs, one in each rib (Nc = 0,5·36·PRd); at 207 mm a half
