@@ -50,12 +50,27 @@
 //   through the secondary beams, inside FG. Propped, the example's loads are
 //   the whole load; the ultimate moment and shear of the plastic check of the
 //   final stage are the same propped or not.
+//
+// A second case puts the slab on the example's sheeting (sheet 3: t = 0,75 mm, ribs of
+// 62 mm at the bottom and 101 mm at the top, pitch 207 mm; slab depth h = 140 mm), whose
+// ribs run along the primary beam, with the degree of connection designed:
+// - Sheet 10 prints PRd = 45,27 kN: kℓ = 0,6·b0/hp·(hsc/hp − 1) = 0,6·82/58·(100/58 − 1)
+//   = 0,6143 (EN 1994-1-1, 6.6.4.1), rounded to 0,614, times 73,73 kN. The program takes
+//   kℓ unrounded, 0,61427·73,730 = 45,29 kN with Ecm = 31 000 MPa.
+// - Sheet 10 prints ηmin = 1 − (355/355)·(0,75 − 0,03·9,0) = 0,520 (6.12): the ribs run
+//   along the beam, so 6.6.1.2(3) does not apply.
+// - The example's Nc,f = 2 614 kN neglects the ribs' concrete. The program counts the
+//   ribs along the beam, spread over beff (2 250·82/207 = 891 mm wide, 58 deep): the slab
+//   could then take 2 614 + 0,85·16,667·891·58 = 3 346 kN, more than the plates'
+//   Npl,a = 2 864,07 kN, so the program's Nc,f is Npl,a.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 
 #include "support/printed_value.h"
+#include "support/published_sheeting.h"
 #include "support/report_text.h"
 
 using namespace kambrel;
@@ -67,7 +82,7 @@ constexpr double kFG = 62.78, kFQ = 45.0, kqG = 0.65;  // [kN], [kN/m]
 
 // A.4 as the program's input: one span of 9,0 m, the secondary beams at the
 // thirds, primary beams 6,0 m apart (the secondary beams' span).
-CalcRun PrimaryBeam(int kombinacija) {
+CalcRun PrimaryBeam(int kombinacija, const std::function<void(TInput&)>& more = {}) {
   return CalculateDefaults(0, [&](TInput& in) {
     in.Rasponi = {9};
     in.ha = 400;
@@ -90,6 +105,16 @@ CalcRun PrimaryBeam(int kombinacija) {
                {.Span = 1, .a = 6, .Gk = kFG, .Qk = kFQ}};
     in.Kombinacija = kombinacija;
     in.Podupiranje = true;
+    if (more) more(in);
+  });
+}
+
+// The slab on the example's sheeting, the ribs along the beam, the degree designed.
+CalcRun PrimaryBeamOnItsDeck() {
+  return PrimaryBeam(kKombinacija610, [](TInput& in) {
+    in.hc = 140;
+    SetPublishedSheeting(in, kLimParallel);
+    in.Spoj = kSpojDegree;
   });
 }
 
@@ -171,4 +196,29 @@ TEST(PublishedPrimaryBeam, EffectiveWidthStudResistanceAndFullConnection) {
   const TSteelBendingSection& s = run.r.Design.SteelConcrete->Spans.at(0);
   EXPECT_EQ(s.Class, 1);
   EXPECT_NEAR(s.NeutralAxis, 400 - (2864.069 - 2613.75) / 2 * 1000 / (180 * 355), 0.01);
+}
+
+TEST(PublishedPrimaryBeam, DeckAlongTheBeamReducesTheStudAndLetsPartialConnection) {
+  const CalcRun run = PrimaryBeamOnItsDeck();
+  ASSERT_TRUE(run.r.Ok) << run.r.Msg;
+  const TStudConnection& c = run.r.Design.SteelConcrete->Connection;
+  ASSERT_TRUE(c.Deck);
+  const TDeckStudReduction& k = c.DeckReduction;
+  EXPECT_TRUE(k.RibsParallel);
+  EXPECT_DOUBLE_EQ(k.hscUsed, 100);
+  ExpectPrinted(k.k, 0.614, 3);
+  const double EcmScale = std::sqrt(22000 * std::pow(3.3, 0.3) / 31000);
+  ExpectPrinted(0.614 * c.PRd2 / EcmScale, 45.27, 2);
+  EXPECT_NEAR(c.PRd / EcmScale, 45.29, 0.005);
+  EXPECT_DOUBLE_EQ(c.Pitch, 0);  // ribs along the beam do not hold the rows
+
+  ASSERT_EQ(c.Partial.size(), 1u);
+  const TPartialConnection& p = c.Partial[0];
+  EXPECT_NEAR(p.Le, 9, 1e-9);
+  EXPECT_EQ(p.EtaMinEquation, 12);
+  ExpectPrinted(p.EtaMin, 0.520, 3);
+  EXPECT_NEAR(p.Ncf, 2864.069, 1e-3);
+  EXPECT_GE(p.Eta, p.EtaMin);
+  EXPECT_GE(p.Nc, p.NcRequired - 1e-6);
+  EXPECT_LE(run.r.Design.SteelConcrete->Spans.at(0).Eta, 1);
 }
