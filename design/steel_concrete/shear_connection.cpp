@@ -150,15 +150,25 @@ double AdoptedSpacing(double sreq, const TStudLimits& lim) {
   return AdoptedStudSpacing(sreq, lim.smin, lim.smax);
 }
 
-// The rows a part surely holds, whatever the first row's place: its length over the
-// spacing, zone by zone, rounded down in all. With partial connection the count is the
-// resistance, so a zone's rows are not rounded up as its own count is.
-long long PartRows(const TCalcContext& c, const TStudConnectionPart& part,
-                   const std::vector<TZone>& zones) {
-  double rows = 0;
-  for (const auto& z : zones)
-    if (InPart(c, z, part)) rows += (z.x1 - z.x0) * 1000 / z.s;
-  return static_cast<long long>(std::floor(rows + 1e-6));
+// With partial connection the count of studs is the resistance: each part holds the rows
+// that surely fit, its length over the spacing zone by zone rounded down in all (not each
+// zone's rows rounded up), and each zone the rows its end reaches less those before it.
+void CountWholeRows(const TCalcContext& c, std::vector<TZone>& zones, TStudConnection& rec) {
+  for (const auto& part : rec.Parts) {
+    double rows = 0;
+    long long counted = 0;
+    for (std::size_t k = 0; k < zones.size(); ++k) {
+      TZone& z = zones[k];
+      if (!InPart(c, z, part)) continue;
+      rows += (z.x1 - z.x0) * 1000 / z.s;
+      const auto reached = static_cast<long long>(std::floor(rows + 1e-6));
+      z.n = static_cast<int>((reached - counted) * c.Inp.nStud);
+      counted = reached;
+      rec.Zones[k].n = z.n;
+    }
+  }
+  rec.Total = 0;
+  for (const auto& z : zones) rec.Total += z.n;
 }
 
 // Adopts the spacing and the count of every zone.
@@ -180,14 +190,10 @@ void AdoptSpacings(const TCalcContext& c, const TStudLimits& lim, std::vector<TZ
     rec.sMinProvided = std::min(rec.sMinProvided, z.s);
     rec.Zones.push_back({z.span, z.x0, z.x1, z.v, sreq, z.s, z.n});
   }
-  for (auto& part : rec.Parts) {
-    if (in.Spoj != kSpojFull) {
-      part.nProvided = PartRows(c, part, zones) * in.nStud;
-      continue;
-    }
+  if (in.Spoj != kSpojFull) CountWholeRows(c, zones, rec);
+  for (auto& part : rec.Parts)
     for (const auto& z : zones)
       if (InPart(c, z, part)) part.nProvided += z.n;
-  }
 }
 
 // The deck's resistance across the shear planes [N/mm] (EN 1994-1-1, 6.6.6.4(4), (5)).

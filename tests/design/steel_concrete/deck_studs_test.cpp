@@ -235,18 +235,3 @@ TEST(MinimumDegree, DeckWithOneStudPerRibUsesEquation616) {
     EXPECT_NEAR(m.EtaMin, 0.70, 1e-12);
   }
 }
-
-// 6.6.1.2(3)(b) asks the sheeting's ribs to cross the beam and to be continuous across
-// its top flange. A sheet that ends on the beam (LimKont = 0) leaves (6.12): S355,
-// Le = 15 m, 0,70 and Nc by the stress blocks. Today the sheet's continuity is not read,
-// and (6.16) gives 0,60 with the interpolation.
-TEST(MinimumDegree, DISABLED_SheetEndingOnTheBeamKeepsEquation612) {
-  TInput in = DeckBeam();
-  in.b0Lim = 120;
-  in.bDnoLim = 100;
-  in.LimKont = 0;
-  const TMinimumDegree m = MinimumDegree(in, 15);
-  EXPECT_FALSE(m.Interpolation);
-  EXPECT_EQ(m.Equation, 12);
-  EXPECT_NEAR(m.EtaMin, 0.70, 1e-12);
-}

@@ -36,10 +36,8 @@
 //   plates without the root fillets: Aa = 2·135·10,2 + 249,6·6,6 = 4 401,4 mm²,
 //   Npl,a = 1 562,48 kN = Nc,f. η therefore differs by the fillets and by the example's
 //   Nc,f; it is compared by hand with the program's Nc,f.
-// - The studs: the example counts one stud in each rib, 36 over the span. The program's
-//   given spacing (one row per rib, 207 mm) is counted zone by zone (ten zones of 750 mm,
-//   ⌈750/207⌉ = 4 rows each), 20 in each half against the 18 the example counts (or the 19
-//   rows at most that fit in 3 750 mm at 207 mm). See DISABLED_ test below.
+// - The studs: the example counts one stud in each rib, 36 over the span; the program
+//   counts the rows that surely fit in each half, ⌊3 750/207⌋ = 18, as the example does.
 // - The beam is taken propped, as in the primary beam's test: the plastic check of the
 //   final stage is the same either way.
 #include <cmath>
@@ -199,12 +197,10 @@ TEST(PublishedSecondaryBeam, DegreeDesignedForTheLeastOrTheWantedDegree) {
 }
 
 // The example's beam holds 36 studs, one in each rib (Nc = 0,5·36·PRd); at 207 mm a half
-// span of 3 750 mm holds at most ⌊3 750/207⌋ + 1 = 19 rows. The program counts
-// ⌈750/207⌉ = 4 rows in each of the five zones of a half: 20, and 40 on the beam, so it
-// takes Nc = 20·PRd = 1 064,9 kN where the studs on the ribs give at most 19·53,24 =
-// 1 011,6 kN (the example 18·52,86 = 952 kN); with partial connection the count is the
-// resistance, so the overcount is on the unsafe side.
-TEST(PublishedSecondaryBeam, DISABLED_GivenStudsAreCountedAsTheRibsHoldThem) {
+// span of 3 750 mm holds at most ⌊3 750/207⌋ + 1 = 19 rows. Counting each of its five
+// zones of 750 mm as ⌈750/207⌉ = 4 rows would give 20, an overcount on the unsafe side
+// where the count is the resistance.
+TEST(PublishedSecondaryBeam, GivenStudsAreCountedAsTheRibsHoldThem) {
   const CalcRun run = SecondaryBeam();
   ASSERT_TRUE(run.r.Ok) << run.r.Msg;
   const TStudConnection& c = run.r.Design.SteelConcrete->Connection;
