@@ -21,6 +21,19 @@ std::string F1(double x) { return FmtNum(x, 1); }
 std::string F2(double x) { return FmtNum(x, 2); }
 
 // The point loads, with their place in the span and both parts.
+// The deck under the slab, as the engineer typed it.
+std::string DeckInputLine(const TInput& in) {
+  const bool trapezoidal = in.Lim == kLimTrapezoidal;
+  return std::string("Profilirani lim: ") + (trapezoidal ? "trapezni" : "lastin rep") +
+         ", hp = " + F0(in.hpLim) + " mm, b0 = " + F0(in.b0Lim) + " mm (" +
+         (trapezoidal ? "srednja" : "najmanja") + " širina rebra), pri dnu " +
+         F0(in.bDnoLim) + " mm, razmak rebara " + F0(in.sLim) + " mm, t = " +
+         FmtNum(in.tLim, 2) + " mm, fyp = " + F0(in.fypLim) + " MPa; rebra " +
+         (in.LimSmjer == kLimPerpendicular ? "okomita na gredu" : "paralelna s gredom") +
+         ", lim " + (in.LimKont ? "kontinuiran preko grede" : "prekinut na gredi") +
+         ", moždanici " + (in.LimZav == kLimWeldedThrough ? "zavareni kroz lim" : "u predbušenim rupama");
+}
+
 void WritePointLoads(const TInput& in) {
   if (in.Sile.empty()) return;
   RepLine("Koncentrirane sile:");
@@ -86,6 +99,13 @@ void WriteInputData(const TCalcContext& c, const TResults& results) {
           " mm{2}/m, dolje " + F0(in.AsBot) + " mm{2}/m ({fi}" + F0(in.dsTop) +
           ", c = " + F0(in.cTop) + " mm), B" + F0(in.fyk) + ", {phi} = " + F2(in.phi));
   RepLine(DesignOf(in).BeamInputLine(in));
+  if (HasDeck(in)) RepLine(DeckInputLine(in));
+  if (in.Kind == BeamKind::SteelConcrete && in.Spoj == kSpojGivenStuds)
+    RepLine("Sprezanje: djelomično, zadani moždanici u redovima na razmaku s = " +
+            F0(in.sSpoj) + " mm");
+  if (in.Kind == BeamKind::SteelConcrete && in.Spoj == kSpojDegree)
+    RepLine("Sprezanje: djelomično, prema MEd" +
+            std::string(in.etaSpoj > 0 ? ", najmanje {eta} = " + F2(in.etaSpoj) : ""));
 }
 
 namespace {

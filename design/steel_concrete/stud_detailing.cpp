@@ -136,8 +136,9 @@ void WriteRow(const TStudDetailing& r) {
 void WriteSlab(const TStudDetailing& r) {
   if (r.BottomBars) {
     RepLine("Glava moždanika visine k = " + Mm(r.HeadHeight) +
-            " (EN ISO 13918): donja ploha glave hsc − k iznad vrha donje armature ploče "
-            "(c + {fi}) za " +
+            " (EN ISO 13918): donja ploha glave hsc − k iznad vrha donje armature ploče " +
+            std::string(r.SolidSlab ? "(c + {fi})" : "(hp + c + {fi}, armatura na limu)") +
+            " za " +
             Mm(r.HeadClearance) + ".");
     RepCheck("Glava moždanika iznad donje armature", "a,min", "a", r.HeadClearanceMin,
              r.HeadClearance, "mm", 1, kEn + "6.6.5.1(1)");
@@ -156,7 +157,7 @@ void WriteSlab(const TStudDetailing& r) {
 void WriteDeck(const TStudDetailing& r) {
   RepCheck("Moždanik iznad lima", "hp + 2d", "hsc", r.hscDeckMin, r.hsc, "mm", 0,
            kEn + "6.6.5.8(1)");
-  RepCheck("Širina rebra lima", "50 mm", "b0", r.RibWidthMin, r.RibWidth, "mm", 0,
+  RepCheck("Širina rebra lima", "b0,min", "b0", r.RibWidthMin, r.RibWidth, "mm", 0,
            kEn + "6.6.5.8(2)");
   if (r.Pitch > 0)
     RepLine("Rebra okomita na gredu: moždanici stoje u rebrima, razmak uzduž je višekratnik "
