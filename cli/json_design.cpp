@@ -59,7 +59,49 @@ void WriteStudDetailing(JsonWriter& w, const TStudDetailing& d) {
   w.Field("Cover", d.Cover);
   w.Field("CoverRequired", d.CoverRequired);
   w.Field("RowMisfit", d.RowMisfit);
+  if (!d.SolidSlab) {
+    w.Field("hscDeckMin", d.hscDeckMin);
+    w.Field("RibWidth", d.RibWidth);
+    w.Field("RibWidthMin", d.RibWidthMin);
+    w.Field("Pitch", d.Pitch);
+  }
   w.Close('}');
+}
+
+void WriteDeckReduction(JsonWriter& w, const TDeckStudReduction& r, double pitch) {
+  w.Key("Deck");
+  w.Open('{');
+  w.Field("RibsParallel", r.RibsParallel);
+  w.Field("StudsPerRib", r.StudsPerRib);
+  w.Field("hscUsed", r.hscUsed);
+  w.Field("kFormula", r.kFormula);
+  w.Field("kMax", r.kMax);
+  w.Field("k", r.k);
+  w.Field("fuUsed", r.fuUsed);
+  w.Field("PRdSolid", r.PRdSolid);
+  w.Field("Pitch", pitch);
+  w.Close('}');
+}
+
+void WritePartial(JsonWriter& w, const std::vector<TPartialConnection>& spans) {
+  w.Objects("Partial", spans, [&](const auto& p) {
+    w.Field("Span", p.Span);
+    w.Field("Le", p.Le);
+    w.Field("Ductile", p.Ductile);
+    w.Field("ElasticSection", p.ElasticSection);
+    w.Field("EtaMinEquation", p.EtaMinEquation);
+    w.Field("EtaMin", p.EtaMin);
+    w.Field("Ncf", p.Ncf);
+    w.Field("NcRequired", p.NcRequired);
+    w.Field("Nc", p.Nc);
+    w.Field("Eta", p.Eta);
+    w.Field("MplaRd", p.MplaRd);
+    w.Field("MplRd", p.MplRd);
+    w.Field("MRdInterpolation", p.MRdInterpolation);
+    w.Field("MRdStressBlock", p.MRdStressBlock);
+    w.Field("Interpolation", p.Interpolation);
+    w.Field("MRd", p.MRd);
+  });
 }
 
 void WriteConnection(JsonWriter& w, const TStudConnection& c) {
@@ -71,6 +113,10 @@ void WriteConnection(JsonWriter& w, const TStudConnection& c) {
   w.Field("PRd", c.PRd);
   w.Field("sMin", c.sMin);
   w.Field("sMax", c.sMax);
+  // A deck and partial connection only where the beam has them: a solid slab with full
+  // connection writes what it always wrote.
+  if (c.Deck) WriteDeckReduction(w, c.DeckReduction, c.Pitch);
+  if (!c.Partial.empty()) WritePartial(w, c.Partial);
   w.Objects("Parts", c.Parts, [&](const auto& p) {
     w.Field("Span", p.Span);
     w.Field("x0", p.x0);
@@ -91,6 +137,10 @@ void WriteConnection(JsonWriter& w, const TStudConnection& c) {
   w.Field("Total", c.Total);
   w.Field("sMinProvided", c.sMinProvided);
   w.Objects("Transverse", c.Transverse, [&](const auto& t) {
+    if (t.hf != 0 && c.Deck) {
+      w.Field("hf", t.hf);
+      w.Field("DeckShare", t.DeckShare);
+    }
     w.Field("vEd", t.vEd);
     w.Field("StrutRd", t.StrutRd);
     w.Field("AsfRequired", t.AsfRequired);

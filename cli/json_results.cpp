@@ -154,6 +154,7 @@ void WriteChecks(JsonWriter& w, const std::vector<TCheck>& checks) {
     w.Field("Eta", c.Eta);
     w.Field("Satisfied", c.Satisfied);
     w.Field("OwnLine", c.OwnLine);
+    if (c.Unprovided) w.Field("Unprovided", true);
     w.Close('}');
   }
   w.Close(']');

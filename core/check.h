@@ -48,6 +48,10 @@ struct TCheck {
   // Written as a check line of its own; otherwise the check is reported in a
   // table or formula of its own and the record stands for its summary row.
   bool OwnLine = false;
+  // A required amount of which nothing is provided (a minimum reinforcement with no
+  // bars): the check fails and its line and summary row show no ratio, "–", where η
+  // would be kEtaWithoutResistance.
+  bool Unprovided = false;
   // The clause of the standard the check follows, "EN 1993-1-1, 6.3.2.3"; empty
   // where the report names none. Shown after the name only when set.
   std::string Clause;

@@ -183,7 +183,7 @@ TCheck& KeepCheck(std::string name, double eta, bool ownLine) {
 std::string CheckLine(const TCheck& check) {
   const TCheckValues& v = check.Values.value();
   const std::string ed = FmtNum(v.Ed, v.Decimals), rd = FmtNum(v.Rd, v.Decimals),
-                    eta = FmtNum(check.Eta, 3);
+                    eta = check.Unprovided ? "–" : FmtNum(check.Eta, 3);
   std::string line;
   line.reserve(check.Name.size() + check.Clause.size() + v.EdSymbol.size() + v.RdSymbol.size() +
                2 * v.Unit.size() + ed.size() + rd.size() + eta.size() + 40);
@@ -197,7 +197,7 @@ std::string CheckLine(const TCheck& check) {
 }
 
 std::string CheckSummaryRow(const TCheck& check) {
-  const std::string eta = FmtNum(check.Eta, 3);
+  const std::string eta = check.Unprovided ? "–" : FmtNum(check.Eta, 3);
   std::string row;
   row.reserve(check.Name.size() + eta.size() + 8);
   row.append(check.Name).append("|").append(eta).append("|").append(VerdictTokenOf(check));
@@ -222,6 +222,20 @@ double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym
   v.Decimals = n;
   Append(CheckLine(check));
   return eta;
+}
+
+double RepAmountCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
+                      double Rd, std::string_view unit, int n, std::string clause) {
+  if (HasResistance(Rd) || !(std::fabs(Ed) > 0))
+    return RepCheck(std::move(name), edSym, rdSym, Ed, Rd, unit, n, std::move(clause));
+  Ed = std::fabs(Ed);
+  if (!std::isfinite(Ed) || !std::isfinite(Rd)) throw CalcError(kUndefinedValue);
+  TCheck& check = KeepCheck(std::move(name), kEtaWithoutResistance, true);
+  check.Unprovided = true;
+  check.Clause = std::move(clause);
+  check.Values = TCheckValues{std::string(edSym), std::string(rdSym), Ed, Rd, std::string(unit), n};
+  Append(CheckLine(check));
+  return check.Eta;
 }
 
 void AddTableCheck(std::string name, double eta, std::optional<TCheckValues> values,

@@ -55,6 +55,10 @@ std::string CheckSummaryRow(const TCheck& check);
 // clause: the clause it follows ("EN 1993-1-1, 6.2.5"), or empty.
 double RepCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
                 double Rd, std::string_view unit, int n, std::string clause = {});
+// A check of a required amount Ed against the amount provided Rd, as RepCheck; where
+// nothing is provided the check fails with its numbers and no ratio (TCheck::Unprovided).
+double RepAmountCheck(std::string name, std::string_view edSym, std::string_view rdSym, double Ed,
+                      double Rd, std::string_view unit, int n, std::string clause = {});
 // For a check reported in a table or formula of its own: keeps its record, with
 // the values where the table shows a single Ed and Rd. Its summary row follows
 // with the others at the end of the report.

@@ -146,8 +146,8 @@ void WriteSupportCrackControl(const TInput& in, const TSteelSupportStresses& r) 
   RepLine("Ležaj " + support + ": kc = " + FmtNum(r.kc, 3) + ", Act = " + FmtNum(r.Act / 100, 0) +
           " cm{2}, {sigma}s = " + FmtNum(r.SigmaSAllowed, 0) + " MPa ({fi}" + FmtNum(in.dsTop, 0) +
           ", wk = 0,3 mm)");
-  RepCheck("Minimalna armatura ploče ležaj " + support, "As,min", "As,prov", r.AsMin / 100,
-           r.AsProvided / 100, "cm{2}", 2);
+  RepAmountCheck("Minimalna armatura ploče ležaj " + support, "As,min", "As,prov", r.AsMin / 100,
+                 r.AsProvided / 100, "cm{2}", 2);
   RepCheck("Naprezanje armature (nazovistalno) ležaj " + support, "{sigma}s", "{sigma}s,dop",
            r.SigmaSQp, r.SigmaSAllowed, "MPa", 1);
 }
