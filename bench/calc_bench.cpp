@@ -124,6 +124,26 @@ BENCHMARK(BM_DefaultBeamPointLoads)
     ->Arg(2)
     ->Unit(benchmark::kMicrosecond);
 
+// The default steel-concrete beam on a trapezoidal deck across it (one Ø19 × 125 stud per
+// rib, slab 140 mm) with partial shear connection designed for what MEd needs, and with
+// the studs given at 400 mm; compare with BM_DefaultBeam/kind:0 in the same run.
+static void BM_DeckPartialConnection(benchmark::State& state) {
+  TInput in;
+  SetDefaults(in, BeamKind::SteelConcrete);
+  in.Lim = kLimTrapezoidal;
+  in.hc = 140;
+  in.nStud = 1;
+  in.hStud = 125;
+  in.Spoj = static_cast<int>(state.range(0));
+  in.sSpoj = 400;
+  RunInput(state, in);
+}
+BENCHMARK(BM_DeckPartialConnection)
+    ->ArgName("Spoj")
+    ->Arg(kSpojGivenStuds)
+    ->Arg(kSpojDegree)
+    ->Unit(benchmark::kMicrosecond);
+
 static void BM_SteelBeamSpans(benchmark::State& state) {
   TInput in;
   SetDefaults(in, BeamKind::SteelConcrete);

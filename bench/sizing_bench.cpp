@@ -66,3 +66,16 @@ static void BM_SteelAllFourSeries(benchmark::State& state) {
   Search(state, DefaultRequest(0, {"IPE", "HEA", "HEB", "HEM"}, static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_SteelAllFourSeries)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The steel search over all four series for a beam on a deck across it with partial
+// shear connection designed for what MEd needs: within the same budget as above.
+static void BM_SteelDeckPartialAllFourSeries(benchmark::State& state) {
+  TSizingRequest request = DefaultRequest(0, {"IPE", "HEA", "HEB", "HEM"}, 0);
+  request.Input.Lim = kLimTrapezoidal;
+  request.Input.hc = 140;
+  request.Input.nStud = 1;
+  request.Input.hStud = 125;
+  request.Input.Spoj = kSpojDegree;
+  Search(state, request);
+}
+BENCHMARK(BM_SteelDeckPartialAllFourSeries)->Unit(benchmark::kMillisecond);

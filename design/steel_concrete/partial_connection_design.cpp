@@ -41,7 +41,8 @@ std::vector<TSagging> SaggingRegions(const TCalcContext& c, const TSteelDesign& 
     p.Ncf = d.NcSpan[i] / 1000;
     const TSec s = SaggingSection(c, span);
     p.MplaRd = PartialConnectionMoment(s, 0) / 1e6;
-    p.MplRd = PlasticMoment(s) / 1e6;
+    // Without the shear's reduction the section is the span's own, already analysed.
+    p.MplRd = span.ShearInteraction ? PlasticMoment(s) / 1e6 : span.MplRd;
     double eta = 1;
     if (p.EtaMin < 1)
       eta = std::max({in.etaSpoj, p.EtaMin, DegreeForMoment(span.MEd, p.MplaRd, p.MplRd)});

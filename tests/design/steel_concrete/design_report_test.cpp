@@ -25,6 +25,7 @@ namespace {
 
 using TRun = testing_support::CalcRun;
 using testing_support::CalcErrorText;
+using testing_support::CheckNamed;
 using testing_support::HasNanOrInf;
 using testing_support::IndexOfLine;
 using testing_support::LinesStartingWith;
@@ -320,6 +321,26 @@ TEST(SteelConcreteDesign, CrackControlOverAnInteriorSupport) {
   EXPECT_NEAR(m.Ed, AsMin / 100, 1e-11 * AsMin);
   EXPECT_NEAR(m.Rd, 958 * 1.125 / 100, 1e-12);
   EXPECT_EQ(m.Unit, "cm{2}");
+}
+
+// A slab without bars over a support: the minimum reinforcement fails with its
+// numbers, As,min against nothing, and no ratio in place of η (nor in the summary).
+TEST(SteelConcreteDesign, MinimumReinforcementWithNoBarsFailsWithItsNumbers) {
+  const TRun r = Calc([](TInput& in) {
+    in.AsTop = 0;
+    in.AsBot = 0;
+  });
+  ASSERT_TRUE(r.r.Ok);
+  const TCheck m = CheckNamed(r.r.Checks, "Minimalna armatura ploče ležaj 2");
+  EXPECT_FALSE(m.Satisfied);
+  EXPECT_TRUE(m.Unprovided);
+  ASSERT_TRUE(m.Values.has_value());
+  EXPECT_GT(m.Values->Ed, 0);
+  EXPECT_EQ(m.Values->Rd, 0);
+  const std::string line = OnlyLine(r.lines, "Minimalna armatura ploče ležaj 2");
+  EXPECT_NE(line.find("As,prov = 0,00 cm{2}   {eta} = –  {NOK}"), std::string::npos) << line;
+  EXPECT_EQ(line.find("99"), std::string::npos) << line;
+  EXPECT_EQ(LinesStartingWith(r.lines, "|Minimalna armatura ploče ležaj 2|–|{NOK}").size(), 1u);
 }
 
 TEST(SteelConcreteDesign, SingleSimplySupportedSpan) {
