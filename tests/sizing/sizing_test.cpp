@@ -170,6 +170,27 @@ TEST_F(SizingTest, PointLoadsAreSizedFor) {
   EXPECT_FALSE(Passes(lighter));
 }
 
+// With the studs given (partial connection) the profile is sized and the studs stay:
+// the chosen profile passes with the rows given, the one below it does not.
+TEST_F(SizingTest, GivenStudsStayAndTheProfileIsSized) {
+  TInput in = Defaults(BeamKind::SteelConcrete);
+  in.Rasponi = {8};
+  in.q = 25;
+  in.Spoj = kSpojGivenStuds;
+  in.sSpoj = 400;
+  const TSizingResult r = Size(in);
+  ASSERT_EQ(r.Outcome, TSizingOutcome::Found) << SizingConclusion(r);
+  ASSERT_GT(r.Chosen, 0u);
+  const TInput& chosen = r.Candidates[r.Chosen].Input;
+  EXPECT_EQ(chosen.Spoj, kSpojGivenStuds);
+  EXPECT_EQ(chosen.sSpoj, 400);
+  EXPECT_EQ(chosen.nStud, in.nStud);
+  EXPECT_TRUE(Passes(chosen));
+  const TSizingCandidate& lighter = r.Candidates[r.Chosen - 1];
+  EXPECT_EQ(lighter.State, TCandidateState::Fails);
+  EXPECT_FALSE(Passes(lighter.Input));
+}
+
 // Unpropped precast beams placed simply supported are sized with their
 // construction stage, each row as its own calculation gives it.
 TEST_F(SizingTest, UnproppedPrecastRowsCarryTheirOwnCalculation) {
