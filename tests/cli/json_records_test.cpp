@@ -241,3 +241,38 @@ TEST(JsonRecords, StudDetailingOfTheConnection) {
   EXPECT_EQ(o["eTMin"].toDouble(), 47.5);
   EXPECT_EQ(o["RowMisfit"].toString().toStdString(), d.RowMisfit);
 }
+
+// The deck's reduction and the partial connection's spans only for a beam that has them;
+// a minimum reinforcement with no bars is marked as such.
+TEST(JsonRecords, DeckAndPartialConnectionOnlyWhenUsed) {
+  TResults r;
+  r.Design.SteelConcrete.emplace();
+  const auto connection = [&] {
+    return JsonOf(r)["Design"].toObject()["SteelConcrete"].toObject()["Connection"].toObject();
+  };
+  EXPECT_FALSE(connection().contains("Deck"));
+  EXPECT_FALSE(connection().contains("Partial"));
+  TStudConnection& c = r.Design.SteelConcrete->Connection;
+  c.Deck = true;
+  c.DeckReduction.k = 0.75;
+  c.Pitch = 200;
+  TPartialConnection& p = c.Partial.emplace_back();
+  p.Eta = 0.5;
+  p.EtaMinEquation = 16;
+  p.Interpolation = true;
+  const QJsonObject o = connection();
+  EXPECT_EQ(o["Deck"].toObject()["k"].toDouble(), 0.75);
+  EXPECT_EQ(o["Deck"].toObject()["Pitch"].toDouble(), 200);
+  const QJsonObject span = o["Partial"].toArray()[0].toObject();
+  EXPECT_EQ(span["Eta"].toDouble(), 0.5);
+  EXPECT_EQ(span["EtaMinEquation"].toInt(), 16);
+  EXPECT_TRUE(span["Interpolation"].toBool());
+
+  TCheck none;
+  none.Name = "Minimalna armatura ploče ležaj 2";
+  none.Unprovided = true;
+  r.Checks = {none, TCheck{}};
+  const QJsonArray checks = JsonOf(r)["Checks"].toArray();
+  EXPECT_TRUE(checks[0].toObject()["Unprovided"].toBool());
+  EXPECT_FALSE(checks[1].toObject().contains("Unprovided"));
+}
