@@ -3,6 +3,8 @@
 // given, worked out by hand, and a continuous beam designed for the degree its moments
 // need against the same beam with full connection.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -251,4 +253,53 @@ TEST(PartialConnection, DegreeDesignOfAShortLongShortBeam) {
   // With full connection the spans resist Mpl,Rd, with the degree design less (η < 1).
   EXPECT_LT(end.Eta, 1);
   EXPECT_LT(d.Spans[0].MRd, full.r.Design.SteelConcrete->Spans[0].MRd);
+}
+
+// The rules of a stud in a deck's rib at their limits (EN 1994-1-1, 6.6.5.8): the rib at
+// least 50 mm wide (ribs along the beam, where b0 < hp is allowed), and the rows across
+// the beam no closer than the rib pitch. One side passes, the other fails.
+TEST(PartialConnection, DeckDetailingRulesAtTheirLimits) {
+  for (const auto& [b0, passes] : {std::pair{50.0, true}, std::pair{49.0, false}}) {
+    const CalcRun run = CalculateDefaults(0, [&](TInput& in) {
+      in.Rasponi = {8};
+      in.hc = 130;
+      in.Lim = kLimTrapezoidal;
+      in.LimSmjer = kLimParallel;
+      in.hpLim = 40;
+      in.b0Lim = b0;
+      in.bDnoLim = 40;
+      in.sLim = 150;
+    });
+    ASSERT_TRUE(run.r.Ok) << run.r.Msg;
+    const TCheck c = CheckNamed(run.r.Checks, "Širina rebra lima");
+    EXPECT_EQ(c.Satisfied, passes) << b0;
+    ASSERT_TRUE(c.Values.has_value());
+    EXPECT_EQ(c.Values->Ed, 50);
+    EXPECT_EQ(c.Values->Rd, b0);
+  }
+  // The default three spans with one stud per rib: full connection needs rows closer
+  // than the 200 mm pitch and fails; designed "prema MEd" the closest rows stand exactly
+  // one pitch apart and pass. Spacings of a pitch or more are whole pitches.
+  for (const int spoj : {kSpojFull, kSpojDegree}) {
+    const CalcRun run = CalculateDefaults(0, [&](TInput& in) {
+      in.hc = 130;
+      in.AsBot = 0;
+      in.Lim = kLimTrapezoidal;
+      in.nStud = 1;
+      in.Spoj = spoj;
+    });
+    ASSERT_TRUE(run.r.Ok) << run.r.Msg;
+    const TCheck rows = CheckNamed(run.r.Checks, "Redovi moždanika u rebrima lima");
+    ASSERT_TRUE(rows.Values.has_value());
+    EXPECT_EQ(rows.Values->Ed, 200);
+    if (spoj == kSpojFull) {
+      EXPECT_LT(rows.Values->Rd, 200);
+      EXPECT_FALSE(rows.Satisfied);
+    } else {
+      EXPECT_EQ(rows.Values->Rd, 200);
+      EXPECT_TRUE(rows.Satisfied);
+    }
+    for (const auto& z : run.r.Design.SteelConcrete->Connection.Zones)
+      if (z.sProvided >= 200) EXPECT_EQ(std::fmod(z.sProvided, 200.0), 0.0) << z.sProvided;
+  }
 }
