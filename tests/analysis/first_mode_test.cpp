@@ -1,0 +1,85 @@
+// The lowest natural frequency of a continuous beam by inverse iteration on its
+// finite-element model, against the closed forms of a uniform beam:
+// ω = (βL)²/L²·√(EI/m), βL = π pinned-pinned, 3,926602 clamped-pinned, 4,730041
+// clamped-clamped (roots of tan βL = tanh βL and cos βL·cosh βL = 1).
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+#include "analysis/fem.h"
+#include "analysis/first_mode.h"
+#include "core/calc_error.h"
+
+using namespace kambrel;
+
+namespace {
+
+constexpr double kEI = 150000;  // [kNm²]
+constexpr double kMass = 0.5;   // [t/m]
+
+double ClosedForm(double betaL, double L) {
+  return betaL * betaL / (L * L) * std::sqrt(kEI / kMass) / (2 * std::numbers::pi);
+}
+
+TFirstMode ModeOf(const TDoubleArr& spans, bool clampL, bool clampR) {
+  TBeamSystem sys;
+  FactorBeam(spans, TDoubleArr(spans.size(), kEI), clampL, clampR, sys);
+  return FirstMode(sys, TDoubleArr(spans.size(), kMass));
+}
+
+}  // namespace
+
+TEST(FirstMode, UniformBeamsAgainstTheirClosedForms) {
+  const double pi = std::numbers::pi;
+  struct TCase {
+    TDoubleArr spans;
+    bool clampL, clampR;
+    double expected;
+  };
+  const TCase cases[] = {
+      {{8}, false, false, ClosedForm(pi, 8)},  // f1 = π/(2L²)·√(EI/m) = 5,4414 Hz
+      // Two equal spans: the first mode is each span's own, antisymmetric about the
+      // middle support, the frequency of one simple span.
+      {{8, 8}, false, false, ClosedForm(pi, 8)},
+      {{6, 6, 6}, false, false, ClosedForm(pi, 6)},
+      {{8}, true, false, ClosedForm(3.926602, 8)},
+      {{8}, false, true, ClosedForm(3.926602, 8)},
+      {{8}, true, true, ClosedForm(4.730041, 8)},
+  };
+  for (const TCase& c : cases) {
+    const TFirstMode m = ModeOf(c.spans, c.clampL, c.clampR);
+    EXPECT_NEAR(m.f1, c.expected, 2e-6 * c.expected) << c.spans.size() << c.clampL << c.clampR;
+    EXPECT_NEAR(m.omega2, std::pow(2 * pi * m.f1, 2), 1e-9 * m.omega2);
+  }
+}
+
+// The shape of a simple span is the half sine wave, scaled to 1 at its crest.
+TEST(FirstMode, ShapeOfASimpleSpanIsTheHalfSine) {
+  const double L = 8;
+  TBeamSystem sys;
+  FactorBeam({L}, {kEI}, false, false, sys);
+  const TFirstMode m = FirstMode(sys, {kMass});
+  ASSERT_EQ(m.w.size(), sys.x.size());
+  const double sign = m.w[kElemsPerSpan] > 0 ? 1 : -1;
+  for (std::size_t i = 0; i < m.w.size(); ++i)
+    EXPECT_NEAR(sign * m.w[i], std::sin(std::numbers::pi * sys.x[i] / L), 1e-6) << sys.x[i];
+}
+
+// The unit point load at mid-span of a simple span deflects it by PL³/48EI.
+TEST(FirstMode, NodalForceAtMidSpan) {
+  const double L = 8;
+  TBeamSystem sys;
+  FactorBeam({L}, {kEI}, false, false, sys);
+  TDoubleArr F(sys.N, 0.0), d;
+  F[2 * (kElemsPerSpan / 2)] = -1;  // 1 kN downwards at the middle node
+  SolveNodalForces(sys, F, d);
+  EXPECT_NEAR(-d[2 * (kElemsPerSpan / 2)], L * L * L / (48 * kEI), 1e-9 * L * L * L / (48 * kEI));
+  EXPECT_NEAR(d[0], 0, 1e-12);  // the support holds
+}
+
+TEST(FirstMode, NoMassNoMode) {
+  TBeamSystem sys;
+  FactorBeam({8, 8}, {kEI, kEI}, false, false, sys);
+  for (const double m : {0.0, -1.0, std::nan("")})
+    EXPECT_THROW(FirstMode(sys, {kMass, m}), CalcError) << m;
+}
