@@ -2,6 +2,7 @@
 // finite-element model, against the closed forms of a uniform beam:
 // ω = (βL)²/L²·√(EI/m), βL = π pinned-pinned, 3,926602 clamped-pinned, 4,730041
 // clamped-clamped (roots of tan βL = tanh βL and cos βL·cosh βL = 1).
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -82,4 +83,22 @@ TEST(FirstMode, NoMassNoMode) {
   FactorBeam({8, 8}, {kEI, kEI}, false, false, sys);
   for (const double m : {0.0, -1.0, std::nan("")})
     EXPECT_THROW(FirstMode(sys, {kMass, m}), CalcError) << m;
+}
+
+// Unequal spans: the first frequency of the continuous beam lies between the simple
+// frequencies of its longest and of its shortest span (the supports in between hold
+// each span's ends against translation, its neighbours restrain its rotation), and is
+// the same whichever end the beam is read from.
+TEST(FirstMode, UnequalSpansLieBetweenTheirSimpleSpans) {
+  const double pi = std::numbers::pi;
+  for (const TDoubleArr& spans : {TDoubleArr{8, 10, 8}, TDoubleArr{6.5, 8, 8, 7}, TDoubleArr{4, 12, 4}}) {
+    const double longest = *std::max_element(spans.begin(), spans.end());
+    const double shortest = *std::min_element(spans.begin(), spans.end());
+    const TFirstMode m = ModeOf(spans, false, false);
+    EXPECT_GT(m.f1, ClosedForm(pi, longest));
+    EXPECT_LT(m.f1, ClosedForm(pi, shortest));
+    const TFirstMode mirrored = ModeOf(TDoubleArr(spans.rbegin(), spans.rend()), false, false);
+    EXPECT_NEAR(mirrored.f1, m.f1, 1e-8 * m.f1);
+    EXPECT_LE(m.iterations, 10);
+  }
 }
