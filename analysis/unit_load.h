@@ -1,0 +1,18 @@
+#pragma once
+// The largest deflection of a continuous beam under a single point load of 1 kN, over
+// every place the load may stand (the floor's stiffness against a footstep).
+#include "analysis/fem.h"
+
+namespace kambrel {
+
+struct TUnitLoadDeflection {
+  double w = 0;  // deflection under the load [m per kN]
+  double x = 0;  // the load's place [m from the beam's left end]
+  int span = 0;  // its span, counted from 0
+};
+
+// On the beam factored in sys (FactorBeam): the load tried at every fourth node of each
+// span, then at the nodes around the largest, so that each span costs a few solves.
+TUnitLoadDeflection WorstUnitLoadDeflection(const TBeamSystem& sys);
+
+}  // namespace kambrel
