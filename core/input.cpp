@@ -82,9 +82,20 @@ void SetCommonDefaults(TInput& in) {
   SetConstructionStageDefaults(in);
   SetAdditionalLoadDefaults(in);
   SetDeckDefaults(in);
+  SetVibrationDefaults(in);
 }
 
 }  // namespace
+
+void SetVibrationDefaults(TInput& in) {
+  in.Vibracije = false;
+  in.fMin = 3.0;
+  in.psiVib = 0.3;
+  in.Bpod = 6.0;
+  in.zeta = 0.01;
+  in.aVib = 1.5;
+  in.bVib = 100;
+}
 
 void SetDeckDefaults(TInput& in) {
   in.Lim = kLimNone;

@@ -116,6 +116,15 @@ struct TInput {
   int Spoj = 0;         // kSpojFull, kSpojGivenStuds, kSpojDegree
   double sSpoj = 0;     // kSpojGivenStuds: the stud rows' spacing along the beam [mm]
   double etaSpoj = 0;   // kSpojDegree: the least degree η wanted, 0 = what MEd requires
+  // Floor vibration ("Provjera vibracija"), every kind; the fields after Vibracije are read
+  // only when it is on.
+  bool Vibracije = false;
+  double fMin = 0;    // least first natural frequency [Hz] (steel-concrete, precast)
+  double psiVib = 0;  // share of the variable load that vibrates with the floor
+  double Bpod = 0;    // width of the floor [m] (timber-concrete, EN 1995-1-1, 7.3.3)
+  double zeta = 0;    // modal damping ratio ζ
+  double aVib = 0;    // limit of the deflection under 1 kN [mm/kN] (EN 1995-1-1, 7.3.3(2))
+  double bVib = 0;    // parameter b of the unit impulse velocity limit [m/(N·s²)]
 
   bool operator==(const TInput&) const = default;
 };
@@ -182,6 +191,12 @@ bool LoadsSomeSpan(const TDoubleArr& perSpan);
 // with perpendicular ribs, continuous across the beam, studs welded through; a given
 // spacing of 200 mm and a degree as MEd requires.
 void SetDeckDefaults(TInput& input);
+
+// The vibration input of the defaults: off; fMin = 3,0 Hz, ψ = 0,3 (ψ2 of floors of
+// categories A and B, EN 1990, Table A1.1), a floor 6 m wide, ζ = 0,01 (EN 1995-1-1,
+// 7.3.1(3)), a = 1,5 mm/kN and b = 100 m/(N·s²) (within the ranges EN 1995-1-1, 7.3.3
+// and Figure 7.2 recommend; the National Annex may set others).
+void SetVibrationDefaults(TInput& input);
 
 // Whether the slab of a steel-concrete beam lies on profiled decking.
 inline bool HasDeck(const TInput& input) {
