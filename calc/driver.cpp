@@ -6,6 +6,7 @@
 #include "analysis/fem.h"
 #include "calc/beam_kinds.h"
 #include "calc/deflections.h"
+#include "calc/vibration.h"
 #include "calc/envelopes.h"
 #include "calc/load_cases.h"
 #include "calc/report_frame.h"
@@ -250,6 +251,10 @@ void RunCalculation(const TInput& input, TCalcContext& c, TResults& results,
   kind.Design(c);
   if (kind.DeflectionHeading) RepH2(kind.DeflectionHeading);
   CheckDeflections(c, results);
+  if (input.Vibracije) {
+    c.Design.Vibration = ComputeVibration(c, results.gk);
+    WriteVibration(input, *c.Design.Vibration);
+  }
   WriteClosingSections();
   FillResults(c, results);
 }

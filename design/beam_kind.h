@@ -45,6 +45,8 @@ struct TBeamKindDesign {
   // Short-term stiffness of span i [kNm²] for the internal forces, from the
   // sections (and the connection) of the state.
   double (*SpanEI)(const TCalcContext& c, int i);
+  // The stiffness of span i [kNm²] under a floor's vibration; null: SpanEI.
+  double (*DynamicEI)(const TCalcContext& c, int i) = nullptr;
   // For a kind whose stiffness depends on its connection: sizes the
   // connection from the internal forces, after which the beam is analysed
   // again (twice). Null for the others.

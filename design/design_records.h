@@ -12,6 +12,7 @@
 #include "design/steel_concrete_record.h"
 #include "design/timber_concrete_record.h"
 #include "design/timber_construction_record.h"
+#include "design/vibration_record.h"
 
 namespace kambrel {
 
@@ -24,6 +25,8 @@ struct TDesignRecords {
   std::optional<TSteelConstructionStage> SteelConstruction;
   // The construction stage of an unpropped timber-concrete beam, when checked.
   std::optional<TTimberConstructionStage> TimberConstruction;
+  // The floor's vibration, when checked (TInput::Vibracije).
+  std::optional<TVibration> Vibration;
   // The construction stage of an unpropped precast beam, when checked.
   std::optional<TConcreteConstructionStage> ConcreteConstruction;
 };

@@ -70,6 +70,10 @@ double CompositeEI(const TCalcContext& c, int i, double creepFactor) {
 // Uncracked composite section, short-term concrete modulus.
 double SpanEI(const TCalcContext& c, int i) { return CompositeEI(c, i, 1.0); }
 
+// Under a floor's vibration the concrete's dynamic modulus, taken as 1,1·Ecm: under
+// small, rapid strains concrete is stiffer than its static secant modulus Ecm.
+double DynamicEI(const TCalcContext& c, int i) { return CompositeEI(c, i, 1 / 1.1); }
+
 // Long term the concrete modulus is reduced by 1 + ψL·φ with ψL = 1,1 for
 // permanent load (EN 1994-1-1, 5.4.2.2).
 void DeflectionStiffness(const TCalcContext& c, int i, double& inst, double& fin,
@@ -131,6 +135,7 @@ const TBeamKindDesign& SteelConcreteKind() {
       .SelfWeight = SelfWeight,
       .ConnectionText = ConnectionText,
       .SpanEI = SpanEI,
+      .DynamicEI = DynamicEI,
       .DeflectionStiffness = DeflectionStiffness,
       .Design = DesignSteelConcrete,
       .DeflectionNote =
