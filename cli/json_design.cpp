@@ -645,6 +645,30 @@ void WriteConcreteConstruction(JsonWriter& w, const TConcreteConstructionStage& 
   w.Close('}');
 }
 
+void WriteVibration(JsonWriter& w, const TVibration& v) {
+  w.Key("Vibration");
+  w.Open('{');
+  w.Array("Mass", v.Mass);
+  w.Array("EI", v.EI);
+  w.Field("f1", v.f1);
+  w.Field("wUnit", v.wUnit);
+  w.Field("xUnit", v.xUnit);
+  w.Field("SpanUnit", v.SpanUnit);
+  if (!v.Timber) {
+    w.Field("fMin", v.fMin);
+  } else {
+    w.Field("m", v.m);
+    w.Field("L", v.L);
+    w.Field("B", v.B);
+    w.Field("EIl", v.EIl);
+    w.Field("EIb", v.EIb);
+    w.Field("n40", v.n40);
+    w.Field("v", v.v);
+    w.Field("vLimit", v.vLimit);
+  }
+  w.Close('}');
+}
+
 }  // namespace
 
 void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
@@ -670,6 +694,8 @@ void WriteDesignJson(JsonWriter& w, const TDesignRecords& design) {
       w.Field("wqLimit", d.wqLimit);
       w.Field("wFinLimit", d.wFinLimit);
     });
+  // Only where the vibration was checked.
+  if (design.Vibration) WriteVibration(w, *design.Vibration);
   w.Close('}');
 }
 

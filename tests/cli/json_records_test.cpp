@@ -276,3 +276,18 @@ TEST(JsonRecords, DeckAndPartialConnectionOnlyWhenUsed) {
   EXPECT_TRUE(checks[0].toObject()["Unprovided"].toBool());
   EXPECT_FALSE(checks[1].toObject().contains("Unprovided"));
 }
+
+// The vibration only where it was checked; a timber floor with its impulse response.
+TEST(JsonRecords, VibrationOnlyWhenChecked) {
+  TResults r;
+  EXPECT_FALSE(JsonOf(r)["Design"].toObject().contains("Vibration"));
+  TVibration v;
+  v.f1 = 9.5;
+  v.Timber = true;
+  v.n40 = 4.25;
+  r.Design.Vibration = v;
+  const QJsonObject o = JsonOf(r)["Design"].toObject()["Vibration"].toObject();
+  EXPECT_EQ(o["f1"].toDouble(), 9.5);
+  EXPECT_EQ(o["n40"].toDouble(), 4.25);
+  EXPECT_FALSE(o.contains("fMin"));
+}
