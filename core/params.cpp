@@ -181,12 +181,12 @@ const std::array<TParamDesc, kParamCount> ParamTable = {{
     Needs(ParamNeed::VibrationTimber,
           Above(D("Bpod", "Širina poda Bpod [m]", &TInput::Bpod, P::Vibration, 8, 108), 0)),
     Needs(ParamNeed::VibrationTimber,
-          AtMost(Above(D("zeta", "Prigušenje ζ", &TInput::zeta, P::Vibration, 8, 136), 0), 0.1)),
+          AtMost(Above(D("zeta", "Prigušenje ζ", &TInput::zeta, P::Vibration, 358, 52), 0), 0.1)),
     Needs(ParamNeed::VibrationTimber,
-          Above(D("aVib", "Granica progiba od 1 kN a [mm/kN]", &TInput::aVib, P::Vibration, 8, 164),
+          Above(D("aVib", "Granica progiba od 1 kN a [mm/kN]", &TInput::aVib, P::Vibration, 358, 80),
                 0)),
     Needs(ParamNeed::VibrationTimber,
-          Above(D("bVib", "Parametar b [m/(N·s²)]", &TInput::bVib, P::Vibration, 8, 192), 0)),
+          Above(D("bVib", "Parametar b [m/(N·s²)]", &TInput::bVib, P::Vibration, 358, 108), 0)),
 }};
 
 bool NeedMet(ParamNeed need, const TInput& input) {
