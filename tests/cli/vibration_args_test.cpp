@@ -81,8 +81,8 @@ TEST(VibrationArgs, RefusalsOnlyWhereTheRowsAreRead) {
 // The echo lists the switch and the rows the kind reads only with the check on, so that a
 // beam not checked reads as before.
 TEST(VibrationArgs, JsonEchoOnlyWithTheCheckOn) {
-  const std::vector<const char*> keys = {"Vibracije", "fMin", "psiVib",
-                                         "Bpod",      "zeta", "aVib", "bVib"};
+  const std::vector<const char*> keys = {"Vibracije", "fMin", "psiVib", "Bpod",
+                                         "zeta",      "aVib", "bVib"};
   const auto echoed = [&](const std::vector<std::string>& args) {
     std::vector<std::string> all = {"calc", "--format", "json"};
     all.insert(all.end(), args.begin(), args.end());
