@@ -119,6 +119,7 @@ bool SetInputField(TInput& in, const std::string& key, const std::string& value,
   if (key == "ClampL") return SetBool(in.ClampL, key, value, message);
   if (key == "ClampR") return SetBool(in.ClampR, key, value, message);
   if (key == "VlTezina") return SetBool(in.VlTezina, key, value, message);
+  if (key == "Vibracije") return SetBool(in.Vibracije, key, value, message);
   if (key == "Hrap") return SetIntInRange(in.Hrap, key, value, 0, 3, message);
   if (key == "Podupiranje") return SetBool(in.Podupiranje, key, value, message);
   if (key == "Montaza")

@@ -12,14 +12,18 @@ namespace kambrel::cli {
 namespace {
 
 // Whether the echo lists a row: psi0 and xi act only in 6.10a/6.10b, a deck's rows only
-// with a deck, sSpoj and etaSpoj only with their kind of shear connection. So a beam without
-// them reads as before these inputs existed.
+// with a deck, sSpoj and etaSpoj only with their kind of shear connection, the vibration's rows
+// only those the kind reads with the check on. So a beam without them reads as before these
+// inputs existed.
 bool Echoed(const TParamDesc& p, const TInput& in) {
   switch (p.Need) {
     case ParamNeed::Always: return !p.Later || in.Kombinacija == kKombinacija610ab;
     case ParamNeed::Deck: return in.Lim != kLimNone;
     case ParamNeed::GivenStuds: return in.Spoj == kSpojGivenStuds;
     case ParamNeed::Degree: return in.Spoj == kSpojDegree;
+    case ParamNeed::Vibration:
+    case ParamNeed::VibrationFrequency:
+    case ParamNeed::VibrationTimber: return NeedMet(p.Need, in);
   }
   return true;
 }
@@ -36,6 +40,7 @@ void WriteInputJson(JsonWriter& w, const TInput& in) {
   w.Field("ClampR", in.ClampR);
   w.Field("VlTezina", in.VlTezina);
   w.Field("Hrap", in.Hrap);
+  if (in.Vibracije) w.Field("Vibracije", in.Vibracije);
   const bool split = in.Kombinacija == kKombinacija610ab;
   for (const auto& p : ParamTable) {
     if (!Echoed(p, in)) continue;

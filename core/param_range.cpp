@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/spans_text.h"
+#include "core/vibration_input_check.h"
 
 namespace kambrel {
 
@@ -12,7 +13,8 @@ bool PageUsedBy(ParamPage page, BeamKind kind) {
   switch (page) {
     case ParamPage::System:
     case ParamPage::Slab:
-    case ParamPage::Construction: return true;
+    case ParamPage::Construction:
+    case ParamPage::Vibration: return true;
     case ParamPage::Steel:
     case ParamPage::Deck: return kind == BeamKind::SteelConcrete;
     case ParamPage::Precast: return kind == BeamKind::ConcreteConcrete;
@@ -39,6 +41,9 @@ bool InRange(const TParamDesc& p, double v) {
 }
 
 std::string AllowedText(const TParamDesc& p) {
+  if (p.MinExcluded && !std::isinf(p.Max))
+    return "dopuštene su samo vrijednosti veće od " + FormatGeneral(p.Min) + " i najviše " +
+           FormatGeneral(p.Max);
   if (p.MinExcluded) return "dopuštene su samo vrijednosti veće od " + FormatGeneral(p.Min);
   if (std::isinf(p.Max)) return "dopušteno najmanje " + FormatGeneral(p.Min);
   if (std::isinf(p.Min)) return "dopušteno najviše " + FormatGeneral(p.Max);
@@ -55,6 +60,8 @@ TRangeFault FirstParamOutOfRange(const TInput& input) {
     return {&p,
             std::string(p.Caption) + ": upisano " + FormatGeneral(v) + ", " + AllowedText(p) + "."};
   }
+  if (const TInputFault fault = FirstVibrationFault(input))
+    return {FindParam(fault.Key), fault.Message};
   return {};
 }
 

@@ -17,7 +17,9 @@ struct TRangeFault {
 // The first parameter that the input's kind uses whose value lies outside its
 // range (NaN included); the rows of the other kinds' beams are not looked at, nor those of
 // the construction stage of a beam propped during concreting, nor those whose Need the
-// input does not meet (a deck's under a solid slab).
+// input does not meet (a deck's under a solid slab). With every row in range, the first rule
+// of the vibration input relating it to the beam (core/vibration_input_check), by its row:
+// those hold for every kind, and so refuse the input before any kind's own checks.
 TRangeFault FirstParamOutOfRange(const TInput& input);
 
 }  // namespace kambrel

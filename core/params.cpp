@@ -168,6 +168,25 @@ const std::array<TParamDesc, kParamCount> ParamTable = {{
     Needs(ParamNeed::Deck,
           Above(D("fypLim", "Granica popuštanja lima fyp [MPa]", &TInput::fypLim, P::Deck, 358, 80),
                 0)),
+    // The floor vibration check, in the group "Vibracije". A first frequency of 0 Hz or
+    // below, a floor of no width, no damping or no limit are slips; EN 1995-1-1, 7.3.1(3)
+    // expects ζ of about 0,01, and no floor has a tenth of critical damping.
+    Needs(ParamNeed::VibrationFrequency, Above(D("fMin", "Najmanja vlastita frekvencija fmin [Hz]",
+                                                 &TInput::fMin, P::Vibration, 8, 52),
+                                               0)),
+    // EN 1990, Table A1.1: a share of the variable load between 0 and 1
+    Needs(ParamNeed::Vibration, Within(D("psiVib", "Udio promjenjivog opterećenja ψ (vibracije)",
+                                         &TInput::psiVib, P::Vibration, 8, 80),
+                                       0.0, 1.0)),
+    Needs(ParamNeed::VibrationTimber,
+          Above(D("Bpod", "Širina poda Bpod [m]", &TInput::Bpod, P::Vibration, 8, 108), 0)),
+    Needs(ParamNeed::VibrationTimber,
+          AtMost(Above(D("zeta", "Prigušenje ζ", &TInput::zeta, P::Vibration, 358, 52), 0), 0.1)),
+    Needs(ParamNeed::VibrationTimber,
+          Above(D("aVib", "Granica progiba od 1 kN a [mm/kN]", &TInput::aVib, P::Vibration, 358, 80),
+                0)),
+    Needs(ParamNeed::VibrationTimber,
+          Above(D("bVib", "Parametar b [m/(N·s²)]", &TInput::bVib, P::Vibration, 358, 108), 0)),
 }};
 
 bool NeedMet(ParamNeed need, const TInput& input) {
@@ -177,6 +196,11 @@ bool NeedMet(ParamNeed need, const TInput& input) {
     case ParamNeed::Deck: return HasDeck(input);
     case ParamNeed::GivenStuds: return steel && input.Spoj == kSpojGivenStuds;
     case ParamNeed::Degree: return steel && input.Spoj == kSpojDegree;
+    case ParamNeed::Vibration: return input.Vibracije;
+    case ParamNeed::VibrationFrequency:
+      return input.Vibracije && input.Kind != BeamKind::TimberConcrete;
+    case ParamNeed::VibrationTimber:
+      return input.Vibracije && input.Kind == BeamKind::TimberConcrete;
   }
   return false;
 }

@@ -11,13 +11,22 @@
 namespace kambrel {
 
 // Construction: the group "Faza građenja" of the sheet "Sustav i opterećenje"; Deck: the
-// group "Profilirani lim" inside the steel beam's group.
-enum class ParamPage { System, Slab, Steel, Precast, Timber, Construction, Deck };
+// group "Profilirani lim" inside the steel beam's group; Vibration: the group "Vibracije".
+enum class ParamPage { System, Slab, Steel, Precast, Timber, Construction, Deck, Vibration };
 
 // The inputs that read a row besides its page's kind: every one, a steel-concrete beam with
 // a profiled deck, one whose studs are given at a spacing, one of a chosen degree of shear
-// connection.
-enum class ParamNeed { Always, Deck, GivenStuds, Degree };
+// connection; with the floor vibration check on: every kind, the kinds checked by the least
+// natural frequency (steel-concrete, precast), the timber-concrete floor of EN 1995-1-1, 7.3.3.
+enum class ParamNeed {
+  Always,
+  Deck,
+  GivenStuds,
+  Degree,
+  Vibration,
+  VibrationFrequency,
+  VibrationTimber
+};
 
 struct TParamDesc {
   const char* Key;          // TInput field name, project-file key, word of error messages
@@ -41,7 +50,7 @@ struct TParamDesc {
   ParamNeed Need = ParamNeed::Always;
 };
 
-inline constexpr int kParamCount = 69;
+inline constexpr int kParamCount = 75;
 extern const std::array<TParamDesc, kParamCount> ParamTable;
 
 // Whether the input reads a row of its Need (the page and the construction stage aside).

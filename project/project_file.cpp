@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, 7> kOwnKeys = {"Tip",    "Naziv", "Raspon
 // The construction stage's own keys, written after the parameter table. They came later
 // than the others: a file without them is of a beam propped during concreting.
 constexpr std::array<std::string_view, 2> kStageKeys = {"Podupiranje", "Montaza"};
+// The floor vibration check came later: a file without the key is of a beam not checked.
+constexpr std::string_view kVibrationKey = "Vibracije";
 // The keys of the loads beside g and q, written after the construction stage's (the point
 // loads' Sila1, Sila2, ... before them). They came later still: a file without them is of a
 // beam without point loads or loads per span, combined by expression 6.10.
@@ -47,6 +49,7 @@ bool HoldsAProject(const TIniFile& ini) {
     if (Has(ini, key)) return true;
   for (const std::string_view key : kStageKeys)
     if (Has(ini, key)) return true;
+  if (Has(ini, kVibrationKey)) return true;
   for (const std::string_view key : kLoadKeys)
     if (Has(ini, key)) return true;
   for (const TChoiceKey& choice : kDeckChoiceKeys)
@@ -194,6 +197,10 @@ TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input, std::string& w
   ReadBool(ini, "ClampR", input.ClampR);
   ReadBool(ini, "VlTezina", input.VlTezina);
   ReadInteger(ini, "Hrap", input.Hrap, kHrapCount);
+  // What the file does not say of the vibration check is of a beam not checked, its rows
+  // those of the defaults.
+  SetVibrationDefaults(input);
+  ReadBool(ini, kVibrationKey, input.Vibracije);
   // What the file does not say of the construction stage is that of a propped beam.
   SetConstructionStageDefaults(input);
   ReadBool(ini, kStageKeys[0], input.Podupiranje);
@@ -229,6 +236,7 @@ void WriteProjectKeys(TIniFile& ini, const TInput& input) {
   Write(ini, "ClampR", input.ClampR ? "1" : "0");
   Write(ini, "VlTezina", input.VlTezina ? "1" : "0");
   Write(ini, "Hrap", std::to_string(input.Hrap));
+  Write(ini, kVibrationKey, input.Vibracije ? "1" : "0");
   for (const TParamDesc& p : ParamTable)
     Write(ini, p.Key, p.PDouble ? FormatGeneral(input.*p.PDouble) : std::to_string(input.*p.PInt));
   Write(ini, kStageKeys[0], input.Podupiranje ? "1" : "0");
@@ -246,6 +254,7 @@ std::vector<std::string> MissingProjectKeys(const TIniFile& ini) {
       missing.emplace_back(key);
   };
   for (const std::string_view key : kOwnKeys) check(key, false);
+  check(kVibrationKey, true);
   for (const TParamDesc& p : ParamTable) check(p.Key, p.Unpropped || p.Later);
   for (const std::string_view key : kStageKeys) check(key, true);
   for (const auto& [number, key] : PointLoadKeys(ini)) check(key, true);
@@ -345,11 +354,8 @@ bool LoadProjectFile(const std::string& path, TInput& input, TCatalogNames& name
     case TProjectFault::BadSpans:
       error = "Datoteka \"" + path + "\": " + kSpansFault + ".";
       return false;
-    case TProjectFault::BadLoads:
-      error = "Datoteka \"" + path + "\": " + why + ".";
-      return false;
-    case TProjectFault::None:
-      break;
+    case TProjectFault::BadLoads: error = "Datoteka \"" + path + "\": " + why + "."; return false;
+    case TProjectFault::None: break;
   }
   names = ReadCatalogNames(ini, input);
   notes = {MissingProjectKeys(ini), CatalogMismatches(ini, input)};

@@ -1,7 +1,7 @@
 #pragma once
 // Project files (.kmb): the complete input of one beam position in the
 // section "Ulaz" of a profile file, one key per TInput field. Keys: Tip,
-// Naziv, Rasponi, ClampL, ClampR, VlTezina, Hrap, then the parameter table
+// Naziv, Rasponi, ClampL, ClampR, VlTezina, Hrap, Vibracije, then the parameter table
 // (core/params.h) in its order, then the construction stage's Podupiranje and
 // Montaza, the point loads Sila1, Sila2, ..., the loads per span DodatnoG and DodatnoQ
 // (each only when given) and Kombinacija, the deck's and the shear connection's choices Lim,
@@ -82,7 +82,8 @@ bool SaveProjectFile(const std::string& path, const TInput& input, const TCatalo
 // do the other loads (SetAdditionalLoadDefaults): a file without their keys is of a beam
 // with g and q alone, and a Kombinacija outside 0..1 keeps 6.10. So do the deck and the shear
 // connection (SetDeckDefaults): a file without their keys is of a solid slab with full shear
-// connection, and a choice outside its values keeps the default.
+// connection, and a choice outside its values keeps the default. So does the floor vibration
+// check (SetVibrationDefaults): a file without Vibracije is of a beam not checked.
 // On a fault the input is unchanged; for BadLoads `why` names the key and the reason.
 TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input, std::string& why);
 TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input);

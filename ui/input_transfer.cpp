@@ -38,6 +38,7 @@ TWindowFault TfrmMain::ReadWindow(TInput& input) const {
   if (cmbMontaza->currentIndex() >= 0) input.Montaza = cmbMontaza->currentIndex();
   if (cmbKombinacija->currentIndex() >= 0) input.Kombinacija = cmbKombinacija->currentIndex();
   ReadDeckControls(input);
+  ReadVibrationControls(input);
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     const std::string text = param.Edit->text().toStdString();
@@ -112,6 +113,7 @@ void TfrmMain::InputToWindow() {
   EnableConstructionStage();
   LoadControlsToWindow();
   DeckControlsToWindow();
+  VibrationControlsToWindow();
   for (const TParam& param : FParams) {
     const TParamDesc& p = *param.Desc;
     const std::string text =

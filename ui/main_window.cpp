@@ -170,6 +170,7 @@ void TfrmMain::BuildControls() {
   BuildSystemSheet();
   BuildBeamSheet();
   BuildLoadControls();
+  OrderVibrationControls();
   BuildCatalogControls();
   OrderDeckControls();
   BuildFigureSheets();
@@ -306,6 +307,7 @@ void TfrmMain::BuildSystemSheet() {
   chkPodupiranje->setObjectName("chkPodupiranje");
   chkPodupiranje->setGeometry(16, 24, 300, 20);
   connect(chkPodupiranje, &QCheckBox::toggled, this, &TfrmMain::EnableConstructionStage);
+  BuildVibrationGroup();
 }
 
 void TfrmMain::BuildBeamSheet() {
@@ -358,6 +360,7 @@ void TfrmMain::BuildParams() {
       case ParamPage::Timber: parent = gbTimber; break;
       case ParamPage::Construction: parent = gbConstruction; break;
       case ParamPage::Deck: parent = gbDeck; break;
+      case ParamPage::Vibration: parent = gbVibracije; break;
     }
     if (p.Page == ParamPage::Precast && p.Left == 366 && !cmbHrap) {
       AddLabel(gbPrecast, "Površina spoja", 366, 24);

@@ -162,6 +162,12 @@ class TfrmMain : public QMainWindow {
   void EnableConnectionValues();
   void ReadDeckControls(TInput& input) const;
   void DeckControlsToWindow();
+  // The floor vibration check (ui/vibration_controls.cpp).
+  void BuildVibrationGroup();
+  void OrderVibrationControls();
+  void EnableVibration();
+  void ReadVibrationControls(TInput& input) const;
+  void VibrationControlsToWindow();
   void BuildCatalogControls();
   QComboBox* AddCatalogCombo(QWidget* parent, const TCatalogDesc& catalog, const QRect& geometry);
   TInput WindowNumbers() const;
@@ -278,6 +284,8 @@ class TfrmMain : public QMainWindow {
   QComboBox* cmbLimSmjer = nullptr;
   QComboBox* cmbLimZav = nullptr;
   QCheckBox* chkLimKont = nullptr;
+  QGroupBox* gbVibracije = nullptr;
+  QCheckBox* chkVibracije = nullptr;
   QWidget* pbSection = nullptr;
   QScrollArea* sbDiagrams = nullptr;
   QWidget* pbDiagrams = nullptr;

@@ -38,7 +38,8 @@ void TfrmMain::SetUpLiveCalculation() {
     connect(param.Edit, &QLineEdit::textEdited, this, &TfrmMain::InputEdited);
   for (QLineEdit* edit : {edNaziv, edRasponi})
     connect(edit, &QLineEdit::textEdited, this, &TfrmMain::InputEdited);
-  for (QCheckBox* box : {chkClampL, chkClampR, chkVlTezina, chkPodupiranje, chkLimKont})
+  for (QCheckBox* box : {chkClampL, chkClampR, chkVlTezina, chkPodupiranje, chkLimKont,
+                          chkVibracije})
     connect(box, &QCheckBox::clicked, this, &TfrmMain::InputEdited);
   for (QComboBox* choice : {cmbHrap, cmbMontaza, cmbKombinacija, cmbSpoj, cmbLim, cmbLimSmjer,
                             cmbLimZav})

@@ -100,16 +100,17 @@ TEST(BeamKinds, NumbersOfTheKeyTip) {
 }
 
 TEST(ParamTable, RowsInRegistrationOrder) {
-  ASSERT_EQ(ParamTable.size(), 69u);
+  ASSERT_EQ(ParamTable.size(), 75u);
   const char* order[] = {
-      "g",       "q",        "gG",      "gQ",    "psi1",  "psi2",  "limTot", "limQ",  "B",
-      "hc",      "fckP",     "AsTop",   "AsBot", "dsTop", "cTop",  "phi",    "fyk",   "ha",
-      "bft",     "tft",      "bfb",     "tfb",   "tw",    "fy",    "dStud",  "hStud", "fuStud",
-      "nStud",   "bw",       "hp",      "fckG",  "nBar",  "dBar",  "cBot",   "dSw",   "nLeg",
-      "dSpoj",   "nSpojLeg", "bt",      "ht",    "fmk",   "ft0k",  "fc0k",   "fvk",   "E0mean",
-      "gamDrvo", "kmod",     "gMt",     "kdef",  "Kser",  "FvRk",  "gMc",    "nConn", "sRatio",
-      "tInter",  "sUser",    "qMont",   "w0",    "Lbok",  "psi0",  "xi",     "sSpoj", "etaSpoj",
-      "hpLim",   "b0Lim",    "bDnoLim", "sLim",  "tLim",  "fypLim"};
+      "g",       "q",        "gG",      "gQ",    "psi1",  "psi2",   "limTot", "limQ",   "B",
+      "hc",      "fckP",     "AsTop",   "AsBot", "dsTop", "cTop",   "phi",    "fyk",    "ha",
+      "bft",     "tft",      "bfb",     "tfb",   "tw",    "fy",     "dStud",  "hStud",  "fuStud",
+      "nStud",   "bw",       "hp",      "fckG",  "nBar",  "dBar",   "cBot",   "dSw",    "nLeg",
+      "dSpoj",   "nSpojLeg", "bt",      "ht",    "fmk",   "ft0k",   "fc0k",   "fvk",    "E0mean",
+      "gamDrvo", "kmod",     "gMt",     "kdef",  "Kser",  "FvRk",   "gMc",    "nConn",  "sRatio",
+      "tInter",  "sUser",    "qMont",   "w0",    "Lbok",  "psi0",   "xi",     "sSpoj",  "etaSpoj",
+      "hpLim",   "b0Lim",    "bDnoLim", "sLim",  "tLim",  "fypLim", "fMin",   "psiVib", "Bpod",
+      "zeta",    "aVib",     "bVib"};
   std::set<std::string> ints;
   for (std::size_t i = 0; i < ParamTable.size(); ++i) {
     const auto& p = ParamTable[i];
@@ -185,7 +186,7 @@ TEST(ParamTable, RowsReachTheirFields) {
 TEST(ParamTable, DeckAndConnectionRowsAndTheirNeeds) {
   std::map<std::string, ParamNeed> needs;
   for (const auto& p : ParamTable)
-    if (p.Need != ParamNeed::Always) {
+    if (p.Need != ParamNeed::Always && p.Page != ParamPage::Vibration) {
       needs.emplace(p.Key, p.Need);
       EXPECT_TRUE(p.Later) << p.Key;
       EXPECT_EQ(p.Page, p.Need == ParamNeed::Deck ? ParamPage::Deck : ParamPage::Steel) << p.Key;
@@ -209,4 +210,33 @@ TEST(ParamTable, DeckAndConnectionRowsAndTheirNeeds) {
   in.Kind = BeamKind::TimberConcrete;  // no steel beam, no deck under its slab
   EXPECT_FALSE(NeedMet(ParamNeed::Deck, in));
   EXPECT_FALSE(NeedMet(ParamNeed::GivenStuds, in));
+}
+
+// The floor vibration's rows came after the others (files lack them) and are read only with
+// the check on: psi for every kind, fmin by the kinds checked by their first frequency, the
+// rest by the timber floor of EN 1995-1-1, 7.3.3.
+TEST(ParamTable, VibrationRowsAndTheKindsThatReadThem) {
+  struct Case {
+    const char* key;
+    bool steel, precast, timber;
+  };
+  const Case cases[] = {{"fMin", true, true, false},  {"psiVib", true, true, true},
+                        {"Bpod", false, false, true}, {"zeta", false, false, true},
+                        {"aVib", false, false, true}, {"bVib", false, false, true}};
+  for (const Case& c : cases) {
+    const TParamDesc* p = FindParam(c.key);
+    ASSERT_NE(p, nullptr) << c.key;
+    EXPECT_TRUE(p->Later) << c.key;
+    EXPECT_EQ(p->Page, ParamPage::Vibration) << c.key;
+    const std::pair<BeamKind, bool> reads[] = {{BeamKind::SteelConcrete, c.steel},
+                                               {BeamKind::ConcreteConcrete, c.precast},
+                                               {BeamKind::TimberConcrete, c.timber}};
+    for (const auto& [kind, read] : reads) {
+      TInput in;
+      SetDefaults(in, kind);
+      EXPECT_FALSE(NeedMet(p->Need, in)) << c.key << ", " << KindName(kind) << ": check off";
+      in.Vibracije = true;
+      EXPECT_EQ(NeedMet(p->Need, in), read) << c.key << ", " << KindName(kind);
+    }
+  }
 }

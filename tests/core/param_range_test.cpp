@@ -150,3 +150,49 @@ TEST(ParamRange, DeckAndConnectionRowsOnlyWhereRead) {
     ExpectRefusal(in, c.key, c.value, c.message);
   }
 }
+
+// The vibration's rows are range-checked only with the check on and only those the kind
+// reads; a floor narrower than the beam's own slab strip is refused by Bpod after the
+// ranges (B = 2500 mm of a timber floor is a strip 2,5 m wide).
+TEST(ParamRange, VibrationRowsOnlyWhereReadAndTheFloorNoNarrowerThanTheSlab) {
+  struct Case {
+    BeamKind kind;
+    bool on;
+    const char* key;
+    double value;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {BeamKind::SteelConcrete, true, "fMin", 0,
+       "Najmanja vlastita frekvencija fmin [Hz]: upisano 0, dopuštene su samo vrijednosti veće "
+       "od 0."},
+      {BeamKind::SteelConcrete, false, "fMin", 0, nullptr},
+      {BeamKind::TimberConcrete, true, "fMin", 0, nullptr},
+      {BeamKind::ConcreteConcrete, true, "psiVib", 1.2,
+       "Udio promjenjivog opterećenja ψ (vibracije): upisano 1,2, dopušteno od 0 do 1."},
+      {BeamKind::ConcreteConcrete, true, "psiVib", 1, nullptr},
+      {BeamKind::TimberConcrete, true, "zeta", 0.1, nullptr},
+      {BeamKind::TimberConcrete, true, "zeta", 0.11,
+       "Prigušenje ζ: upisano 0,11, dopuštene su samo vrijednosti veće od 0 i najviše 0,1."},
+      {BeamKind::TimberConcrete, true, "zeta", 0,
+       "Prigušenje ζ: upisano 0, dopuštene su samo vrijednosti veće od 0 i najviše 0,1."},
+      {BeamKind::SteelConcrete, true, "zeta", 0, nullptr},
+      {BeamKind::TimberConcrete, true, "aVib", -1.5,
+       "Granica progiba od 1 kN a [mm/kN]: upisano -1,5, dopuštene su samo vrijednosti veće od "
+       "0."},
+      {BeamKind::TimberConcrete, true, "bVib", 0,
+       "Parametar b [m/(N·s²)]: upisano 0, dopuštene su samo vrijednosti veće od 0."},
+      {BeamKind::TimberConcrete, false, "bVib", 0, nullptr},
+      {BeamKind::TimberConcrete, true, "Bpod", 2.5, nullptr},
+      {BeamKind::TimberConcrete, true, "Bpod", 2.49,
+       "Širina poda Bpod [m]: pod je uži od širine ploče B = 2,5 m."},
+      {BeamKind::TimberConcrete, false, "Bpod", 2.49, nullptr},
+      {BeamKind::SteelConcrete, true, "Bpod", 2.49, nullptr},
+  };
+  for (const Case& c : cases) {
+    TInput in = Defaults(c.kind);
+    in.B = 2500;
+    in.Vibracije = c.on;
+    ExpectRefusal(in, c.key, c.value, c.message);
+  }
+}

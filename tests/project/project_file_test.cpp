@@ -70,6 +70,7 @@ std::string Differences(const TInput& a, const TInput& b) {
   field("ClampR", a.ClampR, b.ClampR);
   field("VlTezina", a.VlTezina, b.VlTezina);
   field("Hrap", a.Hrap, b.Hrap);
+  field("Vibracije", a.Vibracije, b.Vibracije);
   field("Podupiranje", a.Podupiranje, b.Podupiranje);
   field("Montaza", a.Montaza, b.Montaza);
   if (a.Sile != b.Sile) {
@@ -111,6 +112,7 @@ TInput Unusual() {
   in.ClampR = false;
   in.VlTezina = false;
   in.Hrap = 3;
+  in.Vibracije = true;
   in.Podupiranje = false;
   in.Montaza = kMontazaContinuous;
   // Span numbers and distances as typed, awkward ones too; the range is the calculation's.
@@ -164,7 +166,7 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
                   "ClampR=0\r\n",
                   0),
       0u);
-  EXPECT_NE(bytes.find("\r\nVlTezina=1\r\nHrap=2\r\ng=5\r\nq=7,5\r\ngG=1,35\r\n"),
+  EXPECT_NE(bytes.find("\r\nVlTezina=1\r\nHrap=2\r\nVibracije=0\r\ng=5\r\nq=7,5\r\ngG=1,35\r\n"),
             std::string::npos);
   EXPECT_NE(bytes.find("\r\nE0mean=11500\r\n"), std::string::npos);
   // The construction stage, the combination, the deck and the shear connection last: their
@@ -172,14 +174,15 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
   EXPECT_TRUE(
       bytes.ends_with("\r\nsUser=0\r\nqMont=0,75\r\nw0=0\r\nLbok=0\r\npsi0=0,7\r\n"
                       "xi=0,85\r\nsSpoj=200\r\netaSpoj=0\r\nhpLim=60\r\nb0Lim=120\r\n"
-                      "bDnoLim=100\r\nsLim=200\r\ntLim=0,88\r\nfypLim=350\r\nPodupiranje=1\r\n"
+                      "bDnoLim=100\r\nsLim=200\r\ntLim=0,88\r\nfypLim=350\r\nfMin=3\r\npsiVib=0,3\r\n"
+                      "Bpod=6\r\nzeta=0,01\r\naVib=1,5\r\nbVib=100\r\nPodupiranje=1\r\n"
                       "Montaza=0\r\nKombinacija=0" +
                       kDeckChoicesOfTheDefaults))
       << bytes;
-  // 7 own keys, 69 parameters, 2 keys of the construction stage, Kombinacija, 5 choices of the
-  // deck and the shear connection and the header.
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 85);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 85);
+  // 8 own keys (Vibracije among them), 75 parameters, 2 keys of the construction stage,
+  // Kombinacija, 5 choices of the deck and the shear connection and the header.
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 92);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 92);
 }
 
 TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
@@ -328,6 +331,9 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   before.LimKont = 0;
   before.Spoj = kSpojGivenStuds;
   before.sSpoj = 120;
+  before.Vibracije = true;
+  before.fMin = 5;
+  before.Bpod = 9;
   Write("old.kmb", "[Ulaz]\r\nTip=1\r\nq=2\r\n");
   TInput in = before;
   std::string error;
@@ -340,12 +346,15 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   SetConstructionStageDefaults(expected);
   SetAdditionalLoadDefaults(expected);
   SetDeckDefaults(expected);
+  SetVibrationDefaults(expected);
   EXPECT_TRUE(in.Podupiranje);
+  EXPECT_FALSE(in.Vibracije);
   EXPECT_EQ(Differences(in, expected), "");
   for (const char* key :
        {"Podupiranje", "qMont",  "w0",       "Lbok",    "Montaza", "Sila1", "DodatnoG", "DodatnoQ",
         "Kombinacija", "psi0",   "xi",       "Lim",     "hpLim",   "b0Lim", "bDnoLim",  "sLim",
-        "tLim",        "fypLim", "LimSmjer", "LimKont", "LimZav",  "Spoj",  "sSpoj",    "etaSpoj"})
+        "tLim",        "fypLim", "LimSmjer", "LimKont", "LimZav",  "Spoj",  "sSpoj",    "etaSpoj",
+        "Vibracije",   "fMin",   "psiVib",   "Bpod",    "zeta",    "aVib",  "bVib"})
     EXPECT_EQ(std::count(notes.MissingKeys.begin(), notes.MissingKeys.end(), key), 0) << key;
 }
 

@@ -91,16 +91,8 @@ void TestDeckControls::TheControlsStandInTheSteelGroupWithoutOverlapAndInTheTabO
   QCOMPARE(left("tLim"), left("dStud"));
 
   // Nothing in either group covers anything else.
-  for (const char* group : {"gbSteel", "gbDeck"}) {
-    const QList<QWidget*> placed =
-        Child<QWidget>(w, group)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < placed.size(); ++i)
-      for (int j = i + 1; j < placed.size(); ++j)
-        QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
-                 qPrintable(placed[i]->objectName() + " " + placed[i]->property("text").toString() +
-                            " / " + placed[j]->objectName() + " " +
-                            placed[j]->property("text").toString()));
-  }
+  for (const char* group : {"gbSteel", "gbDeck"})
+    QCOMPARE(OverlapIn(Child<QWidget>(w, group)), QString());
 
   // Tab goes from the studs' rows to the connection with its values, then the deck.
   const QStringList wanted = {"edLbok",      "cmbSpoj",       "edsSpoj",   "edetaSpoj",

@@ -219,8 +219,8 @@ void TestMainWindow::ControlsStandWhereTheLayoutPutsThem() {
 
   // Each parameter row: its edit box 230 px right of its label's column, 80 wide, in its sheet or
   // group.
-  const char* parents[] = {"tsSystem", "tsSlab",   "gbSteel",
-                           "gbPrecast", "gbTimber", "gbConstruction", "gbDeck"};
+  const char* parents[] = {"tsSystem", "tsSlab",         "gbSteel", "gbPrecast",
+                           "gbTimber", "gbConstruction", "gbDeck",  "gbVibracije"};
   for (const TParamDesc& p : ParamTable) {
     QLineEdit* e = Edit(w, p.Key);
     QCOMPARE(e->x(), p.Left + 230);

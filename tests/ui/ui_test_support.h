@@ -116,6 +116,18 @@ inline void Retype(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
+// The first two controls placed directly in `panel` that cover each other, named with their
+// texts; empty when none does.
+inline QString OverlapIn(const QWidget* panel) {
+  const QList<QWidget*> placed = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (int i = 0; i < placed.size(); ++i)
+    for (int j = i + 1; j < placed.size(); ++j)
+      if (placed[i]->geometry().intersects(placed[j]->geometry()))
+        return placed[i]->objectName() + " " + placed[i]->property("text").toString() + " / " +
+               placed[j]->objectName() + " " + placed[j]->property("text").toString();
+  return {};
+}
+
 // The red frame of a field that cannot be read or was refused.
 inline bool IsFramedRed(const QWidget* field) { return field->styleSheet().contains("border"); }
 
