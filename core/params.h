@@ -41,7 +41,7 @@ struct TParamDesc {
   ParamNeed Need = ParamNeed::Always;
 };
 
-inline constexpr int kParamCount = 69;
+inline constexpr int kParamCount = 71;
 extern const std::array<TParamDesc, kParamCount> ParamTable;
 
 // Whether the input reads a row of its Need (the page and the construction stage aside).

@@ -100,7 +100,7 @@ TEST(BeamKinds, NumbersOfTheKeyTip) {
 }
 
 TEST(ParamTable, RowsInRegistrationOrder) {
-  ASSERT_EQ(ParamTable.size(), 69u);
+  ASSERT_EQ(ParamTable.size(), 71u);
   const char* order[] = {
       "g",       "q",        "gG",      "gQ",    "psi1",  "psi2",  "limTot", "limQ",  "B",
       "hc",      "fckP",     "AsTop",   "AsBot", "dsTop", "cTop",  "phi",    "fyk",   "ha",
@@ -109,7 +109,7 @@ TEST(ParamTable, RowsInRegistrationOrder) {
       "dSpoj",   "nSpojLeg", "bt",      "ht",    "fmk",   "ft0k",  "fc0k",   "fvk",   "E0mean",
       "gamDrvo", "kmod",     "gMt",     "kdef",  "Kser",  "FvRk",  "gMc",    "nConn", "sRatio",
       "tInter",  "sUser",    "qMont",   "w0",    "Lbok",  "psi0",  "xi",     "sSpoj", "etaSpoj",
-      "hpLim",   "b0Lim",    "bDnoLim", "sLim",  "tLim",  "fypLim"};
+      "hpLim",   "b0Lim",    "bDnoLim", "sLim",  "tLim",  "fypLim", "dg",    "dConn"};
   std::set<std::string> ints;
   for (std::size_t i = 0; i < ParamTable.size(); ++i) {
     const auto& p = ParamTable[i];

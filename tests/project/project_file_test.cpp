@@ -172,14 +172,15 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
   EXPECT_TRUE(
       bytes.ends_with("\r\nsUser=0\r\nqMont=0,75\r\nw0=0\r\nLbok=0\r\npsi0=0,7\r\n"
                       "xi=0,85\r\nsSpoj=200\r\netaSpoj=0\r\nhpLim=60\r\nb0Lim=120\r\n"
-                      "bDnoLim=100\r\nsLim=200\r\ntLim=0,88\r\nfypLim=350\r\nPodupiranje=1\r\n"
+                      "bDnoLim=100\r\nsLim=200\r\ntLim=0,88\r\nfypLim=350\r\ndg=16\r\n"
+                      "dConn=8\r\nPodupiranje=1\r\n"
                       "Montaza=0\r\nKombinacija=0" +
                       kDeckChoicesOfTheDefaults))
       << bytes;
-  // 7 own keys, 69 parameters, 2 keys of the construction stage, Kombinacija, 5 choices of the
+  // 7 own keys, 71 parameters, 2 keys of the construction stage, Kombinacija, 5 choices of the
   // deck and the shear connection and the header.
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 85);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 85);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 87);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 87);
 }
 
 TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
@@ -328,6 +329,8 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   before.LimKont = 0;
   before.Spoj = kSpojGivenStuds;
   before.sSpoj = 120;
+  before.dg = 32;
+  before.dConn = 12;
   Write("old.kmb", "[Ulaz]\r\nTip=1\r\nq=2\r\n");
   TInput in = before;
   std::string error;
@@ -340,12 +343,16 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   SetConstructionStageDefaults(expected);
   SetAdditionalLoadDefaults(expected);
   SetDeckDefaults(expected);
+  SetDetailingDefaults(expected);
+  EXPECT_EQ(in.dg, 16);
+  EXPECT_EQ(in.dConn, 8);
   EXPECT_TRUE(in.Podupiranje);
   EXPECT_EQ(Differences(in, expected), "");
   for (const char* key :
        {"Podupiranje", "qMont",  "w0",       "Lbok",    "Montaza", "Sila1", "DodatnoG", "DodatnoQ",
         "Kombinacija", "psi0",   "xi",       "Lim",     "hpLim",   "b0Lim", "bDnoLim",  "sLim",
-        "tLim",        "fypLim", "LimSmjer", "LimKont", "LimZav",  "Spoj",  "sSpoj",    "etaSpoj"})
+        "tLim",        "fypLim", "LimSmjer", "LimKont", "LimZav",  "Spoj",  "sSpoj",    "etaSpoj",
+        "dg",          "dConn"})
     EXPECT_EQ(std::count(notes.MissingKeys.begin(), notes.MissingKeys.end(), key), 0) << key;
 }
 
