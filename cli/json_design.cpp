@@ -221,6 +221,19 @@ void WriteCcBending(JsonWriter& w, const TCcBending& b) {
   w.Close('}');
 }
 
+void WriteCcBarRow(JsonWriter& w, const TCcBarRow& r) {
+  w.Key("BarRow");
+  w.Open('{');
+  w.Field("nBar", r.nBar);
+  w.Field("dBar", r.dBar);
+  w.Field("dg", r.dg);
+  w.Field("Width", r.Width);
+  w.Field("ClearMin", r.ClearMin);
+  w.Field("Clear", r.Clear);
+  w.Field("RowMisfit", r.RowMisfit);
+  w.Close('}');
+}
+
 void WriteCcShear(JsonWriter& w, const TCcShear& s) {
   w.Key("Shear");
   w.Open('{');
@@ -361,6 +374,20 @@ void WriteTimberConnection(JsonWriter& w, const TTimberConcreteConnection& c) {
   w.Close('}');
 }
 
+void WriteTimberFastenerRow(JsonWriter& w, const TTimberFastenerRow& r) {
+  w.Key("FastenerRow");
+  w.Open('{');
+  w.Field("nConn", r.nConn);
+  w.Field("d", r.d);
+  w.Field("AsBolts", r.AsBolts);
+  w.Field("a2", r.a2);
+  w.Field("a4c", r.a4c);
+  w.Field("bRequired", r.bRequired);
+  w.Field("bt", r.bt);
+  w.Field("RowMisfit", r.RowMisfit);
+  w.Close('}');
+}
+
 // unpropped: the bare timber carried the construction stage, whose stresses the timber adds
 void WriteTimberUltimateState(JsonWriter& w, const char* key, const TTimberUltimateState& u,
                               bool unpropped) {
@@ -430,6 +457,7 @@ void WriteConcreteConcrete(JsonWriter& w, const TConcreteConcreteDesign& d, bool
   WriteCcShear(w, d.Shear);
   WriteCcInterface(w, d.Interface);
   WriteCcServiceability(w, d.Serviceability, unpropped);
+  WriteCcBarRow(w, d.BarRow);
   w.Close('}');
 }
 
@@ -440,6 +468,7 @@ void WriteTimberConcrete(JsonWriter& w, const TTimberConcreteDesign& d) {
   WriteTimberConnection(w, d.Connection);
   WriteTimberUltimateState(w, "ShortTerm", d.ShortTerm, d.Unpropped);
   WriteTimberUltimateState(w, "LongTerm", d.LongTerm, d.Unpropped);
+  WriteTimberFastenerRow(w, d.FastenerRow);
   w.Close('}');
 }
 

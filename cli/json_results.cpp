@@ -11,13 +11,22 @@ namespace kambrel::cli {
 
 namespace {
 
-// Whether the echo lists a row: psi0 and xi act only in 6.10a/6.10b, a deck's rows only
-// with a deck, sSpoj and etaSpoj only with their kind of shear connection, the vibration's rows
-// only those the kind reads with the check on. So a beam without them reads as before these
-// inputs existed.
+// Whether a later row of the detailing holds another value than the defaults give.
+bool Changed(const TParamDesc& p, const TInput& in) {
+  TInput defaults;
+  SetDefaults(defaults, in.Kind);
+  return p.PDouble ? in.*p.PDouble != defaults.*p.PDouble : in.*p.PInt != defaults.*p.PInt;
+}
+
+// Whether the echo lists a row: psi0 and xi act only in 6.10a/6.10b, the detailing's dg and
+// dConn only when changed, a deck's rows only with a deck, sSpoj and etaSpoj only with their
+// kind of shear connection, the vibration's rows only those the kind reads with the check
+// on. So a beam without them reads as before these inputs existed.
 bool Echoed(const TParamDesc& p, const TInput& in) {
   switch (p.Need) {
-    case ParamNeed::Always: return !p.Later || in.Kombinacija == kKombinacija610ab;
+    case ParamNeed::Always:
+      if (!p.Later) return true;
+      return p.Page == ParamPage::System ? in.Kombinacija == kKombinacija610ab : Changed(p, in);
     case ParamNeed::Deck: return in.Lim != kLimNone;
     case ParamNeed::GivenStuds: return in.Spoj == kSpojGivenStuds;
     case ParamNeed::Degree: return in.Spoj == kSpojDegree;

@@ -79,6 +79,7 @@ void SetCommonDefaults(TInput& in) {
   in.sRatio = 2.0;
   in.tInter = 0;
   in.sUser = 0;
+  SetDetailingDefaults(in);
   SetConstructionStageDefaults(in);
   SetAdditionalLoadDefaults(in);
   SetDeckDefaults(in);
@@ -111,6 +112,11 @@ void SetDeckDefaults(TInput& in) {
   in.Spoj = kSpojFull;
   in.sSpoj = 200;
   in.etaSpoj = 0;
+}
+
+void SetDetailingDefaults(TInput& in) {
+  in.dg = 16;
+  in.dConn = 8;  // a usual screw
 }
 
 void SetAdditionalLoadDefaults(TInput& in) {

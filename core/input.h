@@ -72,6 +72,7 @@ struct TInput {
   int Hrap = 0;  // joint roughness class 0..3
   double dSpoj = 0;
   int nSpojLeg = 0;
+  double dg = 0;  // largest aggregate size [mm], for the clear distance of the bottom bars
   // timber-concrete
   double bt = 0, ht = 0, fmk = 0, ft0k = 0, fc0k = 0, fvk = 0, E0mean = 0;
   double gamDrvo = 0;  // [kN/m³]
@@ -83,6 +84,7 @@ struct TInput {
   double sRatio = 0;
   double tInter = 0;
   double sUser = 0;
+  double dConn = 0;  // fastener diameter [mm], for the fasteners' spacing across the timber
   // construction stage: who carries the wet concrete (EN 1994-1-1, 5.4.2.4). The
   // fields after Podupiranje are read only for a beam not propped during concreting.
   bool Podupiranje = true;  // propped until the slab has hardened
@@ -176,6 +178,10 @@ void SetDefaults(TInput& input, BeamKind kind);
 // load of EN 1991-1-6, 4.11.1 outside the working area (0,75 kN/m²), no precamber, a top
 // flange restrained continuously and precast beams placed as simply supported.
 void SetConstructionStageDefaults(TInput& input);
+
+// The detailing across the section of the defaults: aggregate of 16 mm in the precast
+// beam, fasteners of 8 mm across the timber.
+void SetDetailingDefaults(TInput& input);
 
 // The loads beside g and q of the defaults: no point loads, no loads per span, expression
 // 6.10 with psi0 = 0,7 (EN 1990, Table A1.1, imposed loads of categories A to D) and

@@ -187,6 +187,10 @@ const std::array<TParamDesc, kParamCount> ParamTable = {{
                 0)),
     Needs(ParamNeed::VibrationTimber,
           Above(D("bVib", "Parametar b [m/(N·s²)]", &TInput::bVib, P::Vibration, 358, 108), 0)),
+    // The detailing across the section: the aggregate of the precast beam (EN 1992-1-1,
+    // 8.2(2)) and the fastener diameter of the timber (EN 1995-1-1, 8.3.1.2, 8.5.1).
+    Later(Above(D("dg", "Najveće zrno agregata dg [mm]", &TInput::dg, P::Precast, 366, 136), 0)),
+    Later(Above(D("dConn", "Promjer spajala d [mm]", &TInput::dConn, P::Timber, 366, 220), 0)),
 }};
 
 bool NeedMet(ParamNeed need, const TInput& input) {

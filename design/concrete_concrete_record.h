@@ -1,6 +1,7 @@
 #pragma once
 // What the design of a precast concrete beam with a cast slab found
 // (EN 1992-1-1), as numbers: the report of the design is written from this record.
+#include <string>
 #include <vector>
 
 namespace kambrel {
@@ -146,9 +147,22 @@ struct TCcServiceability {
   std::vector<TCcSupportStresses> Supports;  // the restrained supports only
 };
 
+// The bottom bars of one row across the web and their clear distance (EN 1992-1-1, 8.2(2)).
+struct TCcBarRow {
+  int nBar = 0;
+  double dBar = 0;      // [mm]
+  double dg = 0;        // largest aggregate size [mm]
+  double Width = 0;     // inside the stirrups, bw − 2·(cBot + dSw) [mm]
+  double ClearMin = 0;  // max(k1·Ø; dg + k2; 20 mm), k1 = 1, k2 = 5 mm [mm]
+  double Clear = 0;     // (Width − nBar·Ø)/(nBar − 1); 0 with fewer than two bars [mm]
+  // The distance the row breaks, "s = 12,8 mm < s,min = 21,0 mm"; empty when it fits.
+  std::string RowMisfit;
+};
+
 struct TConcreteConcreteDesign {
   std::vector<TCcSectionProperties> Sections;  // one per span
   TCcBending Bending;
+  TCcBarRow BarRow;
   TCcShear Shear;
   TCcInterfaceShear Interface;
   TCcServiceability Serviceability;

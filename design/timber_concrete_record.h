@@ -1,6 +1,7 @@
 #pragma once
 // What the design of a timber-concrete beam found (EN 1995-1-1, Annex B, the
 // gamma method), as numbers: the report of the design is written from this record.
+#include <string>
 #include <vector>
 
 namespace kambrel {
@@ -113,10 +114,25 @@ struct TTimberUltimateState {
   std::vector<TTimberShearCheck> Shear;         // one per span
 };
 
+// The fasteners of one cross row across the timber's width: the spacing a2 and the
+// distance a4,c to the unloaded edges (EN 1995-1-1, 8.7.1 with Table 8.2 or 8.4).
+struct TTimberFastenerRow {
+  int nConn = 0;          // fasteners in the row
+  double d = 0;           // diameter [mm]
+  bool AsBolts = false;   // d > 6 mm: spaced as bolts (Table 8.4); else as nails (Table 8.2)
+  double a2 = 0;          // least spacing across the grain [mm]
+  double a4c = 0;         // least distance to an unloaded edge [mm]
+  double bRequired = 0;   // (nConn − 1)·a2 + 2·a4,c [mm]
+  double bt = 0;          // width of the timber [mm]
+  // The width the row breaks, "b = 100 mm < b,min = 120,0 mm"; empty when it fits.
+  std::string RowMisfit;
+};
+
 struct TTimberConcreteDesign {
   bool Unpropped = false;  // the bare timber carried the construction stage
   TTimberConcreteStrengths Strengths;
   TTimberConcreteConnection Connection;
+  TTimberFastenerRow FastenerRow;
   TTimberUltimateState ShortTerm;  // t = 0
   TTimberUltimateState LongTerm;   // t = ∞
 };

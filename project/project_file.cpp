@@ -214,6 +214,8 @@ TProjectFault ReadProjectKeys(const TIniFile& ini, TInput& input, std::string& w
   // What the file does not say of the deck and the shear connection is of a solid slab with
   // full shear connection, the deck's rows those of the defaults.
   SetDeckDefaults(input);
+  // Nor of the detailing across the section: the aggregate and the fastener of the defaults.
+  SetDetailingDefaults(input);
   for (const TChoiceKey& choice : kDeckChoiceKeys)
     ReadInteger(ini, choice.Key, input.*choice.Field, choice.Count);
   for (const TParamDesc& p : ParamTable) {

@@ -57,6 +57,20 @@ void Calculate(TWorkspace& w, TOutcome& o) {
     o.Message = "moždanici ne stanu na pojasnicu: " + steel->Connection.Detailing.RowMisfit;
     return;
   }
+  // So is a precast web too narrow for its row of bottom bars, and a timber too
+  // narrow for its row of fasteners.
+  if (const auto& precast = w.Results.Design.ConcreteConcrete;
+      precast && !precast->BarRow.RowMisfit.empty()) {
+    o.State = TCandidateState::Refused;
+    o.Message = "donje šipke ne stanu u jedan red: " + precast->BarRow.RowMisfit;
+    return;
+  }
+  if (const auto& timber = w.Results.Design.TimberConcrete;
+      timber && !timber->FastenerRow.RowMisfit.empty()) {
+    o.State = TCandidateState::Refused;
+    o.Message = "spajala ne stanu po širini drva: " + timber->FastenerRow.RowMisfit;
+    return;
+  }
   o.EtaMax = w.Results.EtaMax;
   const int governing = GoverningCheck(w.Results.Checks);
   if (governing >= 0) o.Governing = MarkupToPlain(w.Results.Checks[governing].Name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bar_spacing.h"
 #include "core/report.h"
 
 namespace kambrel {
@@ -89,13 +90,11 @@ std::vector<TCandidateSize> SteelCandidates(const std::vector<std::string>& seri
 }
 
 int MaxBarsInOneRow(const TInput& in) {
-  // EN 1992-1-1, 8.2(2): clear distance between bars at least max(k1·Ø; 20 mm)
-  // with k1 = 1; the aggregate size is no input, so dg + k2 is taken as covered by 20 mm.
-  const double clear = std::max(in.dBar, 20.0);
-  const double free = in.bw - 2 * (in.cBot + in.dSw);
-  const double n = std::floor((free + clear) / (in.dBar + clear));
-  if (!std::isfinite(n) || n < 2) return 2;
-  return n > kMostBars ? kMostBars : static_cast<int>(n);
+  // EN 1992-1-1, 8.2(2); a web too narrow for two bars still gets the two-bar
+  // candidates, which the search skips with the distance they break.
+  const int n = BarsFittingOneRow(in);
+  if (n < 2) return 2;
+  return std::min(n, kMostBars);
 }
 
 std::vector<TCandidateSize> PrecastCandidates(const TInput& input) {

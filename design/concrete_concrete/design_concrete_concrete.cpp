@@ -1,3 +1,4 @@
+#include "design/concrete_concrete/bar_row.h"
 #include "design/concrete_concrete/concrete_concrete.h"
 #include "design/concrete_concrete/design_values.h"
 #include "design/context.h"
@@ -11,6 +12,8 @@ void DesignConcreteConcrete(TCalcContext& c) {
   WriteCcSectionProperties(c.Inp, v, rec.Sections);
   ComputeCcBending(c, v, rec.Bending);
   WriteCcBending(rec.Bending);
+  rec.BarRow = CcBarRow(c.Inp);
+  WriteCcBarRow(c.Inp, rec.BarRow);
   ComputeCcShear(c, v, rec.Shear);
   WriteCcShear(c.Inp, rec.Shear);
   ComputeCcInterfaceShear(c, v, rec.Interface);

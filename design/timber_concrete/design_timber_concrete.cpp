@@ -3,6 +3,7 @@
 // computed into the record first; the report is written from the record.
 #include "core/report.h"
 #include "design/context.h"
+#include "design/timber_concrete/fastener_row.h"
 #include "design/timber_concrete/timber_concrete.h"
 #include "design/timber_concrete/timber_design.h"
 
@@ -14,6 +15,8 @@ void DesignTimberConcrete(TCalcContext& c) {
   rec.Strengths = TimberStrengths(c.Inp);
   ComputeConnection(c, rec.Connection);
   WriteConnectionSection(c.Inp, rec.Strengths, rec.Connection);
+  rec.FastenerRow = TimberFastenerRow(c.Inp);
+  WriteTimberFastenerRow(rec.FastenerRow);
 
   ComputeUltimateState(c, 0, rec.Strengths, rec.ShortTerm);
   ComputeUltimateState(c, 1, rec.Strengths, rec.LongTerm);

@@ -242,6 +242,41 @@ TEST(JsonRecords, StudDetailingOfTheConnection) {
   EXPECT_EQ(o["RowMisfit"].toString().toStdString(), d.RowMisfit);
 }
 
+TEST(JsonRecords, DetailingOfThePrecastBarsAndTheTimberFasteners) {
+  TResults r;
+  TCcBarRow& bars = r.Design.ConcreteConcrete.emplace().BarRow;
+  bars.Clear = 12.8;
+  bars.ClearMin = 21;
+  bars.RowMisfit = "s = 12,8 mm < s,min = 21,0 mm";
+  TTimberFastenerRow& fasteners = r.Design.TimberConcrete.emplace().FastenerRow;
+  fasteners.AsBolts = true;
+  fasteners.bRequired = 112;
+  const QJsonObject design = JsonOf(r)["Design"].toObject();
+  const QJsonObject b = design["ConcreteConcrete"].toObject()["BarRow"].toObject();
+  EXPECT_EQ(b["Clear"].toDouble(), 12.8);
+  EXPECT_EQ(b["ClearMin"].toDouble(), 21);
+  EXPECT_EQ(b["RowMisfit"].toString().toStdString(), bars.RowMisfit);
+  const QJsonObject f = design["TimberConcrete"].toObject()["FastenerRow"].toObject();
+  EXPECT_TRUE(f["AsBolts"].toBool());
+  EXPECT_EQ(f["bRequired"].toDouble(), 112);
+  EXPECT_EQ(f["RowMisfit"].toString().toStdString(), "");
+}
+
+// The aggregate and the fastener diameter are listed only when changed, so that a beam of
+// the defaults reads as before these inputs existed.
+TEST(JsonRecords, InputDetailingDiametersOnlyWhenChanged) {
+  TResults r;
+  SetDefaults(r.Inp, BeamKind::ConcreteConcrete);
+  QJsonObject inp = JsonOf(r)["Inp"].toObject();
+  EXPECT_FALSE(inp.contains("dg"));
+  EXPECT_FALSE(inp.contains("dConn"));
+  r.Inp.dg = 32;
+  r.Inp.dConn = 12;
+  inp = JsonOf(r)["Inp"].toObject();
+  EXPECT_EQ(inp["dg"].toDouble(), 32);
+  EXPECT_EQ(inp["dConn"].toDouble(), 12);
+}
+
 // The deck's reduction and the partial connection's spans only for a beam that has them;
 // a minimum reinforcement with no bars is marked as such.
 TEST(JsonRecords, DeckAndPartialConnectionOnlyWhenUsed) {

@@ -65,6 +65,12 @@ TEST(ParamRange, EdgesOfTheRanges) {
       {BeamKind::SteelConcrete, "fyk", 5000, true},
       {BeamKind::SteelConcrete, "fckP", std::nan(""), true},
       {BeamKind::SteelConcrete, "fy", std::numeric_limits<double>::infinity(), true},
+      // Detailing: no aggregate or fastener has no size.
+      {BeamKind::ConcreteConcrete, "dg", 0, true},
+      {BeamKind::ConcreteConcrete, "dg", -16, true},
+      {BeamKind::ConcreteConcrete, "dg", 0.5, false},
+      {BeamKind::TimberConcrete, "dConn", 0, true},
+      {BeamKind::TimberConcrete, "dConn", 0.5, false},
       // Rows of another kind's beam are not its concern.
       {BeamKind::TimberConcrete, "fy", 3550, false},
       {BeamKind::SteelConcrete, "kmod", 8, false},
@@ -195,4 +201,13 @@ TEST(ParamRange, VibrationRowsOnlyWhereReadAndTheFloorNoNarrowerThanTheSlab) {
     in.Vibracije = c.on;
     ExpectRefusal(in, c.key, c.value, c.message);
   }
+}
+
+// The aggregate and the fastener diameter are refused by their own labels.
+TEST(ParamRange, DetailingDiametersAreRefusedByTheirLabels) {
+  ExpectRefusal(Defaults(BeamKind::ConcreteConcrete), "dg", 0,
+                "Najveće zrno agregata dg [mm]: upisano 0, dopuštene su samo vrijednosti veće "
+                "od 0.");
+  ExpectRefusal(Defaults(BeamKind::TimberConcrete), "dConn", -8,
+                "Promjer spajala d [mm]: upisano -8, dopuštene su samo vrijednosti veće od 0.");
 }

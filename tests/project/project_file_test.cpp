@@ -175,14 +175,14 @@ TEST_F(ProjectFile, SavedFileHoldsTheKeysInOrderInCodePage1250WithCrLf) {
       bytes.ends_with("\r\nsUser=0\r\nqMont=0,75\r\nw0=0\r\nLbok=0\r\npsi0=0,7\r\n"
                       "xi=0,85\r\nsSpoj=200\r\netaSpoj=0\r\nhpLim=60\r\nb0Lim=120\r\n"
                       "bDnoLim=100\r\nsLim=200\r\ntLim=0,88\r\nfypLim=350\r\nfMin=3\r\npsiVib=0,3\r\n"
-                      "Bpod=6\r\nzeta=0,01\r\naVib=1,5\r\nbVib=100\r\nPodupiranje=1\r\n"
+                      "Bpod=6\r\nzeta=0,01\r\naVib=1,5\r\nbVib=100\r\ndg=16\r\ndConn=8\r\nPodupiranje=1\r\n"
                       "Montaza=0\r\nKombinacija=0" +
                       kDeckChoicesOfTheDefaults))
       << bytes;
-  // 8 own keys (Vibracije among them), 75 parameters, 2 keys of the construction stage,
+  // 8 own keys (Vibracije among them), 77 parameters, 2 keys of the construction stage,
   // Kombinacija, 5 choices of the deck and the shear connection and the header.
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 92);
-  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 92);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 94);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 94);
 }
 
 TEST_F(ProjectFile, ATextOutsideCodePage1250IsSavedAsUtf8AndReadBack) {
@@ -334,6 +334,8 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   before.Vibracije = true;
   before.fMin = 5;
   before.Bpod = 9;
+  before.dg = 32;
+  before.dConn = 12;
   Write("old.kmb", "[Ulaz]\r\nTip=1\r\nq=2\r\n");
   TInput in = before;
   std::string error;
@@ -347,6 +349,9 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
   SetAdditionalLoadDefaults(expected);
   SetDeckDefaults(expected);
   SetVibrationDefaults(expected);
+  SetDetailingDefaults(expected);
+  EXPECT_EQ(in.dg, 16);
+  EXPECT_EQ(in.dConn, 8);
   EXPECT_TRUE(in.Podupiranje);
   EXPECT_FALSE(in.Vibracije);
   EXPECT_EQ(Differences(in, expected), "");
@@ -354,7 +359,8 @@ TEST_F(ProjectFile, AFileWithoutTheLaterKeysReadsAsProppedWithGAndQAlone) {
        {"Podupiranje", "qMont",  "w0",       "Lbok",    "Montaza", "Sila1", "DodatnoG", "DodatnoQ",
         "Kombinacija", "psi0",   "xi",       "Lim",     "hpLim",   "b0Lim", "bDnoLim",  "sLim",
         "tLim",        "fypLim", "LimSmjer", "LimKont", "LimZav",  "Spoj",  "sSpoj",    "etaSpoj",
-        "Vibracije",   "fMin",   "psiVib",   "Bpod",    "zeta",    "aVib",  "bVib"})
+        "Vibracije",   "fMin",   "psiVib",   "Bpod",    "zeta",    "aVib",  "bVib",
+        "dg",          "dConn"})
     EXPECT_EQ(std::count(notes.MissingKeys.begin(), notes.MissingKeys.end(), key), 0) << key;
 }
 

@@ -266,11 +266,12 @@ TEST_F(SizingTest, NonePassesNamesTheCandidateClosestToPassing) {
 // The depths whose bars would lie above the section are refused by the input
 // check: cBot + dSw + dBar/2 = 260 + 8 + 10 = 278 mm is not below hp + hc =
 // 200 + 50 mm, but below 250 + 50 mm. Their rows stay, the search goes on.
+// The web keeps 600 − 2·268 = 64 mm for two bars Ø20 at 24 mm ≥ 21 mm.
 TEST_F(SizingTest, RefusedCandidatesAreRowsAndTheSearchGoesOn) {
   TInput in = Defaults(BeamKind::ConcreteConcrete);
   in.hc = 50;
   in.cBot = 260;
-  in.bw = 400;
+  in.bw = 600;
   const TSizingResult r = Size(in, {});
   ASSERT_FALSE(r.Candidates.empty());
   int refused = 0;
@@ -370,6 +371,38 @@ TEST_F(SizingTest, TimberTriesAscendingAreaDeeperFirst) {
   }
 }
 
+// Three fasteners Ø8 in a row, spaced as bolts (EN 1995-1-1, 8.7.1(4), Table 8.4), need
+// b ≥ 2·4d + 2·3d = 112 mm: the timbers 100 mm wide are skipped with that reason, whatever
+// their strength, and the chosen one is wider.
+TEST_F(SizingTest, TimberWidthsThatCannotHoldTheFastenerRowAreSkipped) {
+  TInput in = Defaults(BeamKind::TimberConcrete);
+  in.nConn = 3;
+  ASSERT_EQ(in.dConn, 8);
+  const TSizingResult r = Size(in, {});
+  ASSERT_EQ(r.Outcome, TSizingOutcome::Found) << SizingConclusion(r);
+  EXPECT_GE(r.Candidates[r.Chosen].Input.bt, 120);
+  int skipped = 0;
+  for (const TSizingCandidate& c : r.Candidates) {
+    if (c.Input.bt != 100) continue;
+    ++skipped;
+    EXPECT_EQ(c.State, TCandidateState::Refused) << c.Name;
+    EXPECT_EQ(c.Message, "spajala ne stanu po širini drva: b = 100,0 mm < b,min = 112,0 mm")
+        << c.Name;
+  }
+  EXPECT_GT(skipped, 0);
+}
+
+// A web too narrow for two bars Ø20 (bw = 130 leaves 54 mm: (54 − 40)/1 = 14 mm < 21 mm)
+// gets the two-bar candidates only, each skipped with the distance it breaks: the input,
+// not a depth, is at fault, and the search says so once.
+TEST_F(SizingTest, PrecastWebsThatCannotHoldTheBarRowAreSkipped) {
+  TInput in = Defaults(BeamKind::ConcreteConcrete);
+  in.bw = 130;
+  const TSizingResult r = Size(in, {});
+  EXPECT_EQ(r.Outcome, TSizingOutcome::Refused);
+  EXPECT_EQ(r.Message, "donje šipke ne stanu u jedan red: s = 14,0 mm < s,min = 21,0 mm");
+}
+
 // Unpropped, each timber candidate is calculated with its bare timber carrying
 // the construction stage: the first to pass all of it is chosen.
 TEST_F(SizingTest, TimberUnproppedChoosesTheFirstThatPassesBothStages) {
@@ -424,12 +457,35 @@ TEST_F(SizingTest, TheNumberOfThreadsChangesNothing) {
   }
 }
 
+// Webs at the limit of a row of Ø20 inside 2·(30 + 8) = 76 mm: dg = 16 (s,min = 21 mm),
+// five bars need 5·20 + 4·21 = 184 mm, bw = 260; dg = 32 (s,min = 37 mm), four bars need
+// 4·20 + 3·37 = 191 mm, bw = 267. One millimetre narrower holds one bar less.
+TEST(SizingCandidates, PrecastCandidatesNeverHoldMoreBarsThanFitInOneRow) {
+  struct Case {
+    double dg, bw;
+    int most;
+  };
+  for (const Case& c : {Case{16, 260, 5}, Case{16, 259, 4}, Case{32, 267, 4}, Case{32, 266, 3}}) {
+    TInput in = Defaults(BeamKind::ConcreteConcrete);
+    in.dg = c.dg;
+    in.bw = c.bw;
+    int seen = 0;
+    for (const TCandidateSize& s : PrecastCandidates(in)) seen = std::max(seen, s.nBar);
+    EXPECT_EQ(seen, c.most) << "dg = " << c.dg << ", bw = " << c.bw;
+  }
+}
+
 TEST(SizingCandidates, BarsInOneRowAndTheirCroatianCount) {
   // EN 1992-1-1, 8.2(2): web 300 mm, cover 30 mm, stirrups Ø8 leave 224 mm.
-  // Ø20 with 20 mm clear: 6·20 + 5·20 = 220 ≤ 224 < 260 (7 bars).
-  // Ø25 with 25 mm clear: 4·25 + 3·25 = 175 ≤ 224 < 225 (5 bars).
+  // Ø20, dg = 16: 21 mm clear: 5·20 + 4·21 = 184 ≤ 224 < 225 (6 bars).
+  // Ø20, dg = 32: 37 mm clear: 4·20 + 3·37 = 191 ≤ 224 < 248 (5 bars).
+  // Ø25, dg = 16: 25 mm clear: 4·25 + 3·25 = 175 ≤ 224 < 225 (5 bars).
   TInput in = Defaults(BeamKind::ConcreteConcrete);
-  EXPECT_EQ(MaxBarsInOneRow(in), 6);
+  ASSERT_EQ(in.dg, 16);
+  EXPECT_EQ(MaxBarsInOneRow(in), 5);
+  in.dg = 32;
+  EXPECT_EQ(MaxBarsInOneRow(in), 4);
+  in.dg = 16;
   in.dBar = 25;
   EXPECT_EQ(MaxBarsInOneRow(in), 4);
   in.bw = 80;  // no room for two: still two, the calculation judges them

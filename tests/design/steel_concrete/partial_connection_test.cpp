@@ -300,6 +300,8 @@ TEST(PartialConnection, DeckDetailingRulesAtTheirLimits) {
       EXPECT_TRUE(rows.Satisfied);
     }
     for (const auto& z : run.r.Design.SteelConcrete->Connection.Zones)
-      if (z.sProvided >= 200) EXPECT_EQ(std::fmod(z.sProvided, 200.0), 0.0) << z.sProvided;
+      if (z.sProvided >= 200) {
+        EXPECT_EQ(std::fmod(z.sProvided, 200.0), 0.0) << z.sProvided;
+      }
   }
 }
